@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QChar>
+#include <QtGlobal>
+
+namespace board {
+
+// The board holds at most this many cells; the cell table never grows.
+constexpr int MaxCells = 400;
+// Cipher symbols are numbered 0..31, one picture each.
+constexpr int SymbolCount = 32;
+// A cell without a letter holds this character.
+constexpr QChar NoLetter = u'-';
+
+// One cipher position of the loaded puzzle.
+struct Cell {
+    int Symbol = -1;          // 0..31, or -1 for a cell that holds no symbol
+    bool GapBefore = false;   // a word gap comes before this cell
+    int Row = 1;              // 1-based row on which the last layout put the cell
+    QChar Letter = NoLetter;  // lower-case palette letter, or NoLetter
+    bool InPassword = false;  // the cell is part of the round's password
+
+    friend bool operator==(const Cell &a, const Cell &b)
+    {
+        return a.Symbol == b.Symbol && a.GapBefore == b.GapBefore && a.Row == b.Row
+            && a.Letter == b.Letter && a.InPassword == b.InPassword;
+    }
+};
+
+} // namespace board

@@ -1,0 +1,291 @@
+#include "board/Puzzle.h"
+
+namespace board {
+
+Puzzle::Puzzle()
+{
+    symbolWidth.fill(375);
+    symbolHeight.fill(CellHeight);
+    passwordCaption = QStringLiteral("????");
+    changedBoxes.set();
+}
+
+void Puzzle::SetSymbolSize(int symbol, int width, int height)
+{
+    if (symbol < 0 || symbol >= SymbolCount)
+        return;
+    symbolWidth[symbol] = width;
+    symbolHeight[symbol] = height;
+}
+
+template <class Edit>
+void Puzzle::edit(int i, Edit change)
+{
+    CellBox b = boxes[i];
+    change(b);
+    if (!(b == boxes[i])) {
+        boxes[i] = std::move(b);
+        changedBoxes.set(i);
+    }
+}
+
+void Puzzle::ResetBoard()
+{
+    CellCount = 0;
+    for (int i = 0; i < MaxCells; ++i) {
+        Cells[i] = Cell{};
+        // The box keeps whatever image or text it holds; the next layout replaces it.
+        edit(i, [](CellBox &b) {
+            b.Colour = Ink::Black;
+            b.Visible = false;
+        });
+    }
+    setCaption(QStringLiteral("????"));
+    FirstCellOfSymbol.fill(0);
+    for (bool &used : inUse) {
+        if (used) {
+            used = false;
+            paletteChanged = true;
+        }
+    }
+}
+
+bool Puzzle::AppendCell(int symbol, bool gapBefore, QChar letter)
+{
+    if (CellCount >= MaxCells)
+        return false;
+    Cell &cell = Cells[CellCount];
+    cell.Symbol = symbol;
+    cell.GapBefore = gapBefore;
+    cell.Letter = letter;
+    RegisterSymbolOf(CellCount);
+    ++CellCount;
+    return true;
+}
+
+void Puzzle::RegisterSymbolOf(int i)
+{
+    // 0 doubles as "unset", so cell 0 never keeps the entry of its own symbol:
+    // the next cell of that symbol takes it over.
+    const int s = Cells[i].Symbol;
+    if (s >= 0 && s < SymbolCount && FirstCellOfSymbol[s] == 0)
+        FirstCellOfSymbol[s] = i;
+}
+
+void Puzzle::giveImage(CellBox &b, int symbol) const
+{
+    if (symbol < 0 || symbol >= SymbolCount) {
+        b.Image = -1;
+        return;
+    }
+    // The box sizes itself to the picture it is given.
+    b.Image = symbol;
+    b.Width = symbolWidth[symbol];
+    b.Height = symbolHeight[symbol];
+}
+
+void Puzzle::LayoutCells(int &nextLeft, int fromCell)
+{
+    if (fromCell < 0 || fromCell >= MaxCells)
+        return;
+    // The pass continues on the row where its first cell was last placed.
+    int row = Cells[fromCell].Row;
+    for (int i = fromCell; i < CellCount; ++i) {
+        const Cell &cell = Cells[i];
+        // The width before this step gives the box its picture or letter.
+        const int w = boxes[i].Width;
+        int left;
+        // The gap is not part of the fit test, so a gap cell may reach into the right margin.
+        if (InnerWidth - RightMargin - w >= nextLeft) {
+            if (cell.GapBefore)
+                nextLeft += WordGap;
+            left = nextLeft;
+            nextLeft += w;
+        } else {
+            // A cell that starts a row gets no word gap.
+            ++row;
+            left = LeftMargin;
+            nextLeft = w + LeftMargin;
+        }
+        if (cell.Letter != NoLetter)
+            PaintCell(i, cell.Letter, true);
+        const int top = RowTop(row);
+        edit(i, [&](CellBox &b) {
+            if (cell.Letter == NoLetter)
+                giveImage(b, cell.Symbol);
+            b.Left = left;
+            b.Top = top;
+            b.Visible = true;
+        });
+        Cells[i].Row = row;
+    }
+}
+
+void Puzzle::PaintCell(int cellIndex, QChar letter, bool showLetter)
+{
+    if (cellIndex < 0 || cellIndex >= MaxCells)
+        return;
+    const QChar s = showLetter ? letter.toLower() : NoLetter;
+    Cells[cellIndex].Letter = s;
+    const int symbol = Cells[cellIndex].Symbol;
+    edit(cellIndex, [&](CellBox &b) {
+        b.Printed.clear();
+        if (showLetter) {
+            b.Image = -1;   // the box keeps its size without the picture
+            b.Printed = QString(s);
+        } else {
+            giveImage(b, symbol);
+        }
+    });
+    // Only the one label is touched: freeing a replaced letter is the caller's work.
+    if (showLetter)
+        SetLetterInUse(s, true);
+    else
+        SetLetterInUse(letter, false);
+}
+
+QChar Puzzle::letterForMarkedCell(int i) const
+{
+    const int s = Cells[i].Symbol;
+    if (s < 0 || s >= SymbolCount)
+        return Cells[i].Letter;
+    const int f = FirstCellOfSymbol[s];
+    if (Cells[f].Symbol == s)
+        return Cells[f].Letter;
+    // After a search the entry of a symbol given only as password cells is 0 and may
+    // name a cell of another symbol: take the letter from a cell that really has it.
+    for (int j = 0; j < CellCount; ++j)
+        if (Cells[j].Symbol == s && Cells[j].Letter != NoLetter)
+            return Cells[j].Letter;
+    return NoLetter;
+}
+
+void Puzzle::UpdatePasswordCode()
+{
+    QString code;
+    for (int i = 0; i < CellCount; ++i) {
+        if (!Cells[i].InPassword)
+            continue;
+        Cells[i].Letter = letterForMarkedCell(i);
+        const QChar letter = Cells[i].Letter;
+        edit(i, [&](CellBox &b) {
+            b.Printed = QString(letter);
+            b.Colour = Ink::Red;
+        });
+        // A marked cell whose letter is not on the palette (above all "-", a symbol
+        // not yet solved) shows as "?", so the user sees that the code is incomplete.
+        const QString number = PaletteNumberText(letter);
+        code += number.isEmpty() ? QStringLiteral("?") : number;
+    }
+    if (code.isEmpty())
+        code = QStringLiteral("????");
+    setCaption(code.left(4));
+}
+
+LetterClick Puzzle::ClickLetter(int code)
+{
+    if (MouseMode != 2)
+        return LetterClick::Ignored;
+    const int place = PalettePlaceOfCode(code);
+    // A cell outside the board (left over from an earlier, longer puzzle) takes no letter:
+    // its symbol -1 would otherwise hand the letter to every hidden cell.
+    if (place < 0 || SelectedCell < 0 || SelectedCell >= CellCount)
+        return LetterClick::Ignored;
+    const QChar letter = Palette()[place].Letter;
+    const QChar current = Cells[SelectedCell].Letter;
+    bool show;
+    if (current == NoLetter) {
+        if (inUse[place])
+            return LetterClick::Refused;
+        show = true;
+    } else if (current == letter) {
+        show = false;
+    } else {
+        if (inUse[place])
+            return LetterClick::Refused;
+        // A letter outside the palette (from a file) has no mark to free.
+        SetLetterInUse(current, false);
+        show = true;
+    }
+    PaintCell(SelectedCell, letter, show);
+    const int symbol = Cells[SelectedCell].Symbol;
+    for (int i = 0; i < MaxCells; ++i)
+        if (Cells[i].Symbol == symbol)
+            PaintCell(i, letter, show);
+    return LetterClick::Done;
+}
+
+void Puzzle::TogglePasswordOfSelectedCell()
+{
+    const int i = SelectedCell;
+    if (i < 0 || i >= CellCount)
+        return;
+    Cell &cell = Cells[i];
+    cell.InPassword = !cell.InPassword;
+    // The picture stays; the letter (or "-") is printed over it in the mark's ink.
+    edit(i, [&](CellBox &b) {
+        b.Printed = QString(cell.Letter);
+        b.Colour = cell.InPassword ? Ink::Red : Ink::Black;
+    });
+    UpdatePasswordCode();
+}
+
+void Puzzle::ToggleGap(int index)
+{
+    if (MouseMode != 1)
+        return;
+    if (index >= 0 && index < CellCount) {
+        // The flag is clear while the reflow runs, so the cell moves by exactly one gap
+        // (or starts the next row) and the layout adds none of its own.
+        Cell &cell = Cells[index];
+        if (cell.GapBefore) {
+            cell.GapBefore = false;
+            int left = boxes[index].Left - WordGap;
+            LayoutCells(left, index);
+        } else {
+            int left = boxes[index].Left + WordGap;
+            LayoutCells(left, index);
+            cell.GapBefore = true;
+        }
+    }
+    MouseMode = 0;
+}
+
+std::bitset<MaxCells> Puzzle::TakeChangedBoxes()
+{
+    const std::bitset<MaxCells> changed = changedBoxes;
+    changedBoxes.reset();
+    return changed;
+}
+
+bool Puzzle::TakePaletteChanged()
+{
+    const bool changed = paletteChanged;
+    paletteChanged = false;
+    return changed;
+}
+
+void Puzzle::SetLetterInUse(QChar letter, bool used)
+{
+    const int place = PalettePlaceOfLetter(letter);
+    if (place >= 0 && inUse[place] != used) {
+        inUse[place] = used;
+        paletteChanged = true;
+    }
+}
+
+bool Puzzle::IsLetterInUse(QChar letter) const
+{
+    const int place = PalettePlaceOfLetter(letter);
+    return place >= 0 && inUse[place];
+}
+
+void Puzzle::setCaption(const QString &caption)
+{
+    if (passwordCaption != caption) {
+        passwordCaption = caption;
+        paletteChanged = true;
+    }
+}
+
+} // namespace board

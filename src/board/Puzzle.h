@@ -1,0 +1,125 @@
+#pragma once
+
+#include "board/Cell.h"
+#include "board/Palette.h"
+
+#include <QString>
+#include <array>
+#include <bitset>
+
+namespace board {
+
+// Ink of the text printed into a cell box.
+enum class Ink { Black, Red };
+
+// What the picture box of one cell shows, in twips. The window mirrors this onto
+// its widgets; nothing here draws.
+struct CellBox {
+    int Left = 199;          // design position of every box
+    int Top = 199;
+    int Width = 375;         // a box takes the size of the image it is given
+    int Height = 540;        // and keeps it when the image is removed
+    bool Visible = false;
+    int Image = -1;          // symbol whose picture the box shows, or -1 for none
+    QString Printed;         // text printed at the box's top left corner
+    Ink Colour = Ink::Black;
+
+    friend bool operator==(const CellBox &a, const CellBox &b)
+    {
+        return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width
+            && a.Height == b.Height && a.Visible == b.Visible && a.Image == b.Image
+            && a.Printed == b.Printed && a.Colour == b.Colour;
+    }
+};
+
+// Layout geometry, in twips.
+constexpr int LeftMargin = 100;
+constexpr int RightMargin = 100;
+constexpr int WordGap = 100;
+constexpr int CellHeight = 540;   // the height the window gives a cell box
+constexpr int RowSpacing = 100;
+constexpr int RowTop(int row) { return (row - 1) * CellHeight + row * RowSpacing; }
+
+// What a palette letter click did.
+enum class LetterClick {
+    Ignored,   // the palette was not open for a cell
+    Refused,   // the letter belongs to another symbol; the palette stays open
+    Done,      // the letter was given, replaced or taken off; close the palette
+};
+
+// The one puzzle that is being worked on: the cell table, its count, the symbol
+// table, the palette's in-use marks, the password code and what each cell box
+// shows. All positions are in twips.
+class Puzzle {
+public:
+    Puzzle();
+
+    // --- The puzzle state -------------------------------------------------------
+    std::array<Cell, MaxCells> Cells;
+    int CellCount = 0;
+    // For each symbol, the index of a cell that carries it; 0 also means unset.
+    std::array<int, SymbolCount> FirstCellOfSymbol{};
+    int SelectedCell = 0;   // cell last pressed with the right button
+    int MouseMode = 0;      // button of the last press on a cell: 1 left, 2 right, 4 middle
+    int InnerWidth = 14280; // the window's inner width, which the layout fills
+
+    // Size of each symbol's picture; a box given the picture takes this size.
+    void SetSymbolSize(int symbol, int width, int height);
+
+    // Returns the board to empty: no cells, every box hidden, no letter in use.
+    void ResetBoard();
+
+    // Appends a cell read from a file and registers its symbol (only an unset
+    // entry of FirstCellOfSymbol takes the cell's index). False when the table is full.
+    bool AppendCell(int symbol, bool gapBefore, QChar letter = NoLetter);
+    // The FirstCellOfSymbol rule for cell i.
+    void RegisterSymbolOf(int i);
+
+    // --- Layout and painting ----------------------------------------------------
+    // Flows cells fromCell.. into rows; nextLeft is where fromCell goes if it fits.
+    void LayoutCells(int &nextLeft, int fromCell);
+    // Shows the letter on the cell (showLetter) or takes letter off it again.
+    void PaintCell(int cellIndex, QChar letter, bool showLetter);
+    // Brings marked cells up to date and recomputes the code caption.
+    void UpdatePasswordCode();
+
+    // --- Solving ----------------------------------------------------------------
+    LetterClick ClickLetter(int code);
+    // Switches the password mark of SelectedCell, repaints it and the code.
+    void TogglePasswordOfSelectedCell();
+    // The left double click: adds or removes the word gap before the cell and
+    // reflows from it. Does nothing unless the last press was a left one.
+    void ToggleGap(int index);
+
+    // --- What the window mirrors ------------------------------------------------
+    const CellBox &Box(int i) const { return boxes[i]; }
+    bool LetterInUse(int place) const { return inUse[place]; }
+    const QString &PasswordCaption() const { return passwordCaption; }
+
+    // Boxes changed since the last call, so a window repaints only those.
+    std::bitset<MaxCells> TakeChangedBoxes();
+    // True once after any in-use mark or the code caption changed.
+    bool TakePaletteChanged();
+
+    // Marks a letter in use or free; letters outside the palette have no mark.
+    void SetLetterInUse(QChar letter, bool used);
+    bool IsLetterInUse(QChar letter) const;
+
+private:
+    // Applies change to a copy of box i and records the box as changed only if it is.
+    template <class Edit>
+    void edit(int i, Edit change);
+    void giveImage(CellBox &b, int symbol) const;
+    void setCaption(const QString &caption);
+    QChar letterForMarkedCell(int i) const;
+
+    std::array<CellBox, MaxCells> boxes;
+    std::array<bool, PaletteSize> inUse{};
+    QString passwordCaption;
+    std::array<int, SymbolCount> symbolWidth;
+    std::array<int, SymbolCount> symbolHeight;
+    std::bitset<MaxCells> changedBoxes;
+    bool paletteChanged = true;
+};
+
+} // namespace board

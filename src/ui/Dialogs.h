@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+// The modal boxes the program shows. The window talks to the user only through
+// this, so tests can answer the boxes themselves.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A message box with an OK button. An empty title shows the program's title.
+    virtual void Message(const QString &prompt, const QString &title) = 0;
+    // A box with Yes (the default) and No; true for Yes.
+    virtual bool AskYesNo(const QString &prompt, const QString &title) = 0;
+    // A one-line input box; returns the text, or an empty text when cancelled.
+    virtual QString Input(const QString &prompt, const QString &title, const QString &initial) = 0;
+};
+
+// The program's own title, which boxes without a title of their own carry.
+inline QString ProgramTitle() { return QStringLiteral("Titkosírás megfejtő"); }
+
+} // namespace ui
