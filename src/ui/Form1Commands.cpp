@@ -1,12 +1,208 @@
+// The bodies of the command buttons: importing a round page, loading and saving
+// work, and adding to and searching the solution store.
 #include "ui/Form1.h"
 
-// The command bodies; filled in with the file formats.
+#include "files/RoundPage.h"
+#include "files/SolutionSearch.h"
+#include "files/SolutionStore.h"
+#include "files/Win1250.h"
+#include "files/WorkFile.h"
+
+#include <QComboBox>
+#include <QDir>
+
 namespace ui {
 
-void Form1::ImportRoundPage() {}
-void Form1::LoadWorkFile() {}
-void Form1::SaveWorkFile() {}
-void Form1::SearchSolutions() {}
-void Form1::AddSolution() {}
+namespace {
+
+const QString NotFoundPrompt = QStringLiteral("A fájl nem található, válassz egy másikat!");
+const QString NotFoundTitle = QStringLiteral("Hiba");
+const QString BadFormatPrompt =
+    QStringLiteral("a betöltendő fájl tartalma nem megfelelő formátumú.");
+const QString NoMatchPrompt =
+    QStringLiteral("Sajnos a feladvány nem egyezik egyetlen megfejtéssel sem.");
+
+} // namespace
+
+void Form1::ShowBoard()
+{
+    if (puzzle.CellCount > 0) {
+        int nextLeft = board::LeftMargin;
+        puzzle.LayoutCells(nextLeft, 0);
+        MirrorPuzzle();
+    } else {
+        dialogs.Message(QStringLiteral("A fájl tartalma nem megfelelő."),
+                        QStringLiteral("Válassz másik fájlt"));
+    }
+    unsetCursor();
+}
+
+void Form1::ImportRoundPage()
+{
+    const QString name = Combo1[0]->currentText();
+    if (name.isEmpty()) {
+        dialogs.Message(QStringLiteral("Válassz egy fordulót a listából, vagy másolj be egy olyat "
+                                       "ebbe a könyvtárba, amelyik a titkosírást tartalmazza."),
+                        QStringLiteral("Nincs betölthető forduló"));
+        return;
+    }
+    // From here on the previous puzzle is gone, whatever the page holds.
+    ResetBoard();
+    WorkPath = PathInProgramFolder(name);
+    QByteArray page;
+    if (FileNumber.ReadAll(WorkPath, page) != files::CommandFile::Status::Ok) {
+        dialogs.Message(NotFoundPrompt, NotFoundTitle);
+        RefreshFileLists();
+        return;
+    }
+    const files::RoundPageResult read = files::ReadRoundPage(page);
+    // A page beyond the board's limits is refused whole: ShowBoard then finds no cells.
+    if (read.Error == files::RoundPageError::None) {
+        for (const board::Cell &cell : read.Page.Cells)
+            puzzle.AppendCell(cell.Symbol, cell.GapBefore);
+        // A blank after the last reference marks the hidden cell past the end.
+        if (read.Page.GapAfterLast && puzzle.CellCount < board::MaxCells)
+            puzzle.Cells[puzzle.CellCount].GapBefore = true;
+    }
+    ShowBoard();
+}
+
+void Form1::LoadWorkFile()
+{
+    const QString name = Combo1[1]->currentText();
+    if (name.isEmpty()) {
+        dialogs.Message(QStringLiteral("Nincs kijelölt feladvány."),
+                        QStringLiteral("Válasz egyet az elmentett kód-okból."));
+        return;
+    }
+    ResetBoard();
+    WorkPath = PathInProgramFolder(name);
+    QByteArray content;
+    switch (FileNumber.ReadAll(WorkPath, content)) {
+    case files::CommandFile::Status::Ok:
+        break;
+    case files::CommandFile::Status::Missing:
+        dialogs.Message(NotFoundPrompt, NotFoundTitle);
+        RefreshFileLists();
+        return;
+    default:
+        dialogs.Message(QStringLiteral("A fájl nem olvasható: %1").arg(WorkPath), NotFoundTitle);
+        return;
+    }
+    const files::WorkFileResult parsed = files::ParseWorkFile(content);
+    if (parsed.Error != files::WorkFileError::None) {
+        // Nothing of a file that does not parse is kept: the board stays empty.
+        dialogs.Message(BadFormatPrompt, QString());
+        return;
+    }
+    for (const board::Cell &cell : parsed.Cells)
+        puzzle.AppendCell(cell.Symbol, cell.GapBefore, cell.Letter);
+    ShowBoard();
+}
+
+void Form1::SaveWorkFile()
+{
+    if (puzzle.CellCount == 0) {
+        dialogs.Message(QStringLiteral("Nincs betöltött feladvány."), QStringLiteral("Mit mentsek?!"));
+        return;
+    }
+    const QByteArray line = files::FormatWorkFile(puzzle);
+    FileNumber.Close();
+    const QString offered =
+        files::DefaultSaveName(Combo1[1]->currentText(), Combo1[0]->currentText());
+    const QString answer = dialogs.Input(QStringLiteral("Milyen néven mentsem?"),
+                                         QStringLiteral("Feladvány mentése"), offered);
+    WorkPath = answer;
+    if (answer.isEmpty())
+        return;
+    // A bare name goes into the program's folder, where the list and the load look;
+    // a full path is honoured as typed. No extension is added either way.
+    const QString path = QDir::isAbsolutePath(answer) ? answer : PathInProgramFolder(answer);
+    if (FileNumber.ReplaceWith(path, line) != files::CommandFile::Status::Ok) {
+        dialogs.Message(QStringLiteral("A feladványt nem sikerült elmenteni ide: %1").arg(path),
+                        NotFoundTitle);
+        return;
+    }
+    LastSavedName = answer;
+    RefreshFileLists();
+}
+
+void Form1::AddSolution()
+{
+    const files::SolutionLineResult built = files::BuildSolutionLine(puzzle);
+    switch (built.Error) {
+    case files::SolutionLineError::None:
+        break;
+    case files::SolutionLineError::NoPuzzle:
+        dialogs.Message(QStringLiteral("Nincs betöltött feladvány."),
+                        QStringLiteral("Előbb keress egy titkosírást!"));
+        return;
+    case files::SolutionLineError::MissingLetter:
+        dialogs.Message(QStringLiteral("Nincs bejelölve a megfejtés. Addig nem menthető."), QString());
+        return;
+    case files::SolutionLineError::NoPasswordMark:
+        dialogs.Message(QStringLiteral("Nincs bejelölve a jelszó. Addig nem menthető."), QString());
+        return;
+    }
+    QByteArray line;
+    files::EncodeWin1250(built.Line, line);
+    WorkPath = PathInProgramFolder(files::SolutionStoreName);
+    QByteArray store;
+    // A store that does not exist yet is empty: the first line creates it.
+    const auto read = FileNumber.ReadAll(WorkPath, store);
+    if (read != files::CommandFile::Status::Ok && read != files::CommandFile::Status::Missing) {
+        dialogs.Message(QStringLiteral("A megfejtések tára nem olvasható: %1").arg(WorkPath),
+                        NotFoundTitle);
+        return;
+    }
+    if (files::StoreHasDuplicate(store, line)) {
+        dialogs.Message(QStringLiteral("A feladvány már szerepel a megfejtések között."), QString());
+        return;
+    }
+    // The store is replaced whole, so a failed write leaves every old line in place.
+    if (FileNumber.ReplaceWith(WorkPath, files::StoreWithLineAppended(store, line))
+        != files::CommandFile::Status::Ok) {
+        dialogs.Message(QStringLiteral("A megfejtést nem sikerült felvenni a tárba: %1").arg(WorkPath),
+                        NotFoundTitle);
+    }
+}
+
+void Form1::SearchSolutions()
+{
+    if (puzzle.CellCount == 0) {
+        dialogs.Message(QStringLiteral("Nincs betöltött feladvány."),
+                        QStringLiteral("Előbb keress egy tikosírást!"));
+        return;
+    }
+    const files::RepeatPattern pattern = files::BuildRepeatPattern(puzzle);
+    // When the first symbol does not recur no stored line can fit.
+    if (pattern.front() == 0) {
+        dialogs.Message(NoMatchPrompt, QStringLiteral(":-/"));
+        return;
+    }
+    WorkPath = PathInProgramFolder(files::SolutionStoreName);
+    QByteArray store;
+    switch (FileNumber.ReadAll(WorkPath, store)) {
+    case files::CommandFile::Status::Ok:
+        break;
+    case files::CommandFile::Status::Missing:
+        dialogs.Message(QStringLiteral("Még nincs megfejtéstár: a %1 fájl nincs a program mappájában.")
+                            .arg(files::SolutionStoreName),
+                        QString());
+        return;
+    default:
+        dialogs.Message(QStringLiteral("A megfejtések tára nem olvasható: %1").arg(WorkPath),
+                        NotFoundTitle);
+        return;
+    }
+    const std::optional<QByteArrayView> fitting = files::FindFittingLine(store, pattern);
+    if (!fitting) {
+        dialogs.Message(NoMatchPrompt, QStringLiteral(":-/"));
+        return;
+    }
+    files::FillFromSolutionLine(puzzle, files::DecodeWin1250(*fitting));
+    puzzle.UpdatePasswordCode();
+    ShowBoard();
+}
 
 } // namespace ui

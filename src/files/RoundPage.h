@@ -1,0 +1,33 @@
+#pragma once
+
+#include "board/Cell.h"
+
+#include <QByteArrayView>
+#include <vector>
+
+namespace files {
+
+// The cipher of a round page: one cell per image reference, in reading order.
+// Only Symbol and GapBefore of the cells are set.
+struct RoundPage {
+    std::vector<board::Cell> Cells;
+    // A blank followed the last reference (the hidden cell past the end would
+    // carry the gap). Never set on a page of the full 400 cells.
+    bool GapAfterLast = false;
+};
+
+enum class RoundPageError { None, TooManyCells, SymbolOutOfRange };
+
+struct RoundPageResult {
+    RoundPageError Error = RoundPageError::None;
+    RoundPage Page;   // empty when Error is not None
+};
+
+// Reads the cipher out of the bytes of a saved round page.
+RoundPageResult ReadRoundPage(QByteArrayView pageBytes);
+
+// The symbol number of a reference: the lenient numeric-prefix reading of the
+// (at most three) characters after "pic/t", rounded half to even.
+double LenientNumber(QByteArrayView text);
+
+} // namespace files

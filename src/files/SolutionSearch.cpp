@@ -1,0 +1,106 @@
+#include "files/SolutionSearch.h"
+
+#include "files/TextLines.h"
+
+#include <cstring>
+
+namespace files {
+
+RepeatPattern BuildRepeatPattern(const board::Puzzle &puzzle)
+{
+    RepeatPattern pattern{0};
+    const int count = qMin(puzzle.CellCount, board::MaxCells);
+    for (int i = 1; i < count; ++i)
+        if (puzzle.Cells[size_t(i)].Symbol == puzzle.Cells[0].Symbol)
+            pattern.push_back(i + 1);
+    pattern[0] = int(pattern.size()) - 1;
+    return pattern;
+}
+
+namespace {
+
+qsizetype countSpaces(const char *from, const char *to)
+{
+    qsizetype spaces = 0;
+    for (; from != to; ++from)
+        spaces += *from == ' ';
+    return spaces;
+}
+
+} // namespace
+
+bool MatchSolutionLine(QByteArrayView line, const RepeatPattern &pattern)
+{
+    if (line.isEmpty() || pattern.empty())
+        return false;
+    const int n = qMin(pattern[0], int(pattern.size()) - 1);
+    if (n <= 0)
+        return false;
+
+    const char key = line[0];
+    const char *at = line.data() + 1;
+    const char *const end = line.data() + line.size();
+    // The counter is the cell number of the character looked at: it starts at 2
+    // for the second character and only non-space characters move it on.
+    qsizetype counter = 2;
+    int j = 1;
+    bool recurs = false;
+    while (at != end) {
+        const auto *hit = static_cast<const char *>(std::memchr(at, key, size_t(end - at)));
+        if (!hit)
+            break;
+        counter += (hit - at) - countSpaces(at, hit);
+        recurs = true;
+        // One forward walk through the pattern: skip its positions that the line
+        // does not show, and refuse a recurrence the pattern does not have.
+        while (counter != pattern[size_t(j)]) {
+            if (j == n)
+                return false;
+            ++j;
+        }
+        if (j < n)
+            ++j;
+        if (key != ' ')
+            ++counter;
+        at = hit + 1;
+    }
+    return recurs;
+}
+
+std::optional<QByteArrayView> FindFittingLine(QByteArrayView store, const RepeatPattern &pattern)
+{
+    std::optional<QByteArrayView> fitting;
+    // Without a recurrence of the first symbol nothing can fit.
+    if (pattern.empty() || pattern[0] <= 0)
+        return fitting;
+    ForEachLine(store, [&](QByteArrayView line) {
+        if (MatchSolutionLine(line, pattern))
+            fitting = line;
+        return !fitting;
+    });
+    return fitting;
+}
+
+void FillFromSolutionLine(board::Puzzle &puzzle, const QString &line)
+{
+    puzzle.FirstCellOfSymbol.fill(0);
+    const int count = qMin(puzzle.CellCount, board::MaxCells);
+    int c = 0;
+    for (const QChar ch : line) {
+        if (c >= count)
+            break;
+        board::Cell &cell = puzzle.Cells[size_t(c)];
+        if (ch == u' ') {
+            cell.GapBefore = true;
+        } else if (ch == u'_') {
+            cell.InPassword = true;
+            ++c;
+        } else {
+            cell.Letter = ch;
+            puzzle.RegisterSymbolOf(c);
+            ++c;
+        }
+    }
+}
+
+} // namespace files

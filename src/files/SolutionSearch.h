@@ -1,0 +1,31 @@
+#pragma once
+
+#include "board/Puzzle.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace files {
+
+// Where the symbol of cell 0 recurs: element 0 is the count n, elements 1..n the
+// 1-based numbers of the later cells that carry it, ascending.
+using RepeatPattern = std::vector<int>;
+
+RepeatPattern BuildRepeatPattern(const board::Puzzle &puzzle);
+
+// True when the line's first character recurs, and recurs only at cell numbers
+// where the pattern has the symbol of cell 0. Works on the bytes as stored.
+bool MatchSolutionLine(QByteArrayView line, const RepeatPattern &pattern);
+
+// The first line of the store, in file order, that fits the pattern.
+std::optional<QByteArrayView> FindFittingLine(QByteArrayView store, const RepeatPattern &pattern);
+
+// Gives the board the letters, word gaps and password marks of a fitting line,
+// and rebuilds FirstCellOfSymbol from the cells that receive a letter. Gaps and
+// marks already on the board stay; the line's characters past the puzzle's last
+// cell are ignored.
+void FillFromSolutionLine(board::Puzzle &puzzle, const QString &line);
+
+} // namespace files

@@ -1,0 +1,63 @@
+#include "files/SolutionStore.h"
+
+#include "files/TextLines.h"
+
+#include <cstring>
+
+namespace files {
+
+SolutionLineResult BuildSolutionLine(const board::Puzzle &puzzle)
+{
+    if (puzzle.CellCount == 0)
+        return {SolutionLineError::NoPuzzle, {}};
+    QString line;
+    bool passwordSeen = false;
+    const int count = qMin(puzzle.CellCount, board::MaxCells);
+    for (int k = 0; k < count; ++k) {
+        const board::Cell &cell = puzzle.Cells[size_t(k)];
+        if (cell.GapBefore)
+            line += u' ';
+        if (cell.Letter == board::NoLetter)
+            return {SolutionLineError::MissingLetter, {}};
+        if (cell.InPassword) {
+            passwordSeen = true;
+            line += u'_';
+        } else {
+            line += cell.Letter;
+        }
+    }
+    if (!passwordSeen)
+        return {SolutionLineError::NoPasswordMark, {}};
+    return {SolutionLineError::None, line};
+}
+
+bool StoreHasDuplicate(QByteArrayView store, QByteArrayView newLine)
+{
+    const QByteArrayView key = newLine.first(qMin(newLine.size(), DuplicateKeyLength));
+    bool found = false;
+    ForEachLine(store, [&](QByteArrayView line) {
+        const qsizetype n = qMin(line.size(), DuplicateKeyLength);
+        found = n == key.size() && (n == 0 || std::memcmp(line.data(), key.data(), size_t(n)) == 0);
+        return !found;
+    });
+    return found;
+}
+
+QByteArray StoreWithLineAppended(QByteArrayView store, QByteArrayView newLine)
+{
+    QByteArray content;
+    content.reserve(store.size() + newLine.size() + 4);
+    content.append(store.data(), store.size());
+    if (!store.isEmpty()) {
+        // Only CR ends a line; a lone LF at the end is still part of the last line.
+        const bool ended = store.back() == '\r'
+            || (store.back() == '\n' && store.size() >= 2 && store[store.size() - 2] == '\r');
+        if (!ended)
+            content.append("\r\n");
+    }
+    content.append(newLine.data(), newLine.size());
+    content.append("\r\n");
+    return content;
+}
+
+} // namespace files

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+namespace ui {
+
+// The picture box of one cell: its symbol picture at the top left, and over it
+// whatever letter has been printed into the box, in the box's own font and ink.
+class CellBoxWidget : public QWidget {
+    Q_OBJECT
+public:
+    CellBoxWidget(int index, QWidget *parent = nullptr);
+
+    int Index() const { return index; }
+
+    // A null pixmap shows no picture; the box keeps its size either way.
+    void SetPicture(const QPixmap &picture);
+    const QPixmap &Picture() const { return picture; }
+    bool HasPicture() const { return !picture.isNull(); }
+
+    void SetPrinted(const QString &text, const QColor &ink);
+    const QString &Printed() const { return printed; }
+    QColor Ink() const { return ink; }
+
+    // Mouse button codes as the handlers expect them.
+    static constexpr int LeftButton = 1;
+    static constexpr int RightButton = 2;
+    static constexpr int MiddleButton = 4;
+
+signals:
+    void pressed(int index, int button);
+    void doubleClicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    // Qt turns the second press of a double click into this event; it is only a
+    // double click here, never another press.
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    int index;
+    QPixmap picture;
+    QString printed;
+    QColor ink = Qt::black;
+};
+
+} // namespace ui

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace ui {
+
+// A push button whose caption wraps onto further lines when it is wider than
+// the button, as the window's long captions need at their designed sizes.
+class CommandButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace ui

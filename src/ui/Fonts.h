@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QFont>
+
+namespace ui {
+
+// The window asks for the Windows families it was designed with. Where they are
+// not installed, metric-compatible families stand in, so that letters keep the
+// size the cell boxes and labels were made for. Safe to call more than once.
+void InstallFontSubstitutes();
+
+// "MS Sans Serif" 12 pt bold: the palette letters and the password code.
+QFont LabelFont();
+// "Times New Roman" 21.75 pt bold: the letters printed into the cell boxes.
+QFont CellFont();
+
+} // namespace ui

@@ -1,0 +1,51 @@
+#include "ui/PaletteLabel.h"
+
+#include <QMouseEvent>
+
+namespace ui {
+
+PaletteLabel::PaletteLabel(int code, const QString &letter, QWidget *parent)
+    : QLabel(letter, parent), code(code)
+{
+    setAlignment(Qt::AlignCenter);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+    inUse = true;   // forces the first SetInUse to draw the frame
+    SetInUse(false);
+}
+
+void PaletteLabel::SetInUse(bool used)
+{
+    if (used == inUse)
+        return;
+    inUse = used;
+    if (inUse) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+    } else {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+    }
+}
+
+void PaletteLabel::mousePressEvent(QMouseEvent *event)
+{
+    pressedInside = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+// Like a button, a click is a press and a release over the letter.
+void PaletteLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = pressedInside && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
+    pressedInside = false;
+    event->accept();
+    if (click)
+        emit clicked(code);
+}
+
+} // namespace ui

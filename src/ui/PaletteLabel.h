@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLabel>
+
+namespace ui {
+
+// One letter of the palette. Its look is the only record of whether the letter
+// is on the board: a flat square with a thin line while it is free, a sunken
+// three-dimensional panel while it is in use.
+class PaletteLabel : public QLabel {
+    Q_OBJECT
+public:
+    PaletteLabel(int code, const QString &letter, QWidget *parent = nullptr);
+
+    int Code() const { return code; }
+    void SetInUse(bool inUse);
+    bool InUse() const { return inUse; }
+
+signals:
+    void clicked(int code);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    int code;
+    bool inUse = false;
+    bool pressedInside = false;
+};
+
+} // namespace ui

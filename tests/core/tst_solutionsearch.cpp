@@ -1,0 +1,205 @@
+#include "files/SolutionSearch.h"
+#include "files/Win1250.h"
+
+#include "BoardSetup.h"
+
+#include <QtTest>
+
+using files::RepeatPattern;
+
+namespace {
+
+// Symbols standing for the letters of the worked board a f a a l a t t.
+constexpr int A = 5, F = 9, L = 0, T = 17;
+const std::vector<int> workedBoard = {A, F, A, A, L, A, T, T};
+
+QByteArray encoded(const QString &text)
+{
+    QByteArray bytes;
+    files::EncodeWin1250(text, bytes);
+    return bytes;
+}
+
+} // namespace
+
+class TestSolutionSearch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buildsRepeatPattern_data();
+    void buildsRepeatPattern();
+    void matchesLines_data();
+    void matchesLines();
+    void findsFirstFittingLine_data();
+    void findsFirstFittingLine();
+    void fillsWorkedExample();
+    void fillKeepsWhatTheBoardHas();
+    void fillStopsAtLastCell_data();
+    void fillStopsAtLastCell();
+};
+
+void TestSolutionSearch::buildsRepeatPattern_data()
+{
+    QTest::addColumn<std::vector<int>>("symbols");
+    QTest::addColumn<RepeatPattern>("pattern");
+
+    QTest::newRow("no cells") << std::vector<int>{} << RepeatPattern{0};
+    QTest::newRow("first symbol does not recur") << std::vector<int>{3, 1, 2} << RepeatPattern{0};
+    QTest::newRow("worked board") << workedBoard << RepeatPattern{3, 3, 4, 6};
+    QTest::newRow("symbol 0 recurs at the end") << std::vector<int>{0, 1, 0} << RepeatPattern{1, 3};
+}
+
+void TestSolutionSearch::buildsRepeatPattern()
+{
+    QFETCH(std::vector<int>, symbols);
+    QFETCH(RepeatPattern, pattern);
+
+    board::Puzzle puzzle;
+    testsupport::AppendSymbols(puzzle, symbols);
+    QCOMPARE(files::BuildRepeatPattern(puzzle), pattern);
+}
+
+void TestSolutionSearch::matchesLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<RepeatPattern>("pattern");
+    QTest::addColumn<bool>("fits");
+
+    const RepeatPattern worked{3, 3, 4, 6};
+    QTest::newRow("all recurrences") << "a fa alatt" << worked << true;
+    QTest::newRow("password cell hides one") << "a f_ alatt" << worked << true;
+    QTest::newRow("shorter line") << "alma" << worked << true;
+    QTest::newRow("a recurrence the pattern lacks") << "a fa alatt a" << worked << false;
+    QTest::newRow("recurrences out of place") << "alatt a fa" << worked << false;
+    QTest::newRow("no recurrence") << "a kert" << worked << false;
+    QTest::newRow("empty line") << QString() << worked << false;
+    QTest::newRow("case matters") << "A fa alatt" << worked << false;
+    QTest::newRow("pattern without recurrence") << "aa" << RepeatPattern{0} << false;
+    QTest::newRow("underscore as key") << "_ f_ alatt" << worked << true;
+    QTest::newRow("underscore key out of place") << "_ fa a_att" << worked << false;
+    QTest::newRow("space as key, counted at the spaces") << " a f" << RepeatPattern{1, 3} << true;
+    QTest::newRow("space as key, out of place") << " a f" << RepeatPattern{1, 2} << false;
+    QTest::newRow("accented key") << QStringLiteral("őzző") << RepeatPattern{2, 2, 3} << false;
+    QTest::newRow("accented key in place") << QStringLiteral("ő ő") << RepeatPattern{2, 2, 3} << true;
+    QTest::newRow("recurrence at the last pattern position") << "abcdea" << RepeatPattern{2, 2, 6} << true;
+    QTest::newRow("recurrence past the last pattern position") << "abcdefa" << RepeatPattern{2, 2, 6} << false;
+}
+
+void TestSolutionSearch::matchesLines()
+{
+    QFETCH(QString, line);
+    QFETCH(RepeatPattern, pattern);
+    QFETCH(bool, fits);
+
+    QCOMPARE(files::MatchSolutionLine(encoded(line), pattern), fits);
+}
+
+void TestSolutionSearch::findsFirstFittingLine_data()
+{
+    QTest::addColumn<QByteArray>("store");
+    QTest::addColumn<RepeatPattern>("pattern");
+    QTest::addColumn<QByteArray>("fitting");   // empty: none
+
+    const RepeatPattern worked{3, 3, 4, 6};
+    QTest::newRow("empty store") << QByteArray() << worked << QByteArray();
+    QTest::newRow("nothing fits") << QByteArray("a kert\r\nalatt a fa\r\n") << worked << QByteArray();
+    QTest::newRow("first of several that fit")
+        << QByteArray("a kert\r\nalma\r\na fa alatt\r\n") << worked << QByteArray("alma");
+    QTest::newRow("last line without end") << QByteArray("a kert\r\na f_ alatt") << worked << QByteArray("a f_ alatt");
+    QTest::newRow("no recurrence in the cipher") << QByteArray("alma\r\n") << RepeatPattern{0} << QByteArray();
+}
+
+void TestSolutionSearch::findsFirstFittingLine()
+{
+    QFETCH(QByteArray, store);
+    QFETCH(RepeatPattern, pattern);
+    QFETCH(QByteArray, fitting);
+
+    const std::optional<QByteArrayView> found = files::FindFittingLine(store, pattern);
+    QCOMPARE(found.has_value(), !fitting.isEmpty());
+    if (found)
+        QCOMPARE(found->toByteArray(), fitting);
+}
+
+void TestSolutionSearch::fillsWorkedExample()
+{
+    board::Puzzle puzzle;
+    testsupport::AppendSymbols(puzzle, workedBoard);
+    files::FillFromSolutionLine(puzzle, "a f_ alatt");
+
+    QCOMPARE(puzzle.CellCount, 8);
+    const QString letters = "af-alatt";
+    const QList<bool> gaps{false, true, false, true, false, false, false, false};
+    for (int c = 0; c < 8; ++c) {
+        QCOMPARE(puzzle.Cells[size_t(c)].Letter, letters[c]);
+        QCOMPARE(puzzle.Cells[size_t(c)].GapBefore, gaps[c]);
+        QCOMPARE(puzzle.Cells[size_t(c)].InPassword, c == 2);
+        QCOMPARE(puzzle.Cells[size_t(c)].Symbol, workedBoard[size_t(c)]);
+    }
+    for (int s = 0; s < board::SymbolCount; ++s) {
+        const int expected = s == A ? 3 : s == F ? 1 : s == L ? 4 : s == T ? 6 : 0;
+        QCOMPARE(puzzle.FirstCellOfSymbol[size_t(s)], expected);
+    }
+}
+
+void TestSolutionSearch::fillKeepsWhatTheBoardHas()
+{
+    board::Puzzle puzzle;
+    testsupport::AppendSymbols(puzzle, workedBoard);
+    testsupport::DescribeCells(puzzle, "------- -*");
+    puzzle.Cells[0].InPassword = true;
+    puzzle.Cells[6].Letter = u'x';
+    puzzle.Cells[7].Letter = u'y';
+
+    files::FillFromSolutionLine(puzzle, "b c_");
+
+    const QString letters = "bc------";
+    for (int c = 0; c < 6; ++c)
+        QCOMPARE(puzzle.Cells[size_t(c)].Letter, letters[c]);
+    QCOMPARE(puzzle.Cells[6].Letter, u'x');   // beyond the line: kept
+    QCOMPARE(puzzle.Cells[7].Letter, u'y');
+    QVERIFY(puzzle.Cells[0].InPassword);      // a mark the line lacks stays
+    QVERIFY(puzzle.Cells[2].InPassword);
+    QVERIFY(puzzle.Cells[1].GapBefore);
+    QVERIFY(puzzle.Cells[7].GapBefore);       // a gap the line lacks stays
+    QVERIFY(puzzle.Cells[7].InPassword);
+    // Rebuilt from the lettered cells only: cell 0 leaves the entry of A at 0.
+    QCOMPARE(puzzle.FirstCellOfSymbol[size_t(A)], 0);
+    QCOMPARE(puzzle.FirstCellOfSymbol[size_t(F)], 1);
+    QCOMPARE(puzzle.FirstCellOfSymbol[size_t(L)], 0);
+    QCOMPARE(puzzle.FirstCellOfSymbol[size_t(T)], 0);
+}
+
+void TestSolutionSearch::fillStopsAtLastCell_data()
+{
+    QTest::addColumn<int>("cellCount");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("letters");
+
+    QTest::newRow("longer line") << 3 << "abc d_ef" << "abc";
+    QTest::newRow("gap past the end") << 3 << "a bc d" << "abc";
+    QTest::newRow("mark past the end") << 2 << "ab_" << "ab";
+    QTest::newRow("full board") << 400 << QString(401, u'z') + " _" << QString(400, u'z');
+}
+
+void TestSolutionSearch::fillStopsAtLastCell()
+{
+    QFETCH(int, cellCount);
+    QFETCH(QString, line);
+    QFETCH(QString, letters);
+
+    board::Puzzle puzzle;
+    testsupport::AppendSymbols(puzzle, std::vector<int>(size_t(cellCount), 4));
+    const board::Cell pastEnd = cellCount < board::MaxCells ? puzzle.Cells[size_t(cellCount)] : board::Cell();
+
+    files::FillFromSolutionLine(puzzle, line);
+
+    QCOMPARE(puzzle.CellCount, cellCount);
+    for (int c = 0; c < cellCount; ++c)
+        QCOMPARE(puzzle.Cells[size_t(c)].Letter, letters[c]);
+    if (cellCount < board::MaxCells)
+        QCOMPARE(puzzle.Cells[size_t(cellCount)], pastEnd);
+}
+
+QTEST_APPLESS_MAIN(TestSolutionSearch)
+#include "tst_solutionsearch.moc"

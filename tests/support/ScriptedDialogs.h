@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/Dialogs.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+// Answers the program's boxes from queues and records every box it was shown,
+// so a test can check both what the user was told and what the program did
+// with the answer. An empty queue answers No, or an empty text (a cancel).
+class ScriptedDialogs : public ui::Dialogs {
+public:
+    enum class Kind { Message, YesNo, Input };
+    struct Box {
+        Kind kind;
+        QString prompt;
+        QString title;
+        QString initial;   // input boxes only
+    };
+
+    QList<Box> shown;
+    QQueue<bool> yesNoAnswers;
+    QQueue<QString> inputAnswers;
+
+    void Message(const QString &prompt, const QString &title) override
+    {
+        shown.append({Kind::Message, prompt, title, QString()});
+    }
+    bool AskYesNo(const QString &prompt, const QString &title) override
+    {
+        shown.append({Kind::YesNo, prompt, title, QString()});
+        return yesNoAnswers.isEmpty() ? false : yesNoAnswers.dequeue();
+    }
+    QString Input(const QString &prompt, const QString &title, const QString &initial) override
+    {
+        shown.append({Kind::Input, prompt, title, initial});
+        return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
+    }
+};
