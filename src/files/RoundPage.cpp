@@ -171,9 +171,9 @@ int radixDigit(char c, int radix)
     return value < radix ? value : -1;
 }
 
-} // namespace
-
-double LenientNumber(QByteArrayView text)
+// The value of a reference's number: the lenient numeric-prefix reading of the
+// (at most three) characters after "pic/t", before rounding.
+double lenientNumber(QByteArrayView text)
 {
     // Blanks, tabs and line feeds anywhere are left out, as the numeric-prefix
     // reading of the page's original tool does.
@@ -224,6 +224,8 @@ double LenientNumber(QByteArrayView text)
     return sign * mantissa.toDouble() * std::pow(10.0, exponent);
 }
 
+} // namespace
+
 RoundPageResult ReadRoundPage(QByteArrayView pageBytes)
 {
     RoundPageResult result;
@@ -247,7 +249,7 @@ RoundPageResult ReadRoundPage(QByteArrayView pageBytes)
         }
         char digits[3];
         // Banker's rounding, as the default floating-point rounding mode gives.
-        const double symbol = std::nearbyint(LenientNumber(text.Slice(i + 5, 3, digits)));
+        const double symbol = std::nearbyint(lenientNumber(text.Slice(i + 5, 3, digits)));
         if (!(symbol >= 0 && symbol < board::SymbolCount)) {
             result = {RoundPageError::SymbolOutOfRange, {}};
             return result;

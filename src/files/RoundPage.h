@@ -26,8 +26,4 @@ struct RoundPageResult {
 // Reads the cipher out of the bytes of a saved round page.
 RoundPageResult ReadRoundPage(QByteArrayView pageBytes);
 
-// The symbol number of a reference: the lenient numeric-prefix reading of the
-// (at most three) characters after "pic/t", rounded half to even.
-double LenientNumber(QByteArrayView text);
-
 } // namespace files

@@ -19,9 +19,19 @@ RepeatPattern BuildRepeatPattern(const board::Puzzle &puzzle)
 
 namespace {
 
+// Counts eight bytes at a time: this runs on every line of the store.
 qsizetype countSpaces(const char *from, const char *to)
 {
+    constexpr quint64 Low7 = 0x7f7f7f7f7f7f7f7full;
+    constexpr quint64 Spaces = 0x2020202020202020ull;
     qsizetype spaces = 0;
+    for (; to - from >= 8; from += 8) {
+        quint64 word;
+        std::memcpy(&word, from, 8);
+        word ^= Spaces;   // a space becomes a zero byte
+        const quint64 zeroBytes = ~(((word & Low7) + Low7) | word | Low7);   // 0x80 per zero byte
+        spaces += qsizetype(((zeroBytes >> 7) * 0x0101010101010101ull) >> 56);
+    }
     for (; from != to; ++from)
         spaces += *from == ' ';
     return spaces;
