@@ -1,0 +1,438 @@
+#!/usr/bin/env python3
+"""Drives the built program in a real X server with real input events.
+
+Usage: drive_window.py PROGRAM_FOLDER DEMO_PAGES OUTPUT_FOLDER
+
+Runs inside an X server (DISPLAY set, see run_e2e.sh). Copies the program's
+folder to a temporary one, starts the program there, and solves the demo round
+page fordulo1.htm with mouse clicks and typed text at the places the window's
+layout gives its controls: import, a few letters, save a .kod, import again,
+load the .kod back, fill in the rest, mark two password cells, add the
+solution to the store, and quit with "Exit" and Yes. The files the program
+wrote are compared byte for byte with lines computed here from the page's known
+plaintext and key. Screenshots go to OUTPUT_FOLDER for a human to look at.
+"""
+
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+TITLE = "Titkosírás megfejtő"
+ROUND_PAGE = "fordulo1.htm"
+SAVE_NAME = "e2e.kod"
+STORE_NAME = "megfejtések.txt"
+TWIPS_PER_PIXEL = 15
+
+# The window's inner size as it is created, in twips (952 x 619 pixels).
+INNER_W, INNER_H = 14280, 9285
+
+# Where the first resize puts the control groups, in twips from the window's
+# inner top left.
+FRAME1_TOP = INNER_H - 1095           # the command bar
+FRAME2_TOP = FRAME1_TOP - 975          # the file lists
+PALETTE_W = 3855
+BUTTON_W, BUTTON_H = 1815, 495
+
+# (left, top, width, height) in twips, inside the window.
+COMMAND1 = {
+    1: (240, FRAME1_TOP + 360, BUTTON_W, BUTTON_H),    # Titkosírás megjelenítése
+    2: (2280, FRAME1_TOP + 360, BUTTON_W, BUTTON_H),   # Elmentett feladvány betöltése
+    3: (4200, FRAME1_TOP + 360, BUTTON_W, BUTTON_H),   # Feladvány mentése
+    4: (6120, FRAME1_TOP + 360, BUTTON_W, BUTTON_H),   # Keresés a megfejtések között
+    5: (8040, FRAME1_TOP + 360, BUTTON_W, BUTTON_H),   # Megfejtést felvesz a szövegtárba
+    0: (INNER_W - 300 - BUTTON_W, INNER_H - 250 - BUTTON_H, BUTTON_W, BUTTON_H),   # Exit
+}
+COMBO_ROUNDS = (240, FRAME2_TOP + 480, 1695, 315)
+COMBO_SAVED = (2280, FRAME2_TOP + 480, 1695, 315)
+
+# The palette letters in palette-number order. Numbers 1 to 30 lie in three rows
+# of ten; "." and "," sit in the fourth row between the two palette buttons.
+PALETTE = "aábcdeéfghijklmnoöpqrstuüvwxyz.,"
+PASSWORD_BUTTON = (120, 1440, 1335, 255)   # inside the palette frame
+LABEL_SIZE = 375
+
+
+def palette_label(letter):
+    n = PALETTE.index(letter) + 1
+    if n == 31:
+        return (1560, 1320)
+    if n == 32:
+        return (1920, 1320)
+    return (120 + 360 * ((n - 1) % 10), 240 + 360 * ((n - 1) // 10))
+
+
+# Board layout constants, twips.
+LEFT_MARGIN, RIGHT_MARGIN, WORD_GAP = 100, 100, 100
+CELL_HEIGHT, ROW_SPACING = 540, 100
+PALETTE_BELOW_CELL = 640
+
+
+class Failure(Exception):
+    pass
+
+
+START = time.monotonic()
+
+
+def log(message):
+    print(f"[{time.monotonic() - START:6.2f}s] {message}", flush=True)
+
+
+# ---------------------------------------------------------------- expectations
+
+def read_demo_page(demo_pages, name):
+    """Plaintext and key (letter -> symbol) of one demo page."""
+    with open(demo_pages, encoding="utf-8") as f:
+        for line in f:
+            fields = line.rstrip("\r\n").split("\t")
+            if fields[0] != name:
+                continue
+            plaintext, key_text = fields[1], fields[2]
+            key = {}
+            # Pairs are "letter=symbol"; the letter is one character and may be "," itself.
+            for pair in key_text.split(" "):
+                if len(pair) < 3 or pair[1] != "=":
+                    raise Failure(f"bad key pair {pair!r} in {demo_pages}")
+                key[pair[0]] = int(pair[2:])
+            return plaintext, key
+    raise Failure(f"{name} is not in {demo_pages}")
+
+
+def cells_of(plaintext, key):
+    """The board the page gives: (letter, symbol, gap_before) per cell. A blank
+    between two words is a word gap before the next cell."""
+    cells = []
+    gap = False
+    for ch in plaintext:
+        if ch == " ":
+            gap = True
+            continue
+        if ch not in key:
+            raise Failure(f"plaintext letter {ch!r} has no symbol in the key")
+        cells.append((ch, key[ch], gap))
+        gap = False
+    return cells
+
+
+def gif_width_twips(path):
+    with open(path, "rb") as f:
+        header = f.read(10)
+    if header[:3] != b"GIF":
+        raise Failure(f"{path} is not a GIF")
+    return struct.unpack("<H", header[6:8])[0] * TWIPS_PER_PIXEL
+
+
+def layout(cells, symbol_width):
+    """Left and top edge of every cell box: rows flow from the top left and wrap
+    when the window's inner width minus the right margin is used up; a cell that
+    starts a row gets no word gap."""
+    places = []
+    row, next_left = 1, LEFT_MARGIN
+    for _, symbol, gap in cells:
+        w = symbol_width[symbol]
+        if INNER_W - RIGHT_MARGIN - w >= next_left:
+            if gap:
+                next_left += WORD_GAP
+            left = next_left
+        else:
+            row += 1
+            left = LEFT_MARGIN
+        next_left = left + w
+        places.append((left, (row - 1) * CELL_HEIGHT + row * ROW_SPACING, w))
+    return places
+
+
+def expected_work_file(cells, letters_given):
+    """One line of "<", a blank for a gap, the letter or "-", the symbol, ">"
+    per cell, then CR LF, in Windows-1250."""
+    text = "".join(
+        "<" + (" " if gap else "") + (letter if symbol in letters_given else "-") + str(symbol) + ">"
+        for letter, symbol, gap in cells)
+    return text.encode("cp1250") + b"\r\n"
+
+
+def expected_solution_line(cells, password_cells):
+    text = "".join(
+        (" " if gap else "") + ("_" if i in password_cells else letter)
+        for i, (letter, _, gap) in enumerate(cells))
+    return text.encode("cp1250") + b"\r\n"
+
+
+# ---------------------------------------------------------------- X and xdotool
+
+def xdotool(*args, check=True):
+    result = subprocess.run(["xdotool", *map(str, args)], stdin=subprocess.DEVNULL,
+                            capture_output=True, text=True, timeout=20)
+    if check and result.returncode != 0:
+        raise Failure(f"xdotool {' '.join(map(str, args))} failed: {result.stderr.strip()}")
+    return result.stdout
+
+
+def visible_windows(name_regex):
+    out = xdotool("search", "--onlyvisible", "--name", name_regex, check=False)
+    return [w for w in out.split()]
+
+
+def window_names():
+    """Names of every visible top-level window, for failure reports."""
+    names = []
+    for w in xdotool("search", "--onlyvisible", "--name", "", check=False).split():
+        names.append(xdotool("getwindowname", w, check=False).strip())
+    return names
+
+
+def wait_for(what, probe, timeout):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout} s waiting for {what}; "
+                          f"visible windows: {window_names()}")
+        time.sleep(0.05)
+
+
+def wait_for_window(title, timeout=10):
+    return wait_for(f'a window titled "{title}"',
+                    lambda: visible_windows(f"^{title}$"), timeout)[0]
+
+
+def wait_for_dialog(title, timeout=10):
+    """Waits for a modal box and for it to hold the keyboard focus. With no window
+    manager the toolkit gives a new box the focus itself, a moment after the box
+    is mapped; keys sent before that would be lost."""
+    box = wait_for_window(title, timeout)
+    wait_for(f'the keyboard focus on the box "{title}"',
+             lambda: xdotool("getwindowfocus", check=False).strip() == box, timeout)
+    return box
+
+
+class Window:
+    """The main window; positions are given in twips from its inner top left."""
+
+    def __init__(self, window_id):
+        self.id = window_id
+        geometry = {}
+        for line in xdotool("getwindowgeometry", "--shell", window_id).splitlines():
+            key, _, value = line.partition("=")
+            geometry[key] = int(value) if value.isdigit() else value
+        self.x, self.y = geometry["X"], geometry["Y"]
+        size = (geometry["WIDTH"], geometry["HEIGHT"])
+        want = (INNER_W // TWIPS_PER_PIXEL, INNER_H // TWIPS_PER_PIXEL)
+        if size != want:
+            raise Failure(f"the window's inner area is {size[0]} x {size[1]} pixels, not "
+                          f"{want[0]} x {want[1]}: every position below would be wrong")
+        log(f"main window {window_id} at {self.x},{self.y}, {size[0]} x {size[1]}")
+
+    def click(self, rect, button=1):
+        """Clicks the centre of a control given as (left, top, width, height) in twips."""
+        left, top, width, height = rect
+        x = self.x + round((left + width / 2) / TWIPS_PER_PIXEL)
+        y = self.y + round((top + height / 2) / TWIPS_PER_PIXEL)
+        xdotool("mousemove", "--sync", x, y, "click", button)
+
+    def type_into(self, rect, text):
+        """Replaces the text of an edit field: click into it, select all, type.
+        With no window manager the toolkit takes the keyboard focus for its window
+        on the click, so the keys that follow reach the field."""
+        self.click(rect)
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", 10, text)
+
+
+def screenshot(output_folder, name):
+    path = os.path.join(output_folder, name)
+    result = subprocess.run(["import", "-window", "root", path], stdin=subprocess.DEVNULL,
+                            capture_output=True, text=True, timeout=30)
+    if result.returncode == 0:
+        log(f"screenshot {path}")
+    else:
+        log(f"screenshot {path} failed: {result.stderr.strip()}")
+
+
+def wait_for_file(path, what, timeout=10):
+    """Waits until the file exists and ends with a line end; returns its bytes."""
+    def probe():
+        try:
+            with open(path, "rb") as f:
+                data = f.read()
+        except FileNotFoundError:
+            return None
+        return data if data.endswith(b"\r\n") else None
+    return wait_for(f"{what} ({path})", probe, timeout)
+
+
+def compare(what, got, want):
+    if got == want:
+        log(f"{what}: {len(got)} bytes as expected")
+        return
+    at = next((i for i in range(min(len(got), len(want))) if got[i] != want[i]),
+              min(len(got), len(want)))
+    raise Failure(f"{what} differs from the expected bytes at offset {at}:\n"
+                  f"  got:  {got[max(0, at - 30):at + 30]!r}\n"
+                  f"  want: {want[max(0, at - 30):at + 30]!r}\n"
+                  f"  (lengths {len(got)} and {len(want)})")
+
+
+# ---------------------------------------------------------------- the run
+
+def solve(program_folder, demo_pages, output_folder, work):
+    folder = os.path.join(work, "app")
+    shutil.copytree(program_folder, folder, symlinks=True)
+    # Start from a clean folder: no saved work or store left from a manual run.
+    for name in os.listdir(folder):
+        if name.endswith(".kod") or name == STORE_NAME:
+            os.remove(os.path.join(folder, name))
+    program = os.path.join(folder, "titkosiras")
+    if not os.access(program, os.X_OK):
+        raise Failure(f"{program} is missing or not executable; build the titkosiras target")
+
+    plaintext, key = read_demo_page(demo_pages, ROUND_PAGE)
+    cells = cells_of(plaintext, key)
+    symbol_width = {s: gif_width_twips(os.path.join(folder, "Pic", f"t{s}.gif"))
+                    for s in key.values()}
+    places = layout(cells, symbol_width)
+
+    def cell_rect(i):
+        left, top, w = places[i]
+        return (left, top, w, CELL_HEIGHT)
+
+    def palette_origin(i):
+        # The palette opens below the cell, but never past the window's right edge.
+        left, top, _ = places[i]
+        return (min(left, INNER_W - PALETTE_W), top + PALETTE_BELOW_CELL)
+
+    def give_letter(letter):
+        """Right press on the first cell of the letter's symbol, then its palette letter."""
+        i = next(n for n, c in enumerate(cells) if c[0] == letter)
+        win.click(cell_rect(i), button=3)
+        fx, fy = palette_origin(i)
+        lx, ly = palette_label(letter)
+        win.click((fx + lx, fy + ly, LABEL_SIZE, LABEL_SIZE))
+
+    def mark_password(i):
+        win.click(cell_rect(i), button=3)
+        fx, fy = palette_origin(i)
+        bx, by, bw, bh = PASSWORD_BUTTON
+        win.click((fx + bx, fy + by, bw, bh))
+
+    runtime = os.path.join(work, "runtime")
+    os.mkdir(runtime, 0o700)
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+    if "ASAN_OPTIONS" in env:
+        # libxkbcommon-x11 strndup()s keyboard atom names that have no NUL after
+        # them, which strict string checks report inside the X platform plugin
+        # before our code runs (google/sanitizers#907). The last setting wins.
+        env["ASAN_OPTIONS"] += ":strict_string_checks=0"
+    program_log = open(os.path.join(output_folder, "e2e_program.log"), "wb")
+    log(f"starting {program} in {folder}")
+    process = subprocess.Popen([program], cwd=folder, env=env, stdin=subprocess.DEVNULL,
+                               stdout=program_log, stderr=subprocess.STDOUT)
+    try:
+        def started():
+            if process.poll() is not None:
+                raise Failure(f"the program ended at start with code {process.returncode}")
+            return visible_windows(f"^{TITLE}$")
+        win = Window(wait_for("the main window", started, 20)[0])
+
+        # Import the round page.
+        win.type_into(COMBO_ROUNDS, ROUND_PAGE)
+        win.click(COMMAND1[1])
+
+        # A few letters before the save: the first cell's symbol, a letter with
+        # an accent (a Windows-1250 byte of its own) and "," from the palette's last row.
+        first_letters = [cells[0][0], "é", ","]
+        for letter in first_letters:
+            give_letter(letter)
+        given = {key[letter] for letter in first_letters}
+
+        win.click(COMMAND1[3])
+        wait_for_dialog("Feladvány mentése")
+        xdotool("key", "ctrl+a")
+        xdotool("type", "--delay", 10, SAVE_NAME)
+        xdotool("key", "Return")
+        saved = wait_for_file(os.path.join(folder, SAVE_NAME), "the saved work file")
+        compare(SAVE_NAME, saved, expected_work_file(cells, given))
+        time.sleep(0.2)   # let the board repaint after the box closed
+        screenshot(output_folder, "e2e_1_saved.png")
+
+        # Import the page again, so that only the load can bring the letters back.
+        win.click(COMMAND1[1])
+        win.type_into(COMBO_SAVED, SAVE_NAME)
+        win.click(COMMAND1[2])
+
+        # Every other symbol its letter; the loaded ones already have theirs and
+        # a second click on a symbol's own letter would take it off again.
+        for letter in key:
+            if key[letter] not in given:
+                give_letter(letter)
+        # Two password cells: one with a word gap before it, and the last cell.
+        password_cells = {next(i for i, c in enumerate(cells) if c[2]), len(cells) - 1}
+        for i in sorted(password_cells):
+            mark_password(i)
+        win.click(COMMAND1[5])
+
+        store = wait_for_file(os.path.join(folder, STORE_NAME), "the solution store")
+        compare(STORE_NAME, store, expected_solution_line(cells, password_cells))
+        time.sleep(0.2)
+        screenshot(output_folder, "e2e_2_solved.png")
+
+        # Quit: "Exit", then Enter on the confirmation, whose default is Yes.
+        win.click(COMMAND1[0])
+        wait_for_dialog("Megerősítés")
+        xdotool("key", "Return")
+        try:
+            code = process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program did not end within 5 s of Yes; "
+                          f"visible windows: {window_names()}")
+        if code != 0:
+            raise Failure(f"the program ended with code {code}")
+        log("the program ended with code 0")
+    except Exception:
+        screenshot(output_folder, "e2e_failure.png")
+        raise
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+        program_log.close()
+
+
+def main():
+    if len(sys.argv) != 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program_folder, demo_pages, output_folder = sys.argv[1:]
+    os.makedirs(output_folder, exist_ok=True)
+    # When ctest's timeout ends the run, still end the program we started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
+    work = tempfile.mkdtemp(prefix="titkos_e2e_")
+    try:
+        solve(program_folder, demo_pages, output_folder, work)
+    except Failure as failure:
+        log(f"FAILED: {failure}")
+        program_log = os.path.join(output_folder, "e2e_program.log")
+        if os.path.exists(program_log):
+            with open(program_log, encoding="utf-8", errors="replace") as f:
+                output = f.read()[-4000:]
+            if output.strip():
+                log("the program's output:\n" + output)
+        log(f"the program's folder is kept for a look: {work}")
+        return 1
+    except SystemExit:
+        shutil.rmtree(work, ignore_errors=True)
+        raise
+    shutil.rmtree(work, ignore_errors=True)
+    log("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
