@@ -27,9 +27,12 @@ CommandFile::Status CommandFile::ReplaceWith(const QString &path, const QByteArr
 {
     Close();
     auto f = std::make_unique<QSaveFile>(path);
-    if (!f->open(QIODevice::WriteOnly))
+    // Unbuffered, so that a full disk or a file size limit shows in the count that
+    // write returns. A buffered QSaveFile only meets the failure while committing,
+    // and then commits anyway: the old file would be replaced by a cut-off one.
+    if (!f->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Status::Unwritable;
-    const bool written = f->write(bytes) == bytes.size();
+    const bool written = f->write(bytes) == bytes.size() && f->error() == QFileDevice::NoError;
     const bool committed = written && f->commit();
     if (!committed)
         f->cancelWriting();

@@ -2,6 +2,8 @@
 
 #include "files/TextLines.h"
 
+#include <QVarLengthArray>
+
 #include <cmath>
 #include <cstring>
 
@@ -177,7 +179,9 @@ double lenientNumber(QByteArrayView text)
 {
     // Blanks, tabs and line feeds anywhere are left out, as the numeric-prefix
     // reading of the page's original tool does.
-    QByteArray s;
+    // Small fixed buffers: this runs once per reference of the page, and heap
+    // strings here cost more than the whole scan of the page around it.
+    QVarLengthArray<char, 16> s;
     for (char c : text)
         if (!isBlank(c))
             s.append(c);
@@ -199,7 +203,7 @@ double lenientNumber(QByteArrayView text)
     double sign = 1;
     if (at(k) == '+' || at(k) == '-')
         sign = at(k++) == '-' ? -1 : 1;
-    QByteArray mantissa;
+    QVarLengthArray<char, 16> mantissa;
     bool digits = false;
     for (; isDigit(at(k)); ++k)
         mantissa.append(at(k)), digits = true;
@@ -221,7 +225,8 @@ double lenientNumber(QByteArrayView text)
             exponent = exponent * 10 + (at(m) - '0');
         exponent *= expSign;
     }
-    return sign * mantissa.toDouble() * std::pow(10.0, exponent);
+    return sign * QByteArrayView(mantissa.data(), mantissa.size()).toDouble()
+        * std::pow(10.0, exponent);
 }
 
 } // namespace

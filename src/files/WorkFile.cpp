@@ -86,6 +86,11 @@ WorkFileResult ParseWorkFile(QByteArrayView fileBytes)
             const qsizetype symbolStart = q + 1;
             if (p - symbolStart < 0)
                 return malformed();
+            // A blank where the letter belongs (a gap typed after the letter, as in
+            // "<a 12>") is no letter: saved again it would read as a second gap, and
+            // in a store line it would split a word.
+            if (at(q) == ' ')
+                return malformed();
             board::Cell cell;
             cell.GapBefore = gapForCurrent;
             const QString letter = DecodeWin1250(QByteArrayView(content).sliced(q - 1, 1));

@@ -1,17 +1,35 @@
 #include "ui/CellBoxWidget.h"
 
+#include "ui/Twips.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace ui {
 
+namespace {
+
+// White boxes with black ink. One palette for all 400 boxes, built once.
+const QPalette &boxPalette()
+{
+    static const QPalette palette = [] {
+        QPalette p;
+        p.setColor(QPalette::Window, Qt::white);
+        p.setColor(QPalette::WindowText, Qt::black);
+        return p;
+    }();
+    return palette;
+}
+
+} // namespace
+
 CellBoxWidget::CellBoxWidget(int index, QWidget *parent) : QWidget(parent), index(index)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    p.setColor(QPalette::WindowText, Qt::black);
-    setPalette(p);
-    setAutoFillBackground(true);
+    setPalette(boxPalette());
+    // The box paints its own background rather than having it filled: Qt treats
+    // an auto-filled box as opaque and, for every box moved, searches the boxes
+    // stacked above it for overlaps, which makes a relayout of the full board
+    // quadratic in its cells.
     setFocusPolicy(Qt::StrongFocus);
     hide();
 }
@@ -24,25 +42,32 @@ void CellBoxWidget::SetPicture(const QPixmap &newPicture)
     update();
 }
 
-void CellBoxWidget::SetPrinted(const QString &text, const QColor &newInk)
+void CellBoxWidget::Place(const QRect &newTwips)
+{
+    if (newTwips == twips)
+        return;
+    twips = newTwips;
+    setGeometry(TwipsToPixels(twips));
+}
+
+void CellBoxWidget::SetPrinted(const QString &text, const QColor &newInk, const QPixmap &rendered)
 {
     if (text == printed && newInk == ink)
         return;
     printed = text;
     ink = newInk;
+    renderedText = rendered;
     update();
 }
 
 void CellBoxWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
     if (!picture.isNull())
         painter.drawPixmap(0, 0, picture);
-    if (!printed.isEmpty()) {
-        painter.setFont(font());
-        painter.setPen(ink);
-        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, printed);
-    }
+    if (!renderedText.isNull())
+        painter.drawPixmap(0, 0, renderedText);
 }
 
 static int buttonCode(Qt::MouseButton button)

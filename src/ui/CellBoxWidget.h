@@ -16,12 +16,19 @@ public:
 
     int Index() const { return index; }
 
+    // Puts the box at its place in twips. The cell boxes keep their twips here
+    // rather than in a dynamic property: a full relayout moves all 400 of them.
+    void Place(const QRect &twips);
+    const QRect &TwipsRect() const { return twips; }
+
     // A null pixmap shows no picture; the box keeps its size either way.
     void SetPicture(const QPixmap &picture);
     const QPixmap &Picture() const { return picture; }
     bool HasPicture() const { return !picture.isNull(); }
 
-    void SetPrinted(const QString &text, const QColor &ink);
+    // The printed text, and the same text already drawn in the box's font and ink
+    // (the window renders each letter once and shares the picture between boxes).
+    void SetPrinted(const QString &text, const QColor &ink, const QPixmap &rendered);
     const QString &Printed() const { return printed; }
     QColor Ink() const { return ink; }
 
@@ -46,6 +53,8 @@ private:
     QPixmap picture;
     QString printed;
     QColor ink = Qt::black;
+    QPixmap renderedText;
+    QRect twips;
 };
 
 } // namespace ui

@@ -139,10 +139,11 @@ Form1::~Form1() = default;
 // later sibling is drawn over an earlier one.
 void Form1::BuildControls()
 {
+    const QFont cellFont = CellFont();
     for (int i = 0; i < board::MaxCells; ++i) {
         auto *box = new CellBoxWidget(i, this);
-        box->setFont(CellFont());
-        SetTwipsGeometry(box, 199, 199, 375, 540);
+        box->setFont(cellFont);
+        box->Place(QRect(199, 199, 375, 540));
         connect(box, &CellBoxWidget::pressed, this,
                 [this](int index, int button) { PictureBox_MouseDown(index, button); });
         connect(box, &CellBoxWidget::doubleClicked, this,
@@ -289,11 +290,37 @@ void Form1::ApplyBox(int i)
 {
     const board::CellBox &b = puzzle.Box(i);
     CellBoxWidget *w = PictureBox[i];
-    SetTwipsGeometry(w, b.Left, b.Top, b.Width, b.Height);
+    w->Place(QRect(b.Left, b.Top, b.Width, b.Height));
     const bool hasImage = b.Image >= 0 && b.Image < board::SymbolCount;
     w->SetPicture(hasImage ? SymbolPictures[b.Image] : QPixmap());
-    w->SetPrinted(b.Printed, b.Colour == board::Ink::Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    const QColor ink = b.Colour == board::Ink::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
+    w->SetPrinted(b.Printed, ink, LetterPicture(b.Printed, ink, w->size()));
     w->setVisible(b.Visible);
+}
+
+// Printed letters are drawn once per letter, ink and box size, and the picture is
+// shared by every box that shows it: a relayout would otherwise lay the text out
+// again for each lettered box it repaints.
+QPixmap Form1::LetterPicture(const QString &text, const QColor &ink, const QSize &size)
+{
+    if (text.isEmpty())
+        return QPixmap();
+    const LetterPictureKey key{text, quint64(ink.rgb()) << 32 | quint64(size.width()) << 16
+                                         | quint64(size.height())};
+    auto found = letterPictures.constFind(key);
+    if (found != letterPictures.constEnd())
+        return *found;
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setFont(CellFont());
+    painter.setPen(ink);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+    painter.end();
+    letterPictures.insert(key, picture);
+    return picture;
 }
 
 void Form1::MirrorPuzzle()

@@ -4,6 +4,7 @@
 #include "files/CommandFile.h"
 #include "ui/Dialogs.h"
 
+#include <QHash>
 #include <QMap>
 #include <QPixmap>
 #include <QString>
@@ -95,6 +96,7 @@ private:
     // Copies what changed in the puzzle onto the widgets.
     void MirrorPuzzle();
     QString PathInProgramFolder(const QString &name) const;
+    QPixmap LetterPicture(const QString &text, const QColor &ink, const QSize &size);
     void MovePaletteToRest();
     void BuildControls();
     void ApplyBox(int i);
@@ -106,6 +108,9 @@ private:
     Dialogs &dialogs;
     board::Puzzle puzzle;
     std::array<QPixmap, board::SymbolCount> SymbolPictures;
+    // Keyed by the text and its ink and box size packed into one number.
+    using LetterPictureKey = QPair<QString, quint64>;
+    QHash<LetterPictureKey, QPixmap> letterPictures;
     files::CommandFile FileNumber;   // the file the running command has open
     int widestSymbolTwips = 375;
 };

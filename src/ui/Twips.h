@@ -21,14 +21,21 @@ namespace detail {
 constexpr const char *TwipsProperty = "titkosTwipsRect";
 }
 
+// Both edges are rounded, not the width, so that neighbouring controls that
+// touch in twips also touch on screen.
+inline QRect TwipsToPixels(const QRect &twips)
+{
+    const int x = TwipsToPixels(twips.left());
+    const int y = TwipsToPixels(twips.top());
+    return QRect(x, y, TwipsToPixels(twips.left() + twips.width()) - x,
+                 TwipsToPixels(twips.top() + twips.height()) - y);
+}
+
 inline void SetTwipsGeometry(QWidget *w, int left, int top, int width, int height)
 {
-    w->setProperty(detail::TwipsProperty, QRect(left, top, width, height));
-    // Both edges are rounded, not the width, so that neighbouring controls that
-    // touch in twips also touch on screen.
-    const int x = TwipsToPixels(left);
-    const int y = TwipsToPixels(top);
-    w->setGeometry(x, y, TwipsToPixels(left + width) - x, TwipsToPixels(top + height) - y);
+    const QRect twips(left, top, width, height);
+    w->setProperty(detail::TwipsProperty, twips);
+    w->setGeometry(TwipsToPixels(twips));
 }
 
 inline QRect TwipsGeometry(const QWidget *w)

@@ -107,6 +107,10 @@ void TestWorkFile::readsFiles_data()
     QTest::newRow("empty symbol") << QByteArray("<a1><b>") << WorkFileError::Malformed << none;
     QTest::newRow("<>") << QByteArray("<a1><>") << WorkFileError::Malformed << none;
     QTest::newRow("blanks only") << QByteArray("<  >") << WorkFileError::Malformed << none;
+    // A blank read where the letter belongs would be saved as "<  12>", which reads
+    // back as another cell (letter "1", symbol 2), and would split a store line's word.
+    QTest::newRow("blank after the letter") << QByteArray("<a1><b 12>") << WorkFileError::Malformed << none;
+    QTest::newRow("gap, letter, blank") << QByteArray("< a 12>") << WorkFileError::Malformed << none;
 
     // Text after the last ">" is ignored, but it counts towards the length.
     const qsizetype tail = files::MaxWorkFileContent - 4;

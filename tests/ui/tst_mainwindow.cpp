@@ -213,13 +213,13 @@ void MainWindowTest::resizeWithPuzzleReflowsTheBoard()
     for (int i = 0; i < 25; ++i)
         window->Puzzle().AppendCell(i % 32, false);
     window->ShowBoard();
-    QCOMPARE(ui::TwipsGeometry(window->PictureBox[7]).topLeft(), QPoint(100 + 7 * 375, 100));
+    QCOMPARE(window->PictureBox[7]->TwipsRect().topLeft(), QPoint(100 + 7 * 375, 100));
 
     // 3000 twips leave room for seven cells in a row.
     window->setFixedSize(200, 619);
     QCOMPARE(window->Puzzle().InnerWidth, 3000);
-    QCOMPARE(ui::TwipsGeometry(window->PictureBox[6]).topLeft(), QPoint(2350, 100));
-    QCOMPARE(ui::TwipsGeometry(window->PictureBox[7]).topLeft(), QPoint(100, 740));
+    QCOMPARE(window->PictureBox[6]->TwipsRect().topLeft(), QPoint(2350, 100));
+    QCOMPARE(window->PictureBox[7]->TwipsRect().topLeft(), QPoint(100, 740));
     QVERIFY(window->PictureBox[24]->isVisible());
     // The groups sit at negative lefts now; that is allowed.
     QCOMPARE(ui::TwipsGeometry(window->Command1[0]).left(), 3000 - 300 - 1815);
@@ -230,15 +230,15 @@ void MainWindowTest::resizeTooNarrowForACellLeavesTheBoardAlone()
     for (int i = 0; i < 400; ++i)
         window->Puzzle().AppendCell(i % 32, false);
     window->ShowBoard();
-    const QRect last = ui::TwipsGeometry(window->PictureBox[399]);
+    const QRect last = window->PictureBox[399]->TwipsRect();
 
     window->setFixedSize(30, 619);   // 450 twips: not one cell between the margins
-    QCOMPARE(ui::TwipsGeometry(window->PictureBox[399]), last);
+    QCOMPARE(window->PictureBox[399]->TwipsRect(), last);
     QCOMPARE(window->Puzzle().Cells[0].Row, 1);
 
     window->setFixedSize(952, 619);
-    QCOMPARE(ui::TwipsGeometry(window->PictureBox[399]), last);
-    QCOMPARE(ui::TwipsGeometry(window->PictureBox[0]).topLeft(), QPoint(100, 100));
+    QCOMPARE(window->PictureBox[399]->TwipsRect(), last);
+    QCOMPARE(window->PictureBox[0]->TwipsRect().topLeft(), QPoint(100, 100));
 }
 
 void MainWindowTest::captionsAndTooltips_data()

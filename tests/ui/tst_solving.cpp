@@ -243,7 +243,7 @@ void SolvingTest::paletteOpensBelowTheCellInsideTheWindow()
     QFETCH(QPoint, cellAt);
     QFETCH(QPoint, paletteAt);
     placeBoard(40);
-    QCOMPARE(ui::TwipsGeometry(window->PictureBox[cell]).topLeft(), cellAt);
+    QCOMPARE(window->PictureBox[cell]->TwipsRect().topLeft(), cellAt);
     rightPress(window->PictureBox[cell]);
     QCOMPARE(this->paletteAt(), paletteAt);
     QCOMPARE(ui::TwipsGeometry(window->Frame3).size(), QSize(3855, 1815));
@@ -300,31 +300,31 @@ void SolvingTest::leftDoubleClickTogglesTheGapOnce()
 {
     placeBoard(20);
     board::Puzzle &puzzle = window->Puzzle();
-    const QPoint fifth = ui::TwipsGeometry(window->PictureBox[5]).topLeft();
-    const QPoint sixth = ui::TwipsGeometry(window->PictureBox[6]).topLeft();
-    const QPoint fourth = ui::TwipsGeometry(window->PictureBox[4]).topLeft();
+    const QPoint fifth = window->PictureBox[5]->TwipsRect().topLeft();
+    const QPoint sixth = window->PictureBox[6]->TwipsRect().topLeft();
+    const QPoint fourth = window->PictureBox[4]->TwipsRect().topLeft();
 
     doubleClick(window->PictureBox[5], Qt::LeftButton);
     QVERIFY(puzzle.Cells[5].GapBefore);
-    QCOMPARE(ui::TwipsGeometry(window->PictureBox[5]).topLeft(), fifth + QPoint(100, 0));
-    QCOMPARE(ui::TwipsGeometry(window->PictureBox[6]).topLeft(), sixth + QPoint(100, 0));
-    QCOMPARE(ui::TwipsGeometry(window->PictureBox[4]).topLeft(), fourth);
+    QCOMPARE(window->PictureBox[5]->TwipsRect().topLeft(), fifth + QPoint(100, 0));
+    QCOMPARE(window->PictureBox[6]->TwipsRect().topLeft(), sixth + QPoint(100, 0));
+    QCOMPARE(window->PictureBox[4]->TwipsRect().topLeft(), fourth);
     QCOMPARE(puzzle.MouseMode, 0);
     QCOMPARE(window->PictureBox[5]->x(), ui::TwipsToPixels(fifth.x() + 100));
 
     doubleClick(window->PictureBox[5], Qt::LeftButton);
     QVERIFY(!puzzle.Cells[5].GapBefore);
-    QCOMPARE(ui::TwipsGeometry(window->PictureBox[5]).topLeft(), fifth);
-    QCOMPARE(ui::TwipsGeometry(window->PictureBox[6]).topLeft(), sixth);
+    QCOMPARE(window->PictureBox[5]->TwipsRect().topLeft(), fifth);
+    QCOMPARE(window->PictureBox[6]->TwipsRect().topLeft(), sixth);
 }
 
 void SolvingTest::rightDoubleClickDoesNothing()
 {
     placeBoard(20);
-    const QPoint fifth = ui::TwipsGeometry(window->PictureBox[5]).topLeft();
+    const QPoint fifth = window->PictureBox[5]->TwipsRect().topLeft();
     doubleClick(window->PictureBox[5], Qt::RightButton);
     QVERIFY(!window->Puzzle().Cells[5].GapBefore);
-    QCOMPARE(ui::TwipsGeometry(window->PictureBox[5]).topLeft(), fifth);
+    QCOMPARE(window->PictureBox[5]->TwipsRect().topLeft(), fifth);
     QCOMPARE(window->Puzzle().MouseMode, 2);
 }
 

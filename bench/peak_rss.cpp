@@ -1,0 +1,34 @@
+// Starts one of the two start-up windows in a process of its own and prints the
+// process's peak resident memory in kB, so that neither window's memory is
+// counted against the other.
+//   titkos_bench_rss program <program folder>
+//   titkos_bench_rss plain <width> <height> <children> <hidden>
+
+#include "Windows.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("program")) {
+        bench::SilentDialogs dialogs;
+        auto window = bench::StartProgramWindow(args[2], dialogs);
+        std::printf("%ld\n", bench::PeakResidentKb());
+        return 0;
+    }
+    if (args.size() == 6 && args[1] == QLatin1String("plain")) {
+        bench::PlainShape shape{args[2].toInt(), args[3].toInt(), args[4].toInt(), args[5].toInt()};
+        auto window = bench::StartPlainWindow(shape);
+        std::printf("%ld\n", bench::PeakResidentKb());
+        return 0;
+    }
+    std::fprintf(stderr, "usage: %s program <folder> | plain <width> <height> <children> <hidden>\n",
+                 argv[0]);
+    return 2;
+}

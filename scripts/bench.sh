@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the benchmarks into build-bench/, runs them, and prints each figure as a
+# ratio against its baseline from the same run. Exits non-zero when a ratio is
+# over its limit. The benchmarks are not part of ctest.
+# Usage: bash scripts/bench.sh [extra titkos_bench options ...]
+# TITKOS_BENCH_BUILD overrides the build folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TITKOS_BENCH_BUILD:-$root/build-bench}
+bash "$root/scripts/deps.sh"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTITKOS_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target titkos_bench titkos_bench_rss
+export QT_QPA_PLATFORM=offscreen
+results="$build/bench-results.json"
+log="$build/bench-log.txt"
+echo "Running the benchmarks (a minute or two; details in $log) ..."
+# Repetitions in random order spread the machine's noise over figure and
+# baseline alike; the report takes the fastest repetition of each.
+"$build/bench/titkos_bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+  --benchmark_out="$results" --benchmark_out_format=json "$@" >"$log" 2>&1
+python3 "$root/bench/report.py" "$results" "$build/bench-table.md"

@@ -1,0 +1,602 @@
+// The file commands through the window when the files or the disk misbehave:
+// a read-only program folder, a full disk, files that vanish between the list
+// refresh and the command, hand-edited stores, huge pages, odd bytes and
+// Hungarian file names.
+//
+// Read-only folders and full disks are real file systems, mounted for the test:
+// the tests run as root, and root writes through permission bits. The test
+// process first moves into a private mount namespace, so nothing it mounts is
+// seen outside it and everything vanishes with it.
+
+#include "ScriptedDialogs.h"
+#include "files/Win1250.h"
+#include "ui/CellBoxWidget.h"
+#include "ui/Form1.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include <sched.h>
+#include <sys/mount.h>
+
+using ui::Form1;
+using Box = ScriptedDialogs::Box;
+
+namespace {
+
+const QString NotFound = QStringLiteral("A fájl nem található, válassz egy másikat!");
+const QString Unsuitable = QStringLiteral("A fájl tartalma nem megfelelő.");
+const QString StoreName = QStringLiteral("megfejtések.txt");
+const QString ErrorTitle = QStringLiteral("Hiba");
+
+QByteArray tag(int symbol) { return "<IMG SRC=\"pic/t" + QByteArray::number(symbol) + ".gif\">"; }
+
+// A page of the given symbols, a blank between tags where the text has a word gap.
+QByteArray page(const QList<int> &symbols, const QList<int> &gapsBefore = {})
+{
+    QByteArray cipher;
+    for (int i = 0; i < symbols.size(); ++i) {
+        if (gapsBefore.contains(i))
+            cipher += ' ';
+        cipher += tag(symbols[i]);
+    }
+    return "<HTML><BODY>\r\n" + cipher + "\r\nOdakint esik.\r\n</BODY>\r\n";
+}
+
+QByteArray encoded(const QString &text)
+{
+    QByteArray bytes;
+    files::EncodeWin1250(text, bytes);
+    return bytes;
+}
+
+// A byte string literal with every byte it holds, zero bytes included.
+template <qsizetype N>
+QByteArray raw(const char (&bytes)[N])
+{
+    return QByteArray(bytes, N - 1);
+}
+
+// The process's peak resident size in kB, and a way to start measuring it anew.
+qint64 peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+bool resetPeakResident()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+} // namespace
+
+class FaultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void readOnlyFolderKeepsEveryFile_data();
+    void readOnlyFolderKeepsEveryFile();
+    void fullDiskLeavesTheOldFileWhole_data();
+    void fullDiskLeavesTheOldFileWhole();
+    void fileGoneSinceTheListRefresh_data();
+    void fileGoneSinceTheListRefresh();
+    void storeWithoutFinalLineEnd_data();
+    void storeWithoutFinalLineEnd();
+    void hugePagesAreReadInBoundedMemory_data();
+    void hugePagesAreReadInBoundedMemory();
+    void pageWithZeroAndHighBytes();
+    void workFileWithZeroAndHighBytes();
+    void storeWithZeroAndHighBytes();
+    void hungarianFileNames();
+
+private:
+    // The window on a fresh program folder (Pic/ copied in), which may first
+    // have been made a file system of its own by the test.
+    void startWindow();
+    // A tmpfs of the given size on the program folder; false when mounting is not possible here.
+    bool mountTmpfs(const QString &size);
+    // The program folder, with all it holds, becomes read-only.
+    bool remountReadOnly();
+    // Fills the program folder's file system until not one more byte fits.
+    void fillTheDisk();
+    void write(const QString &name, const QByteArray &bytes);
+    QByteArray read(const QString &name) const;
+    void importPage(const QByteArray &bytes, const QString &name = QStringLiteral("lap.htm"));
+    // Gives cell i the letter letters[i] and marks the listed cells as password cells.
+    void solve(const QString &letters, const QList<int> &marked);
+    QList<Box> takeBoxes();
+    // The window still runs commands: a small page imports and shows.
+    void windowStillAnswers();
+
+    bool privateMounts = false;
+    QString whyNoMounts;
+    QStringList mounts;   // innermost last
+    std::unique_ptr<QTemporaryDir> root;
+    QString folder;
+    std::unique_ptr<ScriptedDialogs> dialogs;
+    std::unique_ptr<Form1> window;
+};
+
+void FaultsTest::initTestCase()
+{
+    // Mounts made from here on stay inside this process's own namespace.
+    if (unshare(CLONE_NEWNS) != 0)
+        whyNoMounts = QStringLiteral("no mount namespace of its own (unshare: %1); run as root")
+                          .arg(QString::fromLocal8Bit(strerror(errno)));
+    else if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        whyNoMounts = QStringLiteral("the mount tree cannot be made private: %1")
+                          .arg(QString::fromLocal8Bit(strerror(errno)));
+    else
+        privateMounts = true;
+}
+
+void FaultsTest::init()
+{
+    root = std::make_unique<QTemporaryDir>();
+    QVERIFY(root->isValid());
+    folder = root->filePath(QStringLiteral("program"));
+    QVERIFY(QDir().mkpath(folder));
+    dialogs = std::make_unique<ScriptedDialogs>();
+}
+
+void FaultsTest::cleanup()
+{
+    window.reset();
+    dialogs.reset();
+    while (!mounts.isEmpty())
+        umount2(QFile::encodeName(mounts.takeLast()).constData(), MNT_DETACH);
+    root.reset();
+}
+
+void FaultsTest::startWindow()
+{
+    QVERIFY(QDir().mkpath(folder + "/Pic"));
+    const QDir pictures(QStringLiteral(TITKOS_APP_DIR "/Pic"));
+    for (const QString &name : pictures.entryList(QDir::Files))
+        QVERIFY(QFile::copy(pictures.filePath(name), folder + "/Pic/" + name));
+    window = std::make_unique<Form1>(folder, *dialogs);
+    window->Form_Load();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(dialogs->shown.isEmpty());
+}
+
+bool FaultsTest::mountTmpfs(const QString &size)
+{
+    if (!privateMounts)
+        return false;
+    const QByteArray options = "size=" + size.toLatin1() + ",mode=0755";
+    if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) != 0) {
+        whyNoMounts = QStringLiteral("tmpfs cannot be mounted: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+        return false;
+    }
+    mounts << folder;
+    return true;
+}
+
+bool FaultsTest::remountReadOnly()
+{
+    const QByteArray path = QFile::encodeName(folder);
+    if (mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0)
+        return false;
+    mounts << folder;
+    return mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+}
+
+void FaultsTest::fillTheDisk()
+{
+    QFile filler(folder + "/.filler");
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    // Page by page, then byte by byte, until not even one byte is taken.
+    while (filler.write("x", 1) == 1) {
+    }
+    filler.close();
+    QFile probe(folder + "/.probe");
+    QVERIFY(probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    QCOMPARE(probe.write(block), qint64(-1));
+    probe.close();
+    probe.remove();
+}
+
+void FaultsTest::write(const QString &name, const QByteArray &bytes)
+{
+    QFile f(folder + "/" + name);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray FaultsTest::read(const QString &name) const
+{
+    QFile f(folder + "/" + name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+void FaultsTest::importPage(const QByteArray &bytes, const QString &name)
+{
+    write(name, bytes);
+    window->Combo1[0]->setEditText(name);
+    window->Command1_Click(1);
+}
+
+void FaultsTest::solve(const QString &letters, const QList<int> &marked)
+{
+    board::Puzzle &p = window->Puzzle();
+    for (int i = 0; i < letters.size(); ++i)
+        p.PaintCell(i, letters[i], true);
+    for (int i : marked) {
+        p.SelectedCell = i;
+        window->Command2_Click(1);
+    }
+    window->ShowBoard();
+}
+
+QList<Box> FaultsTest::takeBoxes()
+{
+    QList<Box> boxes = dialogs->shown;
+    dialogs->shown.clear();
+    return boxes;
+}
+
+void FaultsTest::windowStillAnswers()
+{
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    takeBoxes();
+    const QByteArray small = page({4, 5, 4});
+    QFile f(root->filePath("kicsi.htm"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(small);
+    f.close();
+    // A full path in the list's text is honoured, so this works in a read-only folder too.
+    window->Combo1[0]->setEditText(f.fileName());
+    window->Command1_Click(1);
+    QVERIFY(takeBoxes().isEmpty());
+    QCOMPARE(window->Puzzle().CellCount, 3);
+    QVERIFY(window->PictureBox[2]->isVisible());
+}
+
+void FaultsTest::readOnlyFolderKeepsEveryFile_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("save over an existing .kod") << 3;
+    QTest::newRow("add to the store") << 5;
+}
+
+void FaultsTest::readOnlyFolderKeepsEveryFile()
+{
+    QFETCH(int, command);
+    if (!mountTmpfs(QStringLiteral("4m")))
+        QSKIP(qPrintable(whyNoMounts));
+    startWindow();
+    const QByteArray store = encoded(u"régi megfejtés\r\nmásik\r\n"_qs);
+    const QByteArray work = "<a1><b2>\r\n";
+    write(StoreName, store);
+    write("régi.kod", work);
+    importPage(page({0, 1, 0}, {1}));
+    solve("aba", {1});
+    QVERIFY(takeBoxes().isEmpty());
+    QVERIFY(remountReadOnly());
+    QVERIFY(!QFile(folder + "/próba").open(QIODevice::WriteOnly));   // even root cannot write here
+
+    dialogs->inputAnswers.enqueue("régi.kod");
+    window->Command1_Click(command);
+    QList<Box> boxes = takeBoxes();
+    if (command == 3) {
+        QCOMPARE(boxes.size(), 2);   // the name, then the failure
+        QCOMPARE(boxes[0].kind, ScriptedDialogs::Kind::Input);
+        boxes.removeFirst();
+        QVERIFY(window->LastSavedName.isEmpty());
+    }
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].kind, ScriptedDialogs::Kind::Message);
+    QCOMPARE(boxes[0].title, ErrorTitle);
+    QCOMPARE(read(StoreName), store);
+    QCOMPARE(read("régi.kod"), work);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3);   // nothing left behind
+    QCOMPARE(window->Puzzle().CellCount, 3);
+    windowStillAnswers();
+}
+
+void FaultsTest::fullDiskLeavesTheOldFileWhole_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("save over an existing .kod") << 3 << "régi.kod";
+    QTest::newRow("add to the store") << 5 << StoreName;
+}
+
+void FaultsTest::fullDiskLeavesTheOldFileWhole()
+{
+    QFETCH(int, command);
+    QFETCH(QString, file);
+    if (!mountTmpfs(QStringLiteral("1m")))
+        QSKIP(qPrintable(whyNoMounts));
+    startWindow();
+    // An old file larger than one page, so that a half-written replacement would show.
+    QByteArray old;
+    for (int i = 0; old.size() < 9000; ++i)
+        old += file == StoreName ? encoded(QStringLiteral("%1. régi megfejtés\r\n").arg(i))
+                                 : QByteArray("< a") + QByteArray::number(i % 32) + ">";
+    write(file, old);
+    importPage(page({0, 1, 0}, {1}));
+    solve("aba", {1});
+    QVERIFY(takeBoxes().isEmpty());
+    fillTheDisk();
+
+    dialogs->inputAnswers.enqueue(file);
+    window->Command1_Click(command);
+    QList<Box> boxes = takeBoxes();
+    if (command == 3)
+        boxes.removeFirst();   // the name
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, ErrorTitle);
+    QCOMPARE(read(file), old);
+    QVERIFY(QFile::remove(folder + "/.filler"));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"lap.htm", file}));
+    // With room again, the same command goes through.
+    dialogs->inputAnswers.enqueue(file);
+    window->Command1_Click(command);
+    QCOMPARE(takeBoxes().size(), command == 3 ? 1 : 0);
+    QVERIFY(read(file) != old);
+    QCOMPARE(read(file).startsWith(old), command == 5);
+}
+
+void FaultsTest::fileGoneSinceTheListRefresh_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("list");
+    QTest::newRow("round page") << 1 << "eltűnt.htm" << 0;
+    QTest::newRow("saved work") << 2 << "eltűnt.kod" << 1;
+}
+
+void FaultsTest::fileGoneSinceTheListRefresh()
+{
+    QFETCH(int, command);
+    QFETCH(QString, file);
+    QFETCH(int, list);
+    startWindow();
+    write(file, command == 1 ? page({1, 2, 1}) : QByteArray("<a1><b2><a1>\r\n"));
+    write(list == 0 ? "marad.htm" : "marad.kod", "x");
+    importPage(page({3, 4, 3}), "előző.htm");
+    window->RefreshFileLists();
+    QComboBox *combo = window->Combo1[size_t(list)];
+    QVERIFY(combo->findText(file) >= 0);
+    combo->setCurrentIndex(combo->findText(file));
+    QVERIFY(QFile::remove(folder + "/" + file));
+
+    window->Command1_Click(command);
+    const QList<Box> boxes = takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].prompt, NotFound);
+    QCOMPARE(boxes[0].title, ErrorTitle);
+    QCOMPARE(combo->findText(file), -1);   // the lists were refreshed
+    QVERIFY(combo->findText(list == 0 ? "marad.htm" : "marad.kod") >= 0);
+    QCOMPARE(window->Puzzle().CellCount, 0);
+    QVERIFY(!window->PictureBox[0]->isVisible());
+    windowStillAnswers();
+}
+
+void FaultsTest::storeWithoutFinalLineEnd_data()
+{
+    QTest::addColumn<QByteArray>("store");
+    QTest::addColumn<QByteArray>("after");
+    // a f a a l a t t, gaps before cells 1 and 3, cell 2 marked.
+    const QByteArray line = "a f_ alatt\r\n";
+    QTest::newRow("no line end") << QByteArray("elso") << "elso\r\n" + line;
+    QTest::newRow("ends in a lone LF, which ends no line") << QByteArray("elso\n") << "elso\n\r\n" + line;
+    QTest::newRow("ends in a lone CR") << QByteArray("elso\r") << "elso\r" + line;
+    QTest::newRow("ends in CR LF") << QByteArray("elso\r\n") << "elso\r\n" + line;
+    QTest::newRow("empty file") << QByteArray() << line;
+    QTest::newRow("zero byte and high bytes, no line end")
+        << raw("x\0\xe9\xff\x81") << raw("x\0\xe9\xff\x81\r\n") + line;
+}
+
+void FaultsTest::storeWithoutFinalLineEnd()
+{
+    QFETCH(QByteArray, store);
+    QFETCH(QByteArray, after);
+    startWindow();
+    write(StoreName, store);
+    importPage(page({0, 1, 0, 0, 2, 0, 3, 3}, {1, 3}));
+    solve("afaalatt", {2});
+    window->Command1_Click(5);
+    QVERIFY(takeBoxes().isEmpty());
+    QCOMPARE(read(StoreName), after);
+
+    // The new line is found again by the search, as a line of its own.
+    importPage(page({0, 1, 0, 0, 2, 0, 3, 3}));
+    window->Command1_Click(4);
+    QVERIFY(takeBoxes().isEmpty());
+    QCOMPARE(window->Puzzle().Cells[7].Letter, QChar(u't'));
+    QVERIFY(window->Puzzle().Cells[2].InPassword);
+}
+
+void FaultsTest::hugePagesAreReadInBoundedMemory_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("refused");
+
+    const qsizetype fifty = 50 * 1024 * 1024;
+    QRandomGenerator random(20240515);
+    QByteArray junk(fifty, Qt::Uninitialized);
+    random.fillRange(reinterpret_cast<quint32 *>(junk.data()), junk.size() / 4);
+    QTest::newRow("50 MB of random bytes") << junk << true;
+
+    // The cipher starts at once and runs on for 50 MB of near-references:
+    // every other character is a "p", and "pic/" and "pic/t" come often.
+    static const char pieces[][8] = {"p", "pi", "pic/", "pic/T", "PIC/t", " ", "\r", "\n", "x", "\xe9"};
+    QByteArray block;
+    while (block.size() < 65536)
+        block += pieces[random.bounded(int(std::size(pieces)))];
+    QByteArray nearly("<IMG SRC=\"pic/t1.gif\">\r\n");
+    nearly.reserve(fifty + block.size());
+    while (nearly.size() < fifty)
+        nearly += block;
+    QTest::newRow("50 MB of near-references") << nearly << false;
+
+    QByteArray many("<P>\r\n<IMG SRC=\"pic/t0.gif\">");
+    for (int i = 1; i < 100000; ++i)
+        many += (i % 7 == 0 ? " " : "") + tag(i % 32);
+    many += "\r\n";
+    QTest::newRow("100,000 references") << many << true;
+}
+
+void FaultsTest::hugePagesAreReadInBoundedMemory()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, refused);
+    startWindow();
+    write("nagy.htm", content);
+    const qint64 fileKb = content.size() / 1024;
+    content.clear();
+    content.squeeze();
+    const bool measured = resetPeakResident();
+    const qint64 before = peakResidentKb();
+
+    window->Combo1[0]->setEditText("nagy.htm");
+    window->Command1_Click(1);
+
+    const QList<Box> boxes = takeBoxes();
+    if (refused) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].prompt, Unsuitable);
+        QCOMPARE(window->Puzzle().CellCount, 0);
+    } else {
+        // Only the first line's reference is a real one.
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(window->Puzzle().CellCount, 1);
+        QCOMPARE(window->Puzzle().Cells[0].Symbol, 1);
+    }
+    // The page is held once, as read; its cipher is never copied out of it.
+    if (measured && before > 0) {
+        const qint64 grown = peakResidentKb() - before;
+        QVERIFY2(grown < fileKb + 48 * 1024,
+                 qPrintable(QStringLiteral("peak grew by %1 kB for a %2 kB page").arg(grown).arg(fileKb)));
+    }
+    windowStillAnswers();
+}
+
+void FaultsTest::pageWithZeroAndHighBytes()
+{
+    startWindow();
+    // Zero bytes and bytes above 0x7f around, between and inside the references;
+    // only "pic/t" and the blanks in the gap windows count.
+    QByteArray bytes = raw("\0\xff\xfe<IMG SRC=\"pic/t3.gif\">\r\n");
+    bytes += raw("<IMG SRC=\"pic/t3.gif\"><IMG SRC=\"pic/t4.gif\"> \xe9<IMG SRC=\"pic/t5.gif\">\0\x80");
+    bytes += raw("\xe1<IMG SRC=\"pic/t6.gif\">pic\0/t7 pi\xa0" "c/t8\r\nOdakint\r\n<IMG SRC=\"pic/t9.gif\">");
+    importPage(bytes, QStringLiteral("bájtok.htm"));
+    QVERIFY(takeBoxes().isEmpty());
+    const board::Puzzle &p = window->Puzzle();
+    QCOMPARE(p.CellCount, 4);
+    const QList<int> symbols = {3, 4, 5, 6};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(p.Cells[i].Symbol, symbols[i]);
+        QCOMPARE(p.Cells[i].GapBefore, i == 2);
+        QVERIFY(window->PictureBox[i]->isVisible());
+    }
+}
+
+void FaultsTest::workFileWithZeroAndHighBytes()
+{
+    startWindow();
+    // Letters 0x00, "ő" (0xf5), "ű" (0xfb), the non-breaking space (0xa0) and 0xff.
+    const QByteArray bytes = raw("<\0" "3>< \xf5" "4><\xfb" "12>\r\n<\xa0" "1><\xff" "31>\r\n");
+    write("bájtok.kod", bytes);
+    window->RefreshFileLists();
+    window->Combo1[1]->setEditText("bájtok.kod");
+    window->Command1_Click(2);
+    QVERIFY(takeBoxes().isEmpty());
+    const board::Puzzle &p = window->Puzzle();
+    QCOMPARE(p.CellCount, 5);
+    const QString letters = QString(QChar(0)) + u"őű\u00a0\u02d9"_qs;
+    const QList<int> symbols = {3, 4, 12, 1, 31};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(p.Cells[i].Letter, letters[i]);
+        QCOMPARE(p.Cells[i].Symbol, symbols[i]);
+        QCOMPARE(p.Cells[i].GapBefore, i == 1);
+    }
+    // Saved again, the file has the same cells on one line.
+    dialogs->inputAnswers.enqueue("újra.kod");
+    window->Command1_Click(3);
+    QCOMPARE(takeBoxes().size(), 1);
+    QCOMPARE(read("újra.kod"), QByteArray(bytes).replace("\r\n", "") + "\r\n");
+}
+
+void FaultsTest::storeWithZeroAndHighBytes()
+{
+    startWindow();
+    // The first symbol recurs at cell 3 only: "\xe9" (é) fits, as its key recurs there.
+    const QByteArray store = raw("\0\0\0\r\n\x81\x81x\r\n\xe9\0\xe9\xf5\r\n");
+    write(StoreName, store);
+    importPage(page({7, 8, 7, 9}));
+    window->Command1_Click(4);
+    QVERIFY(takeBoxes().isEmpty());
+    const board::Puzzle &p = window->Puzzle();
+    QCOMPARE(p.Cells[0].Letter, QChar(u'é'));
+    QCOMPARE(p.Cells[1].Letter, QChar(0));
+    QCOMPARE(p.Cells[2].Letter, QChar(u'é'));
+    QCOMPARE(p.Cells[3].Letter, QChar(u'ő'));
+    QCOMPARE(window->PictureBox[3]->Printed(), u"ő"_qs);
+    QCOMPARE(read(StoreName), store);
+}
+
+void FaultsTest::hungarianFileNames()
+{
+    startWindow();
+    const QString pageName = QStringLiteral("első forduló.htm");
+    const QString workName = QStringLiteral("megfejtés.kod");
+    write(pageName, page({0, 1, 0}, {1}));
+    window->RefreshFileLists();
+    QVERIFY(window->Combo1[0]->findText(pageName) >= 0);
+    window->Combo1[0]->setCurrentIndex(window->Combo1[0]->findText(pageName));
+    window->Command1_Click(1);
+    QVERIFY(takeBoxes().isEmpty());
+    QCOMPARE(window->Puzzle().CellCount, 3);
+    solve("őűő", {1});
+
+    // The save offers the page's name with .kod, and writes the typed name as it is.
+    dialogs->inputAnswers.enqueue(workName);
+    window->Command1_Click(3);
+    QList<Box> boxes = takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].initial, QStringLiteral("első forduló.kod"));
+    QVERIFY(QDir(folder).entryList(QDir::Files).contains(workName));
+    QCOMPARE(read(workName), QByteArray("<\xf5" "0>< \xfb" "1><\xf5" "0>\r\n"));
+    QCOMPARE(window->Combo1[1]->currentText(), workName);
+    QVERIFY(window->Combo1[1]->findText(workName) >= 0);
+
+    window->Command1_Click(5);
+    QVERIFY(takeBoxes().isEmpty());
+    QVERIFY(QDir(folder).entryList(QDir::Files).contains(StoreName));
+    QCOMPARE(read(StoreName), QByteArray("\xf5 _\xf5\r\n"));
+
+    window->Command1_Click(1);   // empties the letters again
+    QCOMPARE(window->Puzzle().Cells[0].Letter, board::NoLetter);
+    window->Command1_Click(2);
+    QVERIFY(takeBoxes().isEmpty());
+    QCOMPARE(window->Puzzle().CellCount, 3);
+    QCOMPARE(window->Puzzle().Cells[1].Letter, QChar(u'ű'));
+}
+
+QTEST_MAIN(FaultsTest)
+#include "tst_faults.moc"
