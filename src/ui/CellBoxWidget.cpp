@@ -7,31 +7,25 @@
 
 namespace ui {
 
-namespace {
-
-// White boxes with black ink. One palette for all 400 boxes, built once.
-const QPalette &boxPalette()
-{
-    static const QPalette palette = [] {
-        QPalette p;
-        p.setColor(QPalette::Window, Qt::white);
-        p.setColor(QPalette::WindowText, Qt::black);
-        return p;
-    }();
-    return palette;
-}
-
-} // namespace
-
 CellBoxWidget::CellBoxWidget(int index, QWidget *parent) : QWidget(parent), index(index)
 {
-    setPalette(boxPalette());
-    // The box paints its own background rather than having it filled: Qt treats
-    // an auto-filled box as opaque and, for every box moved, searches the boxes
-    // stacked above it for overlaps, which makes a relayout of the full board
-    // quadratic in its cells.
+    // The box is drawn by the window beneath it (PaintInto), not by a painter of its
+    // own: opening a painter per box made a relayout of the full board several times
+    // dearer than moving the boxes. An opaque box would also make Qt search the boxes
+    // stacked above it for overlaps on every move, so the box stays transparent.
+    setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
     hide();
+}
+
+void CellBoxWidget::PaintInto(QPainter &painter) const
+{
+    const QRect place = geometry();
+    painter.fillRect(place, Ground);
+    if (!picture.isNull())
+        painter.drawPixmap(place.topLeft(), picture);
+    if (!renderedText.isNull())
+        painter.drawPixmap(place.topLeft(), renderedText);
 }
 
 void CellBoxWidget::SetPicture(const QPixmap &newPicture)
@@ -58,16 +52,6 @@ void CellBoxWidget::SetPrinted(const QString &text, const QColor &newInk, const 
     ink = newInk;
     renderedText = rendered;
     update();
-}
-
-void CellBoxWidget::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    if (!picture.isNull())
-        painter.drawPixmap(0, 0, picture);
-    if (!renderedText.isNull())
-        painter.drawPixmap(0, 0, renderedText);
 }
 
 static int buttonCode(Qt::MouseButton button)

@@ -5,10 +5,13 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace ui {
 
 // The picture box of one cell: its symbol picture at the top left, and over it
-// whatever letter has been printed into the box, in the box's own font and ink.
+// whatever letter has been printed into the box, in the cell font and its ink.
+// The box takes the mouse; the window draws it, with PaintInto.
 class CellBoxWidget : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +35,11 @@ public:
     const QString &Printed() const { return printed; }
     QColor Ink() const { return ink; }
 
+    // Draws the box at its place in its parent, on the parent's painter.
+    void PaintInto(QPainter &painter) const;
+    // The window-background colour of a box.
+    static constexpr QRgb Ground = 0xffffffff;
+
     // Mouse button codes as the handlers expect them.
     static constexpr int LeftButton = 1;
     static constexpr int RightButton = 2;
@@ -42,7 +50,6 @@ signals:
     void doubleClicked(int index);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     // Qt turns the second press of a double click into this event; it is only a
     // double click here, never another press.

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
 
@@ -144,6 +145,8 @@ void Form1::BuildControls()
         auto *box = new CellBoxWidget(i, this);
         box->setFont(cellFont);
         box->Place(QRect(199, 199, 375, 540));
+        // The tooltip names the cell's place; it never changes.
+        box->setToolTip(QString::number(i + 1));
         connect(box, &CellBoxWidget::pressed, this,
                 [this](int index, int button) { PictureBox_MouseDown(index, button); });
         connect(box, &CellBoxWidget::doubleClicked, this,
@@ -280,8 +283,6 @@ void Form1::RefreshFileLists()
 void Form1::ResetBoard()
 {
     puzzle.ResetBoard();
-    for (int i = 0; i < board::MaxCells; ++i)
-        PictureBox[i]->setToolTip(QString::number(i + 1));
     update();
     MirrorPuzzle();
 }
@@ -294,14 +295,16 @@ void Form1::ApplyBox(int i)
     const bool hasImage = b.Image >= 0 && b.Image < board::SymbolCount;
     w->SetPicture(hasImage ? SymbolPictures[b.Image] : QPixmap());
     const QColor ink = b.Colour == board::Ink::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
-    w->SetPrinted(b.Printed, ink, LetterPicture(b.Printed, ink, w->size()));
+    w->SetPrinted(b.Printed, ink, LetterPicture(b.Printed, ink, w->font(), w->size()));
     w->setVisible(b.Visible);
 }
 
-// Printed letters are drawn once per letter, ink and box size, and the picture is
+// Printed letters are drawn once per letter, ink and box size (all boxes share
+// the cell font), and the picture is
 // shared by every box that shows it: a relayout would otherwise lay the text out
 // again for each lettered box it repaints.
-QPixmap Form1::LetterPicture(const QString &text, const QColor &ink, const QSize &size)
+QPixmap Form1::LetterPicture(const QString &text, const QColor &ink, const QFont &font,
+                             const QSize &size)
 {
     if (text.isEmpty())
         return QPixmap();
@@ -315,7 +318,7 @@ QPixmap Form1::LetterPicture(const QString &text, const QColor &ink, const QSize
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.setFont(CellFont());
+    painter.setFont(font);
     painter.setPen(ink);
     painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
     painter.end();
@@ -356,10 +359,14 @@ void Form1::resizeEvent(QResizeEvent *event)
     Form_Resize();
 }
 
-void Form1::paintEvent(QPaintEvent *)
+void Form1::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), WindowBackground);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, WindowBackground);
+    for (const CellBoxWidget *box : PictureBox)
+        if (!box->isHidden() && box->geometry().intersects(dirty))
+            box->PaintInto(painter);
 }
 
 void Form1::Form_Resize()

@@ -96,7 +96,8 @@ private:
     // Copies what changed in the puzzle onto the widgets.
     void MirrorPuzzle();
     QString PathInProgramFolder(const QString &name) const;
-    QPixmap LetterPicture(const QString &text, const QColor &ink, const QSize &size);
+    QPixmap LetterPicture(const QString &text, const QColor &ink, const QFont &font,
+                          const QSize &size);
     void MovePaletteToRest();
     void BuildControls();
     void ApplyBox(int i);

@@ -338,7 +338,12 @@ void MainWindowTest::coloursOfLabelsAndWindow()
     QCOMPARE(letter->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(letter->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(letter->alignment(), Qt::AlignCenter);
-    QCOMPARE(window->PictureBox[0]->palette().color(QPalette::Window), QColor(Qt::white));
+    // A cell box's ground is white, around its picture.
+    window->Puzzle().AppendCell(0, false);
+    window->ShowBoard();
+    const QImage box = window->grab(window->PictureBox[0]->geometry()).toImage();
+    QCOMPARE(QColor(box.pixel(0, 0)), QColor(Qt::white));
+    QCOMPARE(QColor(box.pixel(box.width() - 1, box.height() - 1)), QColor(Qt::white));
 
     // The window's own ground, in a corner that no control covers.
     const QImage shot = window->grab().toImage();

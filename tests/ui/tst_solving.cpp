@@ -40,7 +40,8 @@ void rightPress(QWidget *w)
 // Whether any pixel of the box is in the ink of a password letter.
 bool showsRedInk(QWidget *w)
 {
-    const QImage image = w->grab().toImage();
+    // The window draws its cell boxes, so the box is seen in the window.
+    const QImage image = w->parentWidget()->grab(w->geometry()).toImage();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
