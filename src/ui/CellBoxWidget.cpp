@@ -7,7 +7,8 @@
 
 namespace ui {
 
-CellBoxWidget::CellBoxWidget(int index, QWidget *parent) : QWidget(parent), index(index)
+CellBoxWidget::CellBoxWidget(int index, const QFont &printFont, QWidget *parent)
+    : QWidget(parent), index(index), printFont(printFont)
 {
     // The box is drawn by the window beneath it (PaintInto), not by a painter of its
     // own: opening a painter per box made a relayout of the full board several times

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -15,7 +16,12 @@ namespace ui {
 class CellBoxWidget : public QWidget {
     Q_OBJECT
 public:
-    CellBoxWidget(int index, QWidget *parent = nullptr);
+    // printFont is the font letters are printed in, shared by all boxes (the
+    // window owns it): setting a widget font on each of 400 boxes made start-up
+    // resolve the font against the screen 400 times.
+    CellBoxWidget(int index, const QFont &printFont, QWidget *parent = nullptr);
+
+    const QFont &PrintFont() const { return printFont; }
 
     int Index() const { return index; }
 
@@ -57,6 +63,7 @@ protected:
 
 private:
     int index;
+    const QFont &printFont;
     QPixmap picture;
     QString printed;
     QColor ink = Qt::black;

@@ -111,7 +111,8 @@ private:
 } // namespace
 
 Form1::Form1(const QString &programFolder, Dialogs &dialogs, QWidget *parent)
-    : QWidget(parent), programFolder(QDir::cleanPath(programFolder)), dialogs(dialogs)
+    : QWidget(parent), programFolder(QDir::cleanPath(programFolder)), dialogs(dialogs),
+      cellFont(CellFont())
 {
     initIconResource();
     InstallFontSubstitutes();
@@ -140,10 +141,8 @@ Form1::~Form1() = default;
 // later sibling is drawn over an earlier one.
 void Form1::BuildControls()
 {
-    const QFont cellFont = CellFont();
     for (int i = 0; i < board::MaxCells; ++i) {
-        auto *box = new CellBoxWidget(i, this);
-        box->setFont(cellFont);
+        auto *box = new CellBoxWidget(i, cellFont, this);
         box->Place(QRect(199, 199, 375, 540));
         // The tooltip names the cell's place; it never changes.
         box->setToolTip(QString::number(i + 1));
@@ -295,7 +294,7 @@ void Form1::ApplyBox(int i)
     const bool hasImage = b.Image >= 0 && b.Image < board::SymbolCount;
     w->SetPicture(hasImage ? SymbolPictures[b.Image] : QPixmap());
     const QColor ink = b.Colour == board::Ink::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
-    w->SetPrinted(b.Printed, ink, LetterPicture(b.Printed, ink, w->font(), w->size()));
+    w->SetPrinted(b.Printed, ink, LetterPicture(b.Printed, ink, w->PrintFont(), w->size()));
     w->setVisible(b.Visible);
 }
 

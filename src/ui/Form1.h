@@ -108,6 +108,7 @@ private:
     QString programFolder;
     Dialogs &dialogs;
     board::Puzzle puzzle;
+    QFont cellFont;   // the cell boxes print their letters in it
     std::array<QPixmap, board::SymbolCount> SymbolPictures;
     // Keyed by the text and its ink and box size packed into one number.
     using LetterPictureKey = QPair<QString, quint64>;

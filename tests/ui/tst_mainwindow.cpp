@@ -322,10 +322,12 @@ void MainWindowTest::fontsAskForTheDesignFamiliesAtTheirSizes()
                        : control == "Label5" ? window->Label5
                        : control == "Label3" ? static_cast<QWidget *>(window->Label3.value(233))
                                              : window->PictureBox[17];
-    QCOMPARE(w->font().family(), family);
-    QCOMPARE(w->font().pointSizeF(), points);
-    QVERIFY(w->font().bold());
-    const QFontInfo resolved(w->font());
+    // The cell boxes print in the font they share with each other.
+    const QFont font = control == "PictureBox" ? window->PictureBox[17]->PrintFont() : w->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pointSizeF(), points);
+    QVERIFY(font.bold());
+    const QFontInfo resolved(font);
     QVERIFY2(standIns.contains(resolved.family()), qPrintable(resolved.family()));
     QVERIFY(resolved.bold());
 }
