@@ -22,8 +22,16 @@ CellBoxWidget::CellBoxWidget(int index, const QFont &printFont, QWidget *parent)
 void CellBoxWidget::PaintInto(QPainter &painter) const
 {
     const QRect place = geometry();
-    painter.fillRect(place, Ground);
-    if (!picture.isNull())
+    // A layer without transparency that fills the whole box hides what lies under it,
+    // so only what shows is drawn: a full relayout repaints every box.
+    const auto covers = [&place](const QPixmap &layer) {
+        return !layer.isNull() && !layer.hasAlphaChannel()
+            && layer.deviceIndependentSize().toSize() == place.size();
+    };
+    const bool textCovers = covers(renderedText);
+    if (!textCovers && !covers(picture))
+        painter.fillRect(place, Ground);
+    if (!picture.isNull() && !textCovers)
         painter.drawPixmap(place.topLeft(), picture);
     if (!renderedText.isNull())
         painter.drawPixmap(place.topLeft(), renderedText);

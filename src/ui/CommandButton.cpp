@@ -27,8 +27,19 @@ void CommandButton::paintEvent(QPaintEvent *event)
         area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     }
-    painter.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap, option.palette, isEnabled(),
-                         caption, QPalette::ButtonText);
+    // The wrapped caption is laid out once per text and width: the command bar is
+    // repainted whenever cells move beneath it.
+    if (wrapped.text() != caption || wrapped.textWidth() != area.width()) {
+        wrapped.setTextFormat(Qt::PlainText);
+        wrapped.setTextOption(QTextOption(Qt::AlignHCenter));
+        wrapped.setTextWidth(area.width());
+        wrapped.setText(caption);
+        wrapped.prepare(QTransform(), font());
+    }
+    painter.setPen(option.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                        QPalette::ButtonText));
+    painter.drawStaticText(QPointF(area.left(), area.top() + (area.height() - wrapped.size().height()) / 2),
+                           wrapped);
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPushButton>
+#include <QStaticText>
 
 namespace ui {
 
@@ -12,6 +13,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QStaticText wrapped;
 };
 
 } // namespace ui

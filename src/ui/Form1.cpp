@@ -294,7 +294,8 @@ void Form1::ApplyBox(int i)
     const bool hasImage = b.Image >= 0 && b.Image < board::SymbolCount;
     w->SetPicture(hasImage ? SymbolPictures[b.Image] : QPixmap());
     const QColor ink = b.Colour == board::Ink::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
-    w->SetPrinted(b.Printed, ink, LetterPicture(b.Printed, ink, w->PrintFont(), w->size()));
+    // A letter without a picture under it is drawn on the box's own white ground.
+    w->SetPrinted(b.Printed, ink, LetterPicture(b.Printed, ink, w->PrintFont(), w->size(), !hasImage));
     w->setVisible(b.Visible);
 }
 
@@ -303,19 +304,19 @@ void Form1::ApplyBox(int i)
 // shared by every box that shows it: a relayout would otherwise lay the text out
 // again for each lettered box it repaints.
 QPixmap Form1::LetterPicture(const QString &text, const QColor &ink, const QFont &font,
-                             const QSize &size)
+                             const QSize &size, bool onGround)
 {
     if (text.isEmpty())
         return QPixmap();
-    const LetterPictureKey key{text, quint64(ink.rgb()) << 32 | quint64(size.width()) << 16
-                                         | quint64(size.height())};
+    const LetterPictureKey key{text, quint64(onGround) << 63 | quint64(ink.rgb() & 0xffffff) << 32
+                                         | quint64(size.width()) << 16 | quint64(size.height())};
     auto found = letterPictures.constFind(key);
     if (found != letterPictures.constEnd())
         return *found;
     const qreal ratio = devicePixelRatioF();
     QPixmap picture(size * ratio);
     picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
+    picture.fill(onGround ? QColor(CellBoxWidget::Ground) : QColor(Qt::transparent));
     QPainter painter(&picture);
     painter.setFont(font);
     painter.setPen(ink);

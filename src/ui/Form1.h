@@ -96,8 +96,9 @@ private:
     // Copies what changed in the puzzle onto the widgets.
     void MirrorPuzzle();
     QString PathInProgramFolder(const QString &name) const;
+    // onGround draws the letter on the white ground of a box, else on a clear one.
     QPixmap LetterPicture(const QString &text, const QColor &ink, const QFont &font,
-                          const QSize &size);
+                          const QSize &size, bool onGround);
     void MovePaletteToRest();
     void BuildControls();
     void ApplyBox(int i);
@@ -110,7 +111,7 @@ private:
     board::Puzzle puzzle;
     QFont cellFont;   // the cell boxes print their letters in it
     std::array<QPixmap, board::SymbolCount> SymbolPictures;
-    // Keyed by the text and its ink and box size packed into one number.
+    // Keyed by the text, and its ground, ink and box size packed into one number.
     using LetterPictureKey = QPair<QString, quint64>;
     QHash<LetterPictureKey, QPixmap> letterPictures;
     files::CommandFile FileNumber;   // the file the running command has open

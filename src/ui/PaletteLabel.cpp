@@ -1,6 +1,7 @@
 #include "ui/PaletteLabel.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace ui {
 
@@ -29,6 +30,24 @@ void PaletteLabel::SetInUse(bool used)
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);
     }
+}
+
+void PaletteLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    if (caption.text() != text()) {
+        caption.setTextFormat(Qt::PlainText);
+        caption.setText(text());
+        caption.prepare(QTransform(), font());
+    }
+    const QRectF area = contentsRect();
+    const QSizeF size = caption.size();
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawStaticText(QPointF(area.left() + (area.width() - size.width()) / 2,
+                                   area.top() + (area.height() - size.height()) / 2),
+                           caption);
 }
 
 void PaletteLabel::mousePressEvent(QMouseEvent *event)

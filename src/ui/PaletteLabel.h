@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QStaticText>
 
 namespace ui {
 
@@ -20,6 +21,7 @@ signals:
     void clicked(int code);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -27,6 +29,8 @@ private:
     int code;
     bool inUse = false;
     bool pressedInside = false;
+    // The letter laid out once: the palette is repainted whenever cells move beneath it.
+    QStaticText caption;
 };
 
 } // namespace ui
