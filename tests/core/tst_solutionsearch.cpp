@@ -2,6 +2,7 @@
 #include "files/Win1250.h"
 
 #include "BoardSetup.h"
+#include "TestFiles.h"
 
 #include <QtTest>
 
@@ -12,13 +13,6 @@ namespace {
 // Symbols standing for the letters of the worked board a f a a l a t t.
 constexpr int A = 5, F = 9, L = 0, T = 17;
 const std::vector<int> workedBoard = {A, F, A, A, L, A, T, T};
-
-QByteArray encoded(const QString &text)
-{
-    QByteArray bytes;
-    files::EncodeWin1250(text, bytes);
-    return bytes;
-}
 
 } // namespace
 
@@ -91,7 +85,7 @@ void TestSolutionSearch::matchesLines()
     QFETCH(RepeatPattern, pattern);
     QFETCH(bool, fits);
 
-    QCOMPARE(files::MatchSolutionLine(encoded(line), pattern), fits);
+    QCOMPARE(files::MatchSolutionLine(testsupport::Win1250(line), pattern), fits);
 }
 
 void TestSolutionSearch::findsFirstFittingLine_data()

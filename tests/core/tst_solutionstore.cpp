@@ -2,21 +2,11 @@
 #include "files/Win1250.h"
 
 #include "BoardSetup.h"
+#include "TestFiles.h"
 
 #include <QtTest>
 
 using files::SolutionLineError;
-
-namespace {
-
-QByteArray encoded(const QString &text)
-{
-    QByteArray bytes;
-    files::EncodeWin1250(text, bytes);
-    return bytes;
-}
-
-} // namespace
 
 class TestSolutionStore : public QObject {
     Q_OBJECT
@@ -84,9 +74,9 @@ void TestSolutionStore::findsDuplicates_data()
     QTest::newRow("lone CR ends a line") << QByteArray("x\rabc") << "abc" << true;
     QTest::newRow("lone LF stays in the line") << QByteArray("x\nabc\r\n") << "abc" << false;
     QTest::newRow("accented letters compared as bytes")
-        << encoded(QStringLiteral("őrült éjjel egy\r\n")) << QStringLiteral("őrült éjjel kettő") << true;
+        << testsupport::Win1250(QStringLiteral("őrült éjjel egy\r\n")) << QStringLiteral("őrült éjjel kettő") << true;
     QTest::newRow("accented letter differs")
-        << encoded(QStringLiteral("őrült éjjel\r\n")) << QStringLiteral("őrült ájjel") << false;
+        << testsupport::Win1250(QStringLiteral("őrült éjjel\r\n")) << QStringLiteral("őrült ájjel") << false;
 }
 
 void TestSolutionStore::findsDuplicates()
@@ -95,7 +85,7 @@ void TestSolutionStore::findsDuplicates()
     QFETCH(QString, newLine);
     QFETCH(bool, duplicate);
 
-    QCOMPARE(files::StoreHasDuplicate(store, encoded(newLine)), duplicate);
+    QCOMPARE(files::StoreHasDuplicate(store, testsupport::Win1250(newLine)), duplicate);
 }
 
 void TestSolutionStore::appendsLine_data()
@@ -125,7 +115,7 @@ void TestSolutionStore::sameBoardAddedTwiceIsRefused()
     testsupport::DescribeCells(puzzle, "a fa* alatt");
     const files::SolutionLineResult result = files::BuildSolutionLine(puzzle);
     QCOMPARE(result.Error, SolutionLineError::None);
-    const QByteArray line = encoded(result.Line);
+    const QByteArray line = testsupport::Win1250(result.Line);
 
     QByteArray store = "elso sor";
     QVERIFY(!files::StoreHasDuplicate(store, line));

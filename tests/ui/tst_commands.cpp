@@ -2,6 +2,7 @@
 // loading work, adding to and searching the solution store.
 
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 #include "files/Win1250.h"
 #include "ui/CellBoxWidget.h"
 #include "ui/Form1.h"
@@ -24,27 +25,6 @@ const QString Unsuitable = QStringLiteral("A fájl tartalma nem megfelelő.");
 const QString BadFormat = QStringLiteral("a betöltendő fájl tartalma nem megfelelő formátumú.");
 const QString NoMatch = QStringLiteral("Sajnos a feladvány nem egyezik egyetlen megfejtéssel sem.");
 const QString StoreName = QStringLiteral("megfejtések.txt");
-
-QByteArray tag(int symbol) { return "<IMG SRC=\"pic/t" + QByteArray::number(symbol) + ".gif\">"; }
-
-// A page of the given symbols, a blank between tags where the text has a word gap.
-QByteArray page(const QList<int> &symbols, const QList<int> &gapsBefore = {})
-{
-    QByteArray cipher;
-    for (int i = 0; i < symbols.size(); ++i) {
-        if (gapsBefore.contains(i))
-            cipher += ' ';
-        cipher += tag(symbols[i]);
-    }
-    return "<HTML><BODY>\r\n<P>Forduló</P>\r\n" + cipher + "\r\nOdakint esik.\r\n</BODY>\r\n";
-}
-
-QByteArray encoded(const QString &text)
-{
-    QByteArray bytes;
-    files::EncodeWin1250(text, bytes);
-    return bytes;
-}
 
 struct DemoPage {
     QString fileName;
@@ -115,10 +95,7 @@ void CommandsTest::init()
 {
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
-    QDir().mkpath(folder->filePath("Pic"));
-    const QDir pictures(QStringLiteral(TITKOS_APP_DIR "/Pic"));
-    for (const QString &name : pictures.entryList(QDir::Files))
-        QVERIFY(QFile::copy(pictures.filePath(name), folder->filePath("Pic/" + name)));
+    QVERIFY(testsupport::CopySymbolPictures(folder->path()));
     dialogs = std::make_unique<ScriptedDialogs>();
     window = std::make_unique<Form1>(folder->path(), *dialogs);
     window->Form_Load();
@@ -214,8 +191,8 @@ void CommandsTest::importRefusals_data()
     QList<int> many;
     for (int i = 0; i < 401; ++i)
         many << i % 32;
-    QTest::newRow("symbol 32") << page({1, 32, 2}) << Unsuitable;
-    QTest::newRow("401 references") << page(many) << Unsuitable;
+    QTest::newRow("symbol 32") << testsupport::RoundPage({1, 32, 2}) << Unsuitable;
+    QTest::newRow("401 references") << testsupport::RoundPage(many) << Unsuitable;
     QTest::newRow("no cipher line") << QByteArray("<html>pic/t3.gif</html>\r\n") << Unsuitable;
     QTest::newRow("empty page") << QByteArray() << Unsuitable;
 }
@@ -224,7 +201,7 @@ void CommandsTest::importRefusals()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, prompt);
-    importPage(page({4, 5, 6}));
+    importPage(testsupport::RoundPage({4, 5, 6}));
     takeBoxes();
     importPage(bytes);
     const QList<Box> boxes = takeBoxes();
@@ -239,7 +216,7 @@ void CommandsTest::importRefusals()
 
 void CommandsTest::importWithoutChoiceKeepsTheBoard()
 {
-    importPage(page({4, 5, 6}));
+    importPage(testsupport::RoundPage({4, 5, 6}));
     window->Combo1[0]->setEditText(QString());
     window->Command1_Click(1);
     QList<Box> boxes = takeBoxes();
@@ -263,7 +240,7 @@ void CommandsTest::importWithoutChoiceKeepsTheBoard()
 
 void CommandsTest::saveWritesIntoTheProgramFolder()
 {
-    importPage(page({12, 3, 7}, {1}));
+    importPage(testsupport::RoundPage({12, 3, 7}, {1}));
     window->Puzzle().PaintCell(0, u'\u00e9', true);
     dialogs->inputAnswers.enqueue("munka.kod");
     window->Command1_Click(3);
@@ -296,7 +273,7 @@ void CommandsTest::saveOffersADefaultName()
 {
     QFETCH(QString, savedWorkText);
     QFETCH(QString, offered);
-    importPage(page({1, 2}));
+    importPage(testsupport::RoundPage({1, 2}));
     window->Combo1[1]->setEditText(savedWorkText);
     window->Command1_Click(3);   // answered with a cancel
     const QList<Box> boxes = takeBoxes();
@@ -318,7 +295,7 @@ void CommandsTest::saveCancelledOrFailedChangesNothing()
     QFETCH(QString, answer);
     QFETCH(int, boxes);
     QVERIFY(QDir(folder->path()).mkdir("mappa"));
-    importPage(page({1, 2}));
+    importPage(testsupport::RoundPage({1, 2}));
     window->LastSavedName = "elozo.kod";
     dialogs->inputAnswers.enqueue(answer);
     window->Command1_Click(3);
@@ -340,7 +317,7 @@ void CommandsTest::saveThenLoadGivesTheSameBoard()
         if (i % 5 == 1)
             gaps << i;
     }
-    importPage(page(symbols, gaps));
+    importPage(testsupport::RoundPage(symbols, gaps));
     board::Puzzle &p = window->Puzzle();
     // Every palette letter on the board, through the palette itself.
     for (int k = 0; k < board::PaletteSize; ++k) {
@@ -352,7 +329,7 @@ void CommandsTest::saveThenLoadGivesTheSameBoard()
     dialogs->inputAnswers.enqueue("teljes.kod");
     window->Command1_Click(3);
     QCOMPARE(takeBoxes().size(), 1);   // only the input box
-    importPage(page({1}));
+    importPage(testsupport::RoundPage({1}));
     window->Combo1[1]->setEditText("teljes.kod");
     window->Command1_Click(2);
     QVERIFY(takeBoxes().isEmpty());
@@ -388,7 +365,7 @@ void CommandsTest::loadRefusals()
     QFETCH(QByteArray, content);
     QFETCH(QString, prompt);
     write("rossz.kod", content);
-    importPage(page({1, 2, 3}));
+    importPage(testsupport::RoundPage({1, 2, 3}));
     window->Combo1[1]->setEditText("rossz.kod");
     window->Command1_Click(2);
     const QList<Box> boxes = takeBoxes();
@@ -423,7 +400,7 @@ void CommandsTest::addChecksInOrder()
     QFETCH(QString, prompt);
     QFETCH(QString, title);
     if (!letters.isEmpty()) {
-        importPage(page({1, 2, 3}));
+        importPage(testsupport::RoundPage({1, 2, 3}));
         solve(letters.left(letters.indexOf('-') < 0 ? 3 : letters.indexOf('-')), marked);
     }
     window->Command1_Click(5);
@@ -437,7 +414,7 @@ void CommandsTest::addChecksInOrder()
 void CommandsTest::addCreatesAndExtendsTheStore()
 {
     // a f a a l a t t with gaps before cells 1 and 3, cell 2 marked.
-    importPage(page({0, 1, 0, 0, 2, 0, 3, 3}, {1, 3}));
+    importPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}, {1, 3}));
     solve("afaalatt", {2});
     window->Command1_Click(5);
     QVERIFY(takeBoxes().isEmpty());
@@ -451,16 +428,16 @@ void CommandsTest::addCreatesAndExtendsTheStore()
     QCOMPARE(read(StoreName), QByteArray("a f_ alatt\r\n"));
 
     // A store edited by hand, its last line without an end: the new line starts a line of its own.
-    write(StoreName, encoded(u"régi sor"_qs));
+    write(StoreName, testsupport::Win1250(u"régi sor"_qs));
     window->Command1_Click(5);
     QVERIFY(takeBoxes().isEmpty());
-    QCOMPARE(read(StoreName), encoded(u"régi sor\r\na f_ alatt\r\n"_qs));
+    QCOMPARE(read(StoreName), testsupport::Win1250(u"régi sor\r\na f_ alatt\r\n"_qs));
 }
 
 void CommandsTest::searchFillsTheBoard()
 {
-    write(StoreName, encoded(u"a kert\r\na fa alatt a\r\na f_ alatt\r\nalma\r\n"_qs));
-    importPage(page({0, 1, 0, 0, 2, 0, 3, 3}));
+    write(StoreName, testsupport::Win1250(u"a kert\r\na fa alatt a\r\na f_ alatt\r\nalma\r\n"_qs));
+    importPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}));
     window->Command1_Click(4);
     QVERIFY(takeBoxes().isEmpty());
     const board::Puzzle &p = window->Puzzle();
@@ -506,7 +483,7 @@ void CommandsTest::searchRefusals()
     if (store != "-")
         write(StoreName, store);
     if (!symbols.isEmpty())
-        importPage(page(symbols));
+        importPage(testsupport::RoundPage(symbols));
     const auto before = window->Puzzle().Cells;
     window->Command1_Click(4);
     const QList<Box> boxes = takeBoxes();

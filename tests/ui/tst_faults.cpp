@@ -9,6 +9,7 @@
 // seen outside it and everything vanishes with it.
 
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 #include "files/Win1250.h"
 #include "ui/CellBoxWidget.h"
 #include "ui/Form1.h"
@@ -34,27 +35,6 @@ const QString NotFound = QStringLiteral("A fájl nem található, válassz egy m
 const QString Unsuitable = QStringLiteral("A fájl tartalma nem megfelelő.");
 const QString StoreName = QStringLiteral("megfejtések.txt");
 const QString ErrorTitle = QStringLiteral("Hiba");
-
-QByteArray tag(int symbol) { return "<IMG SRC=\"pic/t" + QByteArray::number(symbol) + ".gif\">"; }
-
-// A page of the given symbols, a blank between tags where the text has a word gap.
-QByteArray page(const QList<int> &symbols, const QList<int> &gapsBefore = {})
-{
-    QByteArray cipher;
-    for (int i = 0; i < symbols.size(); ++i) {
-        if (gapsBefore.contains(i))
-            cipher += ' ';
-        cipher += tag(symbols[i]);
-    }
-    return "<HTML><BODY>\r\n" + cipher + "\r\nOdakint esik.\r\n</BODY>\r\n";
-}
-
-QByteArray encoded(const QString &text)
-{
-    QByteArray bytes;
-    files::EncodeWin1250(text, bytes);
-    return bytes;
-}
 
 // A byte string literal with every byte it holds, zero bytes included.
 template <qsizetype N>
@@ -167,10 +147,7 @@ void FaultsTest::cleanup()
 
 void FaultsTest::startWindow()
 {
-    QVERIFY(QDir().mkpath(folder + "/Pic"));
-    const QDir pictures(QStringLiteral(TITKOS_APP_DIR "/Pic"));
-    for (const QString &name : pictures.entryList(QDir::Files))
-        QVERIFY(QFile::copy(pictures.filePath(name), folder + "/Pic/" + name));
+    QVERIFY(testsupport::CopySymbolPictures(folder));
     window = std::make_unique<Form1>(folder, *dialogs);
     window->Form_Load();
     window->show();
@@ -261,7 +238,7 @@ void FaultsTest::windowStillAnswers()
 {
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
     takeBoxes();
-    const QByteArray small = page({4, 5, 4});
+    const QByteArray small = testsupport::RoundPage({4, 5, 4});
     QFile f(root->filePath("kicsi.htm"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(small);
@@ -287,11 +264,11 @@ void FaultsTest::readOnlyFolderKeepsEveryFile()
     if (!mountTmpfs(QStringLiteral("4m")))
         QSKIP(qPrintable(whyNoMounts));
     startWindow();
-    const QByteArray store = encoded(u"régi megfejtés\r\nmásik\r\n"_qs);
+    const QByteArray store = testsupport::Win1250(u"régi megfejtés\r\nmásik\r\n"_qs);
     const QByteArray work = "<a1><b2>\r\n";
     write(StoreName, store);
     write("régi.kod", work);
-    importPage(page({0, 1, 0}, {1}));
+    importPage(testsupport::RoundPage({0, 1, 0}, {1}));
     solve("aba", {1});
     QVERIFY(takeBoxes().isEmpty());
     QVERIFY(remountReadOnly());
@@ -334,10 +311,10 @@ void FaultsTest::fullDiskLeavesTheOldFileWhole()
     // An old file larger than one page, so that a half-written replacement would show.
     QByteArray old;
     for (int i = 0; old.size() < 9000; ++i)
-        old += file == StoreName ? encoded(QStringLiteral("%1. régi megfejtés\r\n").arg(i))
+        old += file == StoreName ? testsupport::Win1250(QStringLiteral("%1. régi megfejtés\r\n").arg(i))
                                  : QByteArray("< a") + QByteArray::number(i % 32) + ">";
     write(file, old);
-    importPage(page({0, 1, 0}, {1}));
+    importPage(testsupport::RoundPage({0, 1, 0}, {1}));
     solve("aba", {1});
     QVERIFY(takeBoxes().isEmpty());
     fillTheDisk();
@@ -375,9 +352,9 @@ void FaultsTest::fileGoneSinceTheListRefresh()
     QFETCH(QString, file);
     QFETCH(int, list);
     startWindow();
-    write(file, command == 1 ? page({1, 2, 1}) : QByteArray("<a1><b2><a1>\r\n"));
+    write(file, command == 1 ? testsupport::RoundPage({1, 2, 1}) : QByteArray("<a1><b2><a1>\r\n"));
     write(list == 0 ? "marad.htm" : "marad.kod", "x");
-    importPage(page({3, 4, 3}), "előző.htm");
+    importPage(testsupport::RoundPage({3, 4, 3}), "előző.htm");
     window->RefreshFileLists();
     QComboBox *combo = window->Combo1[size_t(list)];
     QVERIFY(combo->findText(file) >= 0);
@@ -417,14 +394,14 @@ void FaultsTest::storeWithoutFinalLineEnd()
     QFETCH(QByteArray, after);
     startWindow();
     write(StoreName, store);
-    importPage(page({0, 1, 0, 0, 2, 0, 3, 3}, {1, 3}));
+    importPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}, {1, 3}));
     solve("afaalatt", {2});
     window->Command1_Click(5);
     QVERIFY(takeBoxes().isEmpty());
     QCOMPARE(read(StoreName), after);
 
     // The new line is found again by the search, as a line of its own.
-    importPage(page({0, 1, 0, 0, 2, 0, 3, 3}));
+    importPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}));
     window->Command1_Click(4);
     QVERIFY(takeBoxes().isEmpty());
     QCOMPARE(window->Puzzle().Cells[7].Letter, QChar(u't'));
@@ -456,7 +433,7 @@ void FaultsTest::hugePagesAreReadInBoundedMemory_data()
 
     QByteArray many("<P>\r\n<IMG SRC=\"pic/t0.gif\">");
     for (int i = 1; i < 100000; ++i)
-        many += (i % 7 == 0 ? " " : "") + tag(i % 32);
+        many += (i % 7 == 0 ? " " : "") + testsupport::ImageTag(i % 32);
     many += "\r\n";
     QTest::newRow("100,000 references") << many << true;
 }
@@ -548,7 +525,7 @@ void FaultsTest::storeWithZeroAndHighBytes()
     // The first symbol recurs at cell 3 only: "\xe9" (é) fits, as its key recurs there.
     const QByteArray store = raw("\0\0\0\r\n\x81\x81x\r\n\xe9\0\xe9\xf5\r\n");
     write(StoreName, store);
-    importPage(page({7, 8, 7, 9}));
+    importPage(testsupport::RoundPage({7, 8, 7, 9}));
     window->Command1_Click(4);
     QVERIFY(takeBoxes().isEmpty());
     const board::Puzzle &p = window->Puzzle();
@@ -565,7 +542,7 @@ void FaultsTest::hungarianFileNames()
     startWindow();
     const QString pageName = QStringLiteral("első forduló.htm");
     const QString workName = QStringLiteral("megfejtés.kod");
-    write(pageName, page({0, 1, 0}, {1}));
+    write(pageName, testsupport::RoundPage({0, 1, 0}, {1}));
     window->RefreshFileLists();
     QVERIFY(window->Combo1[0]->findText(pageName) >= 0);
     window->Combo1[0]->setCurrentIndex(window->Combo1[0]->findText(pageName));
