@@ -1,5 +1,6 @@
 #include "ui/CommandButton.h"
 
+#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -11,12 +12,17 @@ void CommandButton::paintEvent(QPaintEvent *event)
         QPushButton::paintEvent(event);
         return;
     }
-    QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
+    const size_t state = qHashMulti(0, int(option.state), option.palette.cacheKey(), text());
+    look.Paint(*this, state, [&](QPainter &painter) { drawButton(painter, option); });
+}
+
+void CommandButton::drawButton(QPainter &painter, QStyleOptionButton &option) const
+{
     const QString caption = option.text;
     option.text.clear();
-    painter.drawControl(QStyle::CE_PushButton, option);
+    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
 
     // The bevel is drawn by the style; the caption is laid out here so that it
     // may take more than one line.
@@ -27,19 +33,9 @@ void CommandButton::paintEvent(QPaintEvent *event)
         area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     }
-    // The wrapped caption is laid out once per text and width: the command bar is
-    // repainted whenever cells move beneath it.
-    if (wrapped.text() != caption || wrapped.textWidth() != area.width()) {
-        wrapped.setTextFormat(Qt::PlainText);
-        wrapped.setTextOption(QTextOption(Qt::AlignHCenter));
-        wrapped.setTextWidth(area.width());
-        wrapped.setText(caption);
-        wrapped.prepare(QTransform(), font());
-    }
-    painter.setPen(option.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                        QPalette::ButtonText));
-    painter.drawStaticText(QPointF(area.left(), area.top() + (area.height() - wrapped.size().height()) / 2),
-                           wrapped);
+    painter.setFont(font());
+    style()->drawItemText(&painter, area, Qt::AlignCenter | Qt::TextWordWrap, option.palette,
+                          isEnabled(), caption, QPalette::ButtonText);
 }
 
 } // namespace ui

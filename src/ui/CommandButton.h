@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/DrawnLook.h"
+
 #include <QPushButton>
-#include <QStaticText>
+
+class QStyleOptionButton;
 
 namespace ui {
 
@@ -15,7 +18,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QStaticText wrapped;
+    void drawButton(QPainter &painter, QStyleOptionButton &option) const;
+
+    DrawnLook look;
 };
 
 } // namespace ui

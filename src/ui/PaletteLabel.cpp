@@ -34,20 +34,14 @@ void PaletteLabel::SetInUse(bool used)
 
 void PaletteLabel::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
-    drawFrame(&painter);
-    if (caption.text() != text()) {
-        caption.setTextFormat(Qt::PlainText);
-        caption.setText(text());
-        caption.prepare(QTransform(), font());
-    }
-    const QRectF area = contentsRect();
-    const QSizeF size = caption.size();
-    painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(QPointF(area.left() + (area.width() - size.width()) / 2,
-                                   area.top() + (area.height() - size.height()) / 2),
-                           caption);
+    const size_t state = qHashMulti(0, inUse, text(), palette().cacheKey(), isEnabled());
+    look.Paint(*this, state, [this](QPainter &painter) {
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        drawFrame(&painter);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(contentsRect(), Qt::AlignCenter, text());
+    });
 }
 
 void PaletteLabel::mousePressEvent(QMouseEvent *event)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/DrawnLook.h"
+
 #include <QLabel>
-#include <QStaticText>
 
 namespace ui {
 
@@ -29,8 +30,7 @@ private:
     int code;
     bool inUse = false;
     bool pressedInside = false;
-    // The letter laid out once: the palette is repainted whenever cells move beneath it.
-    QStaticText caption;
+    DrawnLook look;
 };
 
 } // namespace ui
