@@ -16,6 +16,6 @@ log="$build/bench-log.txt"
 echo "Running the benchmarks (a minute or two; details in $log) ..."
 # Repetitions in random order spread the machine's noise over figure and
 # baseline alike; the report takes the fastest repetition of each.
-"$build/bench/titkos_bench" --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+"$build/bench/titkos_bench" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
   --benchmark_out="$results" --benchmark_out_format=json "$@" >"$log" 2>&1
 python3 "$root/bench/report.py" "$results" "$build/bench-table.md"

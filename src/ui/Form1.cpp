@@ -1,7 +1,6 @@
 #include "ui/Form1.h"
 
 #include "files/FileLists.h"
-#include "ui/CaptionlessFrame.h"
 #include "ui/CellBoxWidget.h"
 #include "ui/CommandButton.h"
 #include "ui/Fonts.h"
@@ -40,7 +39,9 @@ const QColor WindowBackground(200, 200, 200);
 
 QFrame *captionlessFrame(QWidget *parent, int left, int top, int width, int height)
 {
-    auto *frame = new CaptionlessFrame(parent);
+    auto *frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);   // an etched line
+    frame->setAutoFillBackground(true);
     SetTwipsGeometry(frame, left, top, width, height);
     return frame;
 }
