@@ -1,6 +1,7 @@
 // The file commands through the window: importing a round page, saving and
 // loading work, adding to and searching the solution store.
 
+#include "CommandDriver.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "files/Win1250.h"
@@ -79,16 +80,11 @@ private slots:
     void searchRefusals();
 
 private:
-    void write(const QString &name, const QByteArray &bytes);
-    QByteArray read(const QString &name) const;
-    void importPage(const QByteArray &bytes);
-    // Gives every cell the letter of text (one letter per cell), marks the listed cells.
-    void solve(const QString &letters, const QList<int> &marked = {});
-    QList<Box> takeBoxes();
 
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<Form1> window;
+    std::unique_ptr<testsupport::CommandDriver> driver;
 };
 
 void CommandsTest::init()
@@ -102,52 +98,15 @@ void CommandsTest::init()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(dialogs->shown.isEmpty());
+    driver = std::make_unique<testsupport::CommandDriver>(*window, *dialogs, folder->path());
 }
 
 void CommandsTest::cleanup()
 {
+    driver.reset();
     window.reset();
     dialogs.reset();
     folder.reset();
-}
-
-void CommandsTest::write(const QString &name, const QByteArray &bytes)
-{
-    QFile f(folder->filePath(name));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray CommandsTest::read(const QString &name) const
-{
-    QFile f(folder->filePath(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void CommandsTest::importPage(const QByteArray &bytes)
-{
-    write("lap.htm", bytes);
-    window->Combo1[0]->setEditText("lap.htm");
-    window->Command1_Click(1);
-}
-
-void CommandsTest::solve(const QString &letters, const QList<int> &marked)
-{
-    board::Puzzle &p = window->Puzzle();
-    for (int i = 0; i < letters.size(); ++i)
-        p.PaintCell(i, letters[i], true);
-    for (int i : marked) {
-        p.SelectedCell = i;
-        window->Command2_Click(1);
-    }
-    window->ShowBoard();
-}
-
-QList<Box> CommandsTest::takeBoxes()
-{
-    QList<Box> boxes = dialogs->shown;
-    dialogs->shown.clear();
-    return boxes;
 }
 
 void CommandsTest::demoPagesBecomeTheirCiphers()
@@ -162,7 +121,7 @@ void CommandsTest::demoPagesBecomeTheirCiphers()
         QVERIFY(window->Combo1[0]->findText(demo.fileName) >= 0);
         window->Combo1[0]->setEditText(demo.fileName);
         window->Command1_Click(1);
-        QVERIFY(takeBoxes().isEmpty());
+        QVERIFY(driver->TakeBoxes().isEmpty());
 
         const board::Puzzle &p = window->Puzzle();
         int cell = 0;
@@ -201,10 +160,10 @@ void CommandsTest::importRefusals()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, prompt);
-    importPage(testsupport::RoundPage({4, 5, 6}));
-    takeBoxes();
-    importPage(bytes);
-    const QList<Box> boxes = takeBoxes();
+    driver->ImportPage(testsupport::RoundPage({4, 5, 6}));
+    driver->TakeBoxes();
+    driver->ImportPage(bytes);
+    const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt, prompt);
     QCOMPARE(boxes[0].title, QStringLiteral("Válassz másik fájlt"));
@@ -216,10 +175,10 @@ void CommandsTest::importRefusals()
 
 void CommandsTest::importWithoutChoiceKeepsTheBoard()
 {
-    importPage(testsupport::RoundPage({4, 5, 6}));
+    driver->ImportPage(testsupport::RoundPage({4, 5, 6}));
     window->Combo1[0]->setEditText(QString());
     window->Command1_Click(1);
-    QList<Box> boxes = takeBoxes();
+    QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QStringLiteral("Nincs betölthető forduló"));
     QCOMPARE(window->Puzzle().CellCount, 3);
@@ -230,7 +189,7 @@ void CommandsTest::importWithoutChoiceKeepsTheBoard()
     QVERIFY(QFile::remove(folder->filePath("lap.htm")));
     window->Combo1[0]->setEditText("lap.htm");
     window->Command1_Click(1);
-    boxes = takeBoxes();
+    boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt, NotFound);
     QCOMPARE(boxes[0].title, QStringLiteral("Hiba"));
@@ -240,15 +199,15 @@ void CommandsTest::importWithoutChoiceKeepsTheBoard()
 
 void CommandsTest::saveWritesIntoTheProgramFolder()
 {
-    importPage(testsupport::RoundPage({12, 3, 7}, {1}));
+    driver->ImportPage(testsupport::RoundPage({12, 3, 7}, {1}));
     window->Puzzle().PaintCell(0, u'\u00e9', true);
     dialogs->inputAnswers.enqueue("munka.kod");
     window->Command1_Click(3);
-    const QList<Box> boxes = takeBoxes();
+    const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt, QStringLiteral("Milyen néven mentsem?"));
     QCOMPARE(boxes[0].title, QStringLiteral("Feladvány mentése"));
-    QCOMPARE(read("munka.kod"), QByteArray("<\xe9" "12>< -3><-7>\r\n"));
+    QCOMPARE(driver->Read("munka.kod"), QByteArray("<\xe9" "12>< -3><-7>\r\n"));
     QCOMPARE(window->LastSavedName, QStringLiteral("munka.kod"));
     QVERIFY(window->Combo1[1]->findText("munka.kod") >= 0);
     QCOMPARE(window->Combo1[1]->currentText(), QStringLiteral("munka.kod"));
@@ -256,7 +215,7 @@ void CommandsTest::saveWritesIntoTheProgramFolder()
     // A name without the ending is written as typed, and not listed.
     dialogs->inputAnswers.enqueue("vazlat");
     window->Command1_Click(3);
-    QCOMPARE(read("vazlat"), QByteArray("<\xe9" "12>< -3><-7>\r\n"));
+    QCOMPARE(driver->Read("vazlat"), QByteArray("<\xe9" "12>< -3><-7>\r\n"));
     QCOMPARE(window->Combo1[1]->findText("vazlat"), -1);
     QCOMPARE(window->Combo1[1]->currentText(), QStringLiteral("vazlat"));
 }
@@ -273,10 +232,10 @@ void CommandsTest::saveOffersADefaultName()
 {
     QFETCH(QString, savedWorkText);
     QFETCH(QString, offered);
-    importPage(testsupport::RoundPage({1, 2}));
+    driver->ImportPage(testsupport::RoundPage({1, 2}));
     window->Combo1[1]->setEditText(savedWorkText);
     window->Command1_Click(3);   // answered with a cancel
-    const QList<Box> boxes = takeBoxes();
+    const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].initial, offered);
 }
@@ -295,11 +254,11 @@ void CommandsTest::saveCancelledOrFailedChangesNothing()
     QFETCH(QString, answer);
     QFETCH(int, boxes);
     QVERIFY(QDir(folder->path()).mkdir("mappa"));
-    importPage(testsupport::RoundPage({1, 2}));
+    driver->ImportPage(testsupport::RoundPage({1, 2}));
     window->LastSavedName = "elozo.kod";
     dialogs->inputAnswers.enqueue(answer);
     window->Command1_Click(3);
-    const QList<Box> shown = takeBoxes();
+    const QList<Box> shown = driver->TakeBoxes();
     QCOMPARE(shown.size(), boxes);
     if (boxes == 2)
         QCOMPARE(shown[1].title, QStringLiteral("Hiba"));
@@ -317,7 +276,7 @@ void CommandsTest::saveThenLoadGivesTheSameBoard()
         if (i % 5 == 1)
             gaps << i;
     }
-    importPage(testsupport::RoundPage(symbols, gaps));
+    driver->ImportPage(testsupport::RoundPage(symbols, gaps));
     board::Puzzle &p = window->Puzzle();
     // Every palette letter on the board, through the palette itself.
     for (int k = 0; k < board::PaletteSize; ++k) {
@@ -328,11 +287,11 @@ void CommandsTest::saveThenLoadGivesTheSameBoard()
     const auto before = p.Cells;
     dialogs->inputAnswers.enqueue("teljes.kod");
     window->Command1_Click(3);
-    QCOMPARE(takeBoxes().size(), 1);   // only the input box
-    importPage(testsupport::RoundPage({1}));
+    QCOMPARE(driver->TakeBoxes().size(), 1);   // only the input box
+    driver->ImportPage(testsupport::RoundPage({1}));
     window->Combo1[1]->setEditText("teljes.kod");
     window->Command1_Click(2);
-    QVERIFY(takeBoxes().isEmpty());
+    QVERIFY(driver->TakeBoxes().isEmpty());
     QCOMPARE(p.CellCount, 40);
     for (int i = 0; i < 40; ++i) {
         QCOMPARE(p.Cells[i].Symbol, before[i].Symbol);
@@ -364,16 +323,16 @@ void CommandsTest::loadRefusals()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, prompt);
-    write("rossz.kod", content);
-    importPage(testsupport::RoundPage({1, 2, 3}));
+    driver->Write("rossz.kod", content);
+    driver->ImportPage(testsupport::RoundPage({1, 2, 3}));
     window->Combo1[1]->setEditText("rossz.kod");
     window->Command1_Click(2);
-    const QList<Box> boxes = takeBoxes();
+    const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt, prompt);
     QCOMPARE(window->Puzzle().CellCount, 0);
     QVERIFY(!window->PictureBox[0]->isVisible());
-    QCOMPARE(read("rossz.kod"), content);   // the file is never touched
+    QCOMPARE(driver->Read("rossz.kod"), content);   // the file is never touched
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -400,11 +359,11 @@ void CommandsTest::addChecksInOrder()
     QFETCH(QString, prompt);
     QFETCH(QString, title);
     if (!letters.isEmpty()) {
-        importPage(testsupport::RoundPage({1, 2, 3}));
-        solve(letters.left(letters.indexOf('-') < 0 ? 3 : letters.indexOf('-')), marked);
+        driver->ImportPage(testsupport::RoundPage({1, 2, 3}));
+        driver->Solve(letters.left(letters.indexOf('-') < 0 ? 3 : letters.indexOf('-')), marked);
     }
     window->Command1_Click(5);
-    const QList<Box> boxes = takeBoxes();
+    const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt, prompt);
     QCOMPARE(boxes[0].title, title);
@@ -414,32 +373,32 @@ void CommandsTest::addChecksInOrder()
 void CommandsTest::addCreatesAndExtendsTheStore()
 {
     // a f a a l a t t with gaps before cells 1 and 3, cell 2 marked.
-    importPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}, {1, 3}));
-    solve("afaalatt", {2});
+    driver->ImportPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}, {1, 3}));
+    driver->Solve("afaalatt", {2});
     window->Command1_Click(5);
-    QVERIFY(takeBoxes().isEmpty());
-    QCOMPARE(read(StoreName), QByteArray("a f_ alatt\r\n"));
+    QVERIFY(driver->TakeBoxes().isEmpty());
+    QCOMPARE(driver->Read(StoreName), QByteArray("a f_ alatt\r\n"));
 
     // The same board again is a duplicate.
     window->Command1_Click(5);
-    QList<Box> boxes = takeBoxes();
+    QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt, QStringLiteral("A feladvány már szerepel a megfejtések között."));
-    QCOMPARE(read(StoreName), QByteArray("a f_ alatt\r\n"));
+    QCOMPARE(driver->Read(StoreName), QByteArray("a f_ alatt\r\n"));
 
     // A store edited by hand, its last line without an end: the new line starts a line of its own.
-    write(StoreName, testsupport::Win1250(u"régi sor"_qs));
+    driver->Write(StoreName, testsupport::Win1250(u"régi sor"_qs));
     window->Command1_Click(5);
-    QVERIFY(takeBoxes().isEmpty());
-    QCOMPARE(read(StoreName), testsupport::Win1250(u"régi sor\r\na f_ alatt\r\n"_qs));
+    QVERIFY(driver->TakeBoxes().isEmpty());
+    QCOMPARE(driver->Read(StoreName), testsupport::Win1250(u"régi sor\r\na f_ alatt\r\n"_qs));
 }
 
 void CommandsTest::searchFillsTheBoard()
 {
-    write(StoreName, testsupport::Win1250(u"a kert\r\na fa alatt a\r\na f_ alatt\r\nalma\r\n"_qs));
-    importPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}));
+    driver->Write(StoreName, testsupport::Win1250(u"a kert\r\na fa alatt a\r\na f_ alatt\r\nalma\r\n"_qs));
+    driver->ImportPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}));
     window->Command1_Click(4);
-    QVERIFY(takeBoxes().isEmpty());
+    QVERIFY(driver->TakeBoxes().isEmpty());
     const board::Puzzle &p = window->Puzzle();
     const QString letters = "afaalatt";
     for (int i = 0; i < 8; ++i) {
@@ -481,12 +440,12 @@ void CommandsTest::searchRefusals()
     QFETCH(QByteArray, store);
     QFETCH(QString, prompt);
     if (store != "-")
-        write(StoreName, store);
+        driver->Write(StoreName, store);
     if (!symbols.isEmpty())
-        importPage(testsupport::RoundPage(symbols));
+        driver->ImportPage(testsupport::RoundPage(symbols));
     const auto before = window->Puzzle().Cells;
     window->Command1_Click(4);
-    const QList<Box> boxes = takeBoxes();
+    const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt, prompt);
     QVERIFY(window->Puzzle().Cells == before);

@@ -8,6 +8,7 @@
 // process first moves into a private mount namespace, so nothing it mounts is
 // seen outside it and everything vanishes with it.
 
+#include "CommandDriver.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "files/Win1250.h"
@@ -96,12 +97,6 @@ private:
     bool remountReadOnly();
     // Fills the program folder's file system until not one more byte fits.
     void fillTheDisk();
-    void write(const QString &name, const QByteArray &bytes);
-    QByteArray read(const QString &name) const;
-    void importPage(const QByteArray &bytes, const QString &name = QStringLiteral("lap.htm"));
-    // Gives cell i the letter letters[i] and marks the listed cells as password cells.
-    void solve(const QString &letters, const QList<int> &marked);
-    QList<Box> takeBoxes();
     // The window still runs commands: a small page imports and shows.
     void windowStillAnswers();
 
@@ -112,6 +107,7 @@ private:
     QString folder;
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<Form1> window;
+    std::unique_ptr<testsupport::CommandDriver> driver;
 };
 
 void FaultsTest::initTestCase()
@@ -138,6 +134,7 @@ void FaultsTest::init()
 
 void FaultsTest::cleanup()
 {
+    driver.reset();
     window.reset();
     dialogs.reset();
     while (!mounts.isEmpty())
@@ -153,6 +150,7 @@ void FaultsTest::startWindow()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(dialogs->shown.isEmpty());
+    driver = std::make_unique<testsupport::CommandDriver>(*window, *dialogs, folder);
 }
 
 bool FaultsTest::mountTmpfs(const QString &size)
@@ -195,49 +193,10 @@ void FaultsTest::fillTheDisk()
     probe.remove();
 }
 
-void FaultsTest::write(const QString &name, const QByteArray &bytes)
-{
-    QFile f(folder + "/" + name);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray FaultsTest::read(const QString &name) const
-{
-    QFile f(folder + "/" + name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-void FaultsTest::importPage(const QByteArray &bytes, const QString &name)
-{
-    write(name, bytes);
-    window->Combo1[0]->setEditText(name);
-    window->Command1_Click(1);
-}
-
-void FaultsTest::solve(const QString &letters, const QList<int> &marked)
-{
-    board::Puzzle &p = window->Puzzle();
-    for (int i = 0; i < letters.size(); ++i)
-        p.PaintCell(i, letters[i], true);
-    for (int i : marked) {
-        p.SelectedCell = i;
-        window->Command2_Click(1);
-    }
-    window->ShowBoard();
-}
-
-QList<Box> FaultsTest::takeBoxes()
-{
-    QList<Box> boxes = dialogs->shown;
-    dialogs->shown.clear();
-    return boxes;
-}
-
 void FaultsTest::windowStillAnswers()
 {
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
-    takeBoxes();
+    driver->TakeBoxes();
     const QByteArray small = testsupport::RoundPage({4, 5, 4});
     QFile f(root->filePath("kicsi.htm"));
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -246,7 +205,7 @@ void FaultsTest::windowStillAnswers()
     // A full path in the list's text is honoured, so this works in a read-only folder too.
     window->Combo1[0]->setEditText(f.fileName());
     window->Command1_Click(1);
-    QVERIFY(takeBoxes().isEmpty());
+    QVERIFY(driver->TakeBoxes().isEmpty());
     QCOMPARE(window->Puzzle().CellCount, 3);
     QVERIFY(window->PictureBox[2]->isVisible());
 }
@@ -266,17 +225,17 @@ void FaultsTest::readOnlyFolderKeepsEveryFile()
     startWindow();
     const QByteArray store = testsupport::Win1250(u"régi megfejtés\r\nmásik\r\n"_qs);
     const QByteArray work = "<a1><b2>\r\n";
-    write(StoreName, store);
-    write("régi.kod", work);
-    importPage(testsupport::RoundPage({0, 1, 0}, {1}));
-    solve("aba", {1});
-    QVERIFY(takeBoxes().isEmpty());
+    driver->Write(StoreName, store);
+    driver->Write("régi.kod", work);
+    driver->ImportPage(testsupport::RoundPage({0, 1, 0}, {1}));
+    driver->Solve("aba", {1});
+    QVERIFY(driver->TakeBoxes().isEmpty());
     QVERIFY(remountReadOnly());
     QVERIFY(!QFile(folder + "/próba").open(QIODevice::WriteOnly));   // even root cannot write here
 
     dialogs->inputAnswers.enqueue("régi.kod");
     window->Command1_Click(command);
-    QList<Box> boxes = takeBoxes();
+    QList<Box> boxes = driver->TakeBoxes();
     if (command == 3) {
         QCOMPARE(boxes.size(), 2);   // the name, then the failure
         QCOMPARE(boxes[0].kind, ScriptedDialogs::Kind::Input);
@@ -286,8 +245,8 @@ void FaultsTest::readOnlyFolderKeepsEveryFile()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].kind, ScriptedDialogs::Kind::Message);
     QCOMPARE(boxes[0].title, ErrorTitle);
-    QCOMPARE(read(StoreName), store);
-    QCOMPARE(read("régi.kod"), work);
+    QCOMPARE(driver->Read(StoreName), store);
+    QCOMPARE(driver->Read("régi.kod"), work);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3);   // nothing left behind
     QCOMPARE(window->Puzzle().CellCount, 3);
     windowStillAnswers();
@@ -313,28 +272,28 @@ void FaultsTest::fullDiskLeavesTheOldFileWhole()
     for (int i = 0; old.size() < 9000; ++i)
         old += file == StoreName ? testsupport::Win1250(QStringLiteral("%1. régi megfejtés\r\n").arg(i))
                                  : QByteArray("< a") + QByteArray::number(i % 32) + ">";
-    write(file, old);
-    importPage(testsupport::RoundPage({0, 1, 0}, {1}));
-    solve("aba", {1});
-    QVERIFY(takeBoxes().isEmpty());
+    driver->Write(file, old);
+    driver->ImportPage(testsupport::RoundPage({0, 1, 0}, {1}));
+    driver->Solve("aba", {1});
+    QVERIFY(driver->TakeBoxes().isEmpty());
     fillTheDisk();
 
     dialogs->inputAnswers.enqueue(file);
     window->Command1_Click(command);
-    QList<Box> boxes = takeBoxes();
+    QList<Box> boxes = driver->TakeBoxes();
     if (command == 3)
         boxes.removeFirst();   // the name
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, ErrorTitle);
-    QCOMPARE(read(file), old);
+    QCOMPARE(driver->Read(file), old);
     QVERIFY(QFile::remove(folder + "/.filler"));
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"lap.htm", file}));
     // With room again, the same command goes through.
     dialogs->inputAnswers.enqueue(file);
     window->Command1_Click(command);
-    QCOMPARE(takeBoxes().size(), command == 3 ? 1 : 0);
-    QVERIFY(read(file) != old);
-    QCOMPARE(read(file).startsWith(old), command == 5);
+    QCOMPARE(driver->TakeBoxes().size(), command == 3 ? 1 : 0);
+    QVERIFY(driver->Read(file) != old);
+    QCOMPARE(driver->Read(file).startsWith(old), command == 5);
 }
 
 void FaultsTest::fileGoneSinceTheListRefresh_data()
@@ -352,9 +311,9 @@ void FaultsTest::fileGoneSinceTheListRefresh()
     QFETCH(QString, file);
     QFETCH(int, list);
     startWindow();
-    write(file, command == 1 ? testsupport::RoundPage({1, 2, 1}) : QByteArray("<a1><b2><a1>\r\n"));
-    write(list == 0 ? "marad.htm" : "marad.kod", "x");
-    importPage(testsupport::RoundPage({3, 4, 3}), "előző.htm");
+    driver->Write(file, command == 1 ? testsupport::RoundPage({1, 2, 1}) : QByteArray("<a1><b2><a1>\r\n"));
+    driver->Write(list == 0 ? "marad.htm" : "marad.kod", "x");
+    driver->ImportPage(testsupport::RoundPage({3, 4, 3}), "előző.htm");
     window->RefreshFileLists();
     QComboBox *combo = window->Combo1[size_t(list)];
     QVERIFY(combo->findText(file) >= 0);
@@ -362,7 +321,7 @@ void FaultsTest::fileGoneSinceTheListRefresh()
     QVERIFY(QFile::remove(folder + "/" + file));
 
     window->Command1_Click(command);
-    const QList<Box> boxes = takeBoxes();
+    const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt, NotFound);
     QCOMPARE(boxes[0].title, ErrorTitle);
@@ -393,17 +352,17 @@ void FaultsTest::storeWithoutFinalLineEnd()
     QFETCH(QByteArray, store);
     QFETCH(QByteArray, after);
     startWindow();
-    write(StoreName, store);
-    importPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}, {1, 3}));
-    solve("afaalatt", {2});
+    driver->Write(StoreName, store);
+    driver->ImportPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}, {1, 3}));
+    driver->Solve("afaalatt", {2});
     window->Command1_Click(5);
-    QVERIFY(takeBoxes().isEmpty());
-    QCOMPARE(read(StoreName), after);
+    QVERIFY(driver->TakeBoxes().isEmpty());
+    QCOMPARE(driver->Read(StoreName), after);
 
     // The new line is found again by the search, as a line of its own.
-    importPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}));
+    driver->ImportPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}));
     window->Command1_Click(4);
-    QVERIFY(takeBoxes().isEmpty());
+    QVERIFY(driver->TakeBoxes().isEmpty());
     QCOMPARE(window->Puzzle().Cells[7].Letter, QChar(u't'));
     QVERIFY(window->Puzzle().Cells[2].InPassword);
 }
@@ -443,7 +402,7 @@ void FaultsTest::hugePagesAreReadInBoundedMemory()
     QFETCH(QByteArray, content);
     QFETCH(bool, refused);
     startWindow();
-    write("nagy.htm", content);
+    driver->Write("nagy.htm", content);
     const qint64 fileKb = content.size() / 1024;
     content.clear();
     content.squeeze();
@@ -453,7 +412,7 @@ void FaultsTest::hugePagesAreReadInBoundedMemory()
     window->Combo1[0]->setEditText("nagy.htm");
     window->Command1_Click(1);
 
-    const QList<Box> boxes = takeBoxes();
+    const QList<Box> boxes = driver->TakeBoxes();
     if (refused) {
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].prompt, Unsuitable);
@@ -481,8 +440,8 @@ void FaultsTest::pageWithZeroAndHighBytes()
     QByteArray bytes = raw("\0\xff\xfe<IMG SRC=\"pic/t3.gif\">\r\n");
     bytes += raw("<IMG SRC=\"pic/t3.gif\"><IMG SRC=\"pic/t4.gif\"> \xe9<IMG SRC=\"pic/t5.gif\">\0\x80");
     bytes += raw("\xe1<IMG SRC=\"pic/t6.gif\">pic\0/t7 pi\xa0" "c/t8\r\nOdakint\r\n<IMG SRC=\"pic/t9.gif\">");
-    importPage(bytes, QStringLiteral("bájtok.htm"));
-    QVERIFY(takeBoxes().isEmpty());
+    driver->ImportPage(bytes, QStringLiteral("bájtok.htm"));
+    QVERIFY(driver->TakeBoxes().isEmpty());
     const board::Puzzle &p = window->Puzzle();
     QCOMPARE(p.CellCount, 4);
     const QList<int> symbols = {3, 4, 5, 6};
@@ -498,11 +457,11 @@ void FaultsTest::workFileWithZeroAndHighBytes()
     startWindow();
     // Letters 0x00, "ő" (0xf5), "ű" (0xfb), the non-breaking space (0xa0) and 0xff.
     const QByteArray bytes = raw("<\0" "3>< \xf5" "4><\xfb" "12>\r\n<\xa0" "1><\xff" "31>\r\n");
-    write("bájtok.kod", bytes);
+    driver->Write("bájtok.kod", bytes);
     window->RefreshFileLists();
     window->Combo1[1]->setEditText("bájtok.kod");
     window->Command1_Click(2);
-    QVERIFY(takeBoxes().isEmpty());
+    QVERIFY(driver->TakeBoxes().isEmpty());
     const board::Puzzle &p = window->Puzzle();
     QCOMPARE(p.CellCount, 5);
     const QString letters = QString(QChar(0)) + u"őű\u00a0\u02d9"_qs;
@@ -515,8 +474,8 @@ void FaultsTest::workFileWithZeroAndHighBytes()
     // Saved again, the file has the same cells on one line.
     dialogs->inputAnswers.enqueue("újra.kod");
     window->Command1_Click(3);
-    QCOMPARE(takeBoxes().size(), 1);
-    QCOMPARE(read("újra.kod"), QByteArray(bytes).replace("\r\n", "") + "\r\n");
+    QCOMPARE(driver->TakeBoxes().size(), 1);
+    QCOMPARE(driver->Read("újra.kod"), QByteArray(bytes).replace("\r\n", "") + "\r\n");
 }
 
 void FaultsTest::storeWithZeroAndHighBytes()
@@ -524,17 +483,17 @@ void FaultsTest::storeWithZeroAndHighBytes()
     startWindow();
     // The first symbol recurs at cell 3 only: "\xe9" (é) fits, as its key recurs there.
     const QByteArray store = raw("\0\0\0\r\n\x81\x81x\r\n\xe9\0\xe9\xf5\r\n");
-    write(StoreName, store);
-    importPage(testsupport::RoundPage({7, 8, 7, 9}));
+    driver->Write(StoreName, store);
+    driver->ImportPage(testsupport::RoundPage({7, 8, 7, 9}));
     window->Command1_Click(4);
-    QVERIFY(takeBoxes().isEmpty());
+    QVERIFY(driver->TakeBoxes().isEmpty());
     const board::Puzzle &p = window->Puzzle();
     QCOMPARE(p.Cells[0].Letter, QChar(u'é'));
     QCOMPARE(p.Cells[1].Letter, QChar(0));
     QCOMPARE(p.Cells[2].Letter, QChar(u'é'));
     QCOMPARE(p.Cells[3].Letter, QChar(u'ő'));
     QCOMPARE(window->PictureBox[3]->Printed(), u"ő"_qs);
-    QCOMPARE(read(StoreName), store);
+    QCOMPARE(driver->Read(StoreName), store);
 }
 
 void FaultsTest::hungarianFileNames()
@@ -542,35 +501,35 @@ void FaultsTest::hungarianFileNames()
     startWindow();
     const QString pageName = QStringLiteral("első forduló.htm");
     const QString workName = QStringLiteral("megfejtés.kod");
-    write(pageName, testsupport::RoundPage({0, 1, 0}, {1}));
+    driver->Write(pageName, testsupport::RoundPage({0, 1, 0}, {1}));
     window->RefreshFileLists();
     QVERIFY(window->Combo1[0]->findText(pageName) >= 0);
     window->Combo1[0]->setCurrentIndex(window->Combo1[0]->findText(pageName));
     window->Command1_Click(1);
-    QVERIFY(takeBoxes().isEmpty());
+    QVERIFY(driver->TakeBoxes().isEmpty());
     QCOMPARE(window->Puzzle().CellCount, 3);
-    solve("őűő", {1});
+    driver->Solve("őűő", {1});
 
     // The save offers the page's name with .kod, and writes the typed name as it is.
     dialogs->inputAnswers.enqueue(workName);
     window->Command1_Click(3);
-    QList<Box> boxes = takeBoxes();
+    QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].initial, QStringLiteral("első forduló.kod"));
     QVERIFY(QDir(folder).entryList(QDir::Files).contains(workName));
-    QCOMPARE(read(workName), QByteArray("<\xf5" "0>< \xfb" "1><\xf5" "0>\r\n"));
+    QCOMPARE(driver->Read(workName), QByteArray("<\xf5" "0>< \xfb" "1><\xf5" "0>\r\n"));
     QCOMPARE(window->Combo1[1]->currentText(), workName);
     QVERIFY(window->Combo1[1]->findText(workName) >= 0);
 
     window->Command1_Click(5);
-    QVERIFY(takeBoxes().isEmpty());
+    QVERIFY(driver->TakeBoxes().isEmpty());
     QVERIFY(QDir(folder).entryList(QDir::Files).contains(StoreName));
-    QCOMPARE(read(StoreName), QByteArray("\xf5 _\xf5\r\n"));
+    QCOMPARE(driver->Read(StoreName), QByteArray("\xf5 _\xf5\r\n"));
 
     window->Command1_Click(1);   // empties the letters again
     QCOMPARE(window->Puzzle().Cells[0].Letter, board::NoLetter);
     window->Command1_Click(2);
-    QVERIFY(takeBoxes().isEmpty());
+    QVERIFY(driver->TakeBoxes().isEmpty());
     QCOMPARE(window->Puzzle().CellCount, 3);
     QCOMPARE(window->Puzzle().Cells[1].Letter, QChar(u'ű'));
 }

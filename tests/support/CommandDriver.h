@@ -1,0 +1,71 @@
+#pragma once
+
+// Runs the window's file commands on the program folder of a test, the way a
+// user does: files put into the folder, names typed into the lists.
+
+#include "ScriptedDialogs.h"
+#include "ui/Form1.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTest>
+
+namespace testsupport {
+
+class CommandDriver {
+public:
+    CommandDriver(ui::Form1 &window, ScriptedDialogs &dialogs, const QString &folder)
+        : window(window), dialogs(dialogs), folder(folder)
+    {
+    }
+
+    void Write(const QString &name, const QByteArray &bytes)
+    {
+        QFile f(folder + "/" + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+
+    // The file's bytes, or "(missing)" for a file that is not there.
+    QByteArray Read(const QString &name) const
+    {
+        QFile f(folder + "/" + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    }
+
+    // Puts the page into the folder and imports it through the round list.
+    void ImportPage(const QByteArray &bytes, const QString &name = QStringLiteral("lap.htm"))
+    {
+        Write(name, bytes);
+        window.Combo1[0]->setEditText(name);
+        window.Command1_Click(1);
+    }
+
+    // Gives cell i the letter letters[i] and marks the listed cells as password cells.
+    void Solve(const QString &letters, const QList<int> &marked = {})
+    {
+        board::Puzzle &p = window.Puzzle();
+        for (int i = 0; i < letters.size(); ++i)
+            p.PaintCell(i, letters[i], true);
+        for (int i : marked) {
+            p.SelectedCell = i;
+            window.Command2_Click(1);
+        }
+        window.ShowBoard();
+    }
+
+    // The boxes shown since the last call.
+    QList<ScriptedDialogs::Box> TakeBoxes()
+    {
+        QList<ScriptedDialogs::Box> boxes = dialogs.shown;
+        dialogs.shown.clear();
+        return boxes;
+    }
+
+private:
+    ui::Form1 &window;
+    ScriptedDialogs &dialogs;
+    QString folder;
+};
+
+} // namespace testsupport
