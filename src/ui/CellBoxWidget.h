@@ -16,9 +16,9 @@ namespace ui {
 class CellBoxWidget : public QWidget {
     Q_OBJECT
 public:
-    // printFont is the font letters are printed in, shared by all boxes (the
-    // window owns it): setting a widget font on each of 400 boxes made start-up
-    // resolve the font against the screen 400 times.
+    // printFont is the font letters are printed in, one font shared by all boxes:
+    // setting a widget font on each of 400 boxes made start-up resolve the font
+    // against the screen 400 times.
     CellBoxWidget(int index, const QFont &printFont, QWidget *parent = nullptr);
 
     const QFont &PrintFont() const { return printFont; }
@@ -63,7 +63,7 @@ protected:
 
 private:
     int index;
-    const QFont &printFont;
+    const QFont printFont;   // shares the window's font data
     QPixmap picture;
     QString printed;
     QColor ink = Qt::black;
