@@ -111,8 +111,13 @@ void Puzzle::LayoutCells(int &nextLeft, int fromCell)
             PaintCell(i, cell.Letter, true);
         const int top = RowTop(row);
         edit(i, [&](CellBox &b) {
-            if (cell.Letter == NoLetter)
+            if (cell.Letter == NoLetter) {
+                // A box keeps what it printed through a reset; of that only the red
+                // mark of a password cell without a letter belongs to this board.
+                if (!cell.InPassword)
+                    b.Printed.clear();
                 giveImage(b, cell.Symbol);
+            }
             b.Left = left;
             b.Top = top;
             b.Visible = true;

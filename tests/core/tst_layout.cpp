@@ -34,6 +34,7 @@ private slots:
     void partialReflowMovesOnlyLaterCells();
     void doubleClickTogglesGapAndReflows();
     void layoutShowsPictureOrLetter();
+    void newBoardShowsNothingOfTheOldOne();
 };
 
 void LayoutTest::rowsOfPlainCells_data()
@@ -176,6 +177,29 @@ void LayoutTest::layoutShowsPictureOrLetter()
     QCOMPARE(p.Box(1).Image, -1);
     QCOMPARE(p.Box(1).Printed, QString("k"));
     QVERIFY(p.IsLetterInUse(u'k'));
+}
+
+void LayoutTest::newBoardShowsNothingOfTheOldOne()
+{
+    Puzzle p;
+    fill(p, 3);
+    p.PaintCell(0, u'k', true);
+    p.SelectedCell = 1;
+    p.TogglePasswordOfSelectedCell();   // prints a red "-" over the picture
+    // The next puzzle's cells have no letters: their boxes show only their pictures.
+    fill(p, 3);
+    layoutAll(p);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(p.Box(i).Image, p.Cells[i].Symbol);
+        QVERIFY2(p.Box(i).Printed.isEmpty(), qPrintable(p.Box(i).Printed));
+        QCOMPARE(p.Box(i).Colour, board::Ink::Black);
+    }
+    // A password cell without a letter keeps its red mark through a relayout.
+    p.SelectedCell = 2;
+    p.TogglePasswordOfSelectedCell();
+    layoutAll(p);
+    QCOMPARE(p.Box(2).Printed, QString("-"));
+    QCOMPARE(p.Box(2).Colour, board::Ink::Red);
 }
 
 QTEST_APPLESS_MAIN(LayoutTest)
