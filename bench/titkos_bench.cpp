@@ -93,8 +93,10 @@ void StoreLines(benchmark::State &state)
     state.counters["lines"] = double(state.range(0));
 }
 
-// SearchSolutions without a fitting line: read the whole store, match every line.
-void SearchNoMatch(benchmark::State &state)
+// Reads the whole store, as the commands do, and hands it to work, which
+// returns an error text when the store did not behave as generated.
+template <class Work>
+void overStore(benchmark::State &state, Work work)
 {
     const QString &path = inputs->stores.at(int(state.range(0)));
     for (auto _ : state) {
@@ -102,31 +104,31 @@ void SearchNoMatch(benchmark::State &state)
         QByteArray store;
         if (file.ReadAll(path, store) != files::CommandFile::Status::Ok)
             state.SkipWithError("store not read");
-        const auto fitting = files::FindFittingLine(store, inputs->searchCase.Pattern);
-        benchmark::DoNotOptimize(fitting);
-        if (fitting)
-            state.SkipWithError("a stored line fits");
+        if (const char *error = work(store))
+            state.SkipWithError(error);
         file.Close();
     }
     state.counters["lines"] = double(state.range(0));
 }
 
+// SearchSolutions without a fitting line: read the whole store, match every line.
+void SearchNoMatch(benchmark::State &state)
+{
+    overStore(state, [](const QByteArray &store) -> const char * {
+        const auto fitting = files::FindFittingLine(store, inputs->searchCase.Pattern);
+        benchmark::DoNotOptimize(fitting);
+        return fitting ? "a stored line fits" : nullptr;
+    });
+}
+
 // AddSolution's duplicate test of a new line that no stored line duplicates.
 void DuplicateTest(benchmark::State &state)
 {
-    const QString &path = inputs->stores.at(int(state.range(0)));
-    for (auto _ : state) {
-        files::CommandFile file;
-        QByteArray store;
-        if (file.ReadAll(path, store) != files::CommandFile::Status::Ok)
-            state.SkipWithError("store not read");
+    overStore(state, [](const QByteArray &store) -> const char * {
         const bool duplicate = files::StoreHasDuplicate(store, inputs->searchCase.NewLine);
         benchmark::DoNotOptimize(duplicate);
-        if (duplicate)
-            state.SkipWithError("a stored line counts as a duplicate");
-        file.Close();
-    }
-    state.counters["lines"] = double(state.range(0));
+        return duplicate ? "a stored line counts as a duplicate" : nullptr;
+    });
 }
 
 // --- Round page import -----------------------------------------------------------
