@@ -27,7 +27,7 @@ QStringList entries(const QString &folder)
 }
 } // namespace
 
-class WorkFolderTest : public QObject {
+class DataFolderTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -48,7 +48,7 @@ private:
     std::unique_ptr<testsupport::CommandDriver> driver;
 };
 
-void WorkFolderTest::init()
+void DataFolderTest::init()
 {
     root = std::make_unique<QTemporaryDir>();
     QVERIFY(root->isValid());
@@ -69,7 +69,7 @@ void WorkFolderTest::init()
     driver = std::make_unique<testsupport::CommandDriver>(*window, *dialogs, work);
 }
 
-void WorkFolderTest::cleanup()
+void DataFolderTest::cleanup()
 {
     driver.reset();
     window.reset();
@@ -77,7 +77,7 @@ void WorkFolderTest::cleanup()
     root.reset();
 }
 
-void WorkFolderTest::picturesComeFromTheDataFolder()
+void DataFolderTest::picturesComeFromTheDataFolder()
 {
     // No picture in the work folder, yet no box about missing symbols.
     QVERIFY(!QFileInfo::exists(work + "/Pic"));
@@ -92,7 +92,7 @@ void WorkFolderTest::picturesComeFromTheDataFolder()
     QCOMPARE(window->Puzzle().Box(0).Width, first.width() * 15);
 }
 
-void WorkFolderTest::listsShowTheWorkFolder()
+void DataFolderTest::listsShowTheWorkFolder()
 {
     driver->Write("sajat.htm", testsupport::RoundPage({3}));
     driver->Write("munka.kod", "x");
@@ -103,7 +103,7 @@ void WorkFolderTest::listsShowTheWorkFolder()
     QCOMPARE(window->Combo1[1]->itemText(0), QStringLiteral("munka.kod"));
 }
 
-void WorkFolderTest::commandsUseTheWorkFolder_data()
+void DataFolderTest::commandsUseTheWorkFolder_data()
 {
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("written");   // the file the command leaves in the work folder
@@ -111,7 +111,7 @@ void WorkFolderTest::commandsUseTheWorkFolder_data()
     QTest::newRow("solution added to the store") << 5 << StoreName;
 }
 
-void WorkFolderTest::commandsUseTheWorkFolder()
+void DataFolderTest::commandsUseTheWorkFolder()
 {
     QFETCH(int, command);
     QFETCH(QString, written);
@@ -126,7 +126,7 @@ void WorkFolderTest::commandsUseTheWorkFolder()
     QCOMPARE(entries(data), dataBefore);
 }
 
-void WorkFolderTest::missingStoreIsNamedInTheWorkFolder()
+void DataFolderTest::missingStoreIsNamedInTheWorkFolder()
 {
     driver->ImportPage(testsupport::RoundPage({0, 1, 0}));
     driver->TakeBoxes();
@@ -138,5 +138,5 @@ void WorkFolderTest::missingStoreIsNamedInTheWorkFolder()
     QVERIFY2(!boxes[0].prompt.contains(QDir::toNativeSeparators(data)), qPrintable(boxes[0].prompt));
 }
 
-QTEST_MAIN(WorkFolderTest)
-#include "tst_workfolder.moc"
+QTEST_MAIN(DataFolderTest)
+#include "tst_datafolder.moc"
