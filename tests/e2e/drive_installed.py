@@ -17,7 +17,12 @@ keys:
   land in the user's folder and hold the board of one demo page, computed here
   from the page's known plaintext and key; together they must be all the demo
   pages, each once;
-- nothing may be written into the unpacked package or the current folder.
+- started again with a contest folder named on the command line, it lists
+  that folder's own page and saves beside it;
+- started with a folder that does not exist, it shows a box first and then
+  the window, and makes no such folder;
+- nothing may be written into the unpacked package or the current folder, and
+  the runs on other folders leave the user's folder as it was.
 """
 
 import os
@@ -87,11 +92,89 @@ def check_first_start(user_folder, data_folder):
     return pages
 
 
+class Program:
+    """One run of the program, with the main window once it shows."""
+
+    def __init__(self, command, env, cwd, output_folder, log_name):
+        self.log = open(os.path.join(output_folder, log_name), "wb")
+        dw.log(f"starting {command} with HOME={env['HOME']} in {cwd}")
+        self.process = subprocess.Popen(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        self.win = None
+
+    def wait_for_main_window(self):
+        def started():
+            if self.process.poll() is not None:
+                raise dw.Failure(f"the program ended at start with code {self.process.returncode}")
+            return dw.visible_windows(f"^{dw.TITLE}$")
+        self.win = dw.Window(dw.wait_for("the main window", started, 20)[0])
+        return self.win
+
+    def save_list_entry(self, entry, folder, expected, output_folder, shot):
+        """Picks round list entry `entry` from the drop-down, shows it, saves it
+        under the offered name, and checks the new .kod file in folder against
+        expected (name -> bytes). Returns the name."""
+        win = self.win
+        before = set(os.listdir(folder))
+        # The saved-work list's text would be offered as the save name: empty it,
+        # so that the box offers the name of the round just shown.
+        win.type_into(dw.COMBO_SAVED, "")
+        xdotool_key("BackSpace")
+        win.click(ROUND_ARROW)
+        time.sleep(0.3)   # the drop-down opens on the current entry
+        for _ in range(entry):
+            xdotool_key("Down")
+        xdotool_key("Return")
+        time.sleep(0.2)
+        win.click(dw.COMMAND1[1])
+        time.sleep(0.3)
+        dw.screenshot(output_folder, shot)
+        win.click(dw.COMMAND1[3])
+        dw.wait_for_dialog("Feladvány mentése")
+        xdotool_key("Return")   # the name the box offers
+        new = dw.wait_for(f"a saved work file in {folder}",
+                          lambda: [n for n in os.listdir(folder)
+                                   if n.endswith(".kod") and n not in before], 10)
+        if len(new) != 1:
+            raise dw.Failure(f"one save wrote {new}")
+        name = new[0]
+        if name not in expected:
+            raise dw.Failure(f"list entry {entry + 1} was saved as {name}, which is no round "
+                             f"page's name here; expected one of {sorted(expected)}")
+        data = dw.wait_for_file(os.path.join(folder, name), name)
+        dw.compare(f"{name} from list entry {entry + 1}", data, expected[name])
+        return name
+
+    def quit(self):
+        self.win.click(dw.COMMAND1[0])
+        dw.wait_for_dialog("Megerősítés")
+        xdotool_key("Return")
+        code = self.process.wait(timeout=5)
+        if code != 0:
+            raise dw.Failure(f"the program ended with code {code}")
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+
+
+def expected_saves(demo_pages, pages, saved_as=lambda name: name):
+    """The .kod bytes of each page shown with no letter given, by save name."""
+    expected = {}
+    for name in pages:
+        plaintext, key = dw.read_demo_page(demo_pages, name)
+        expected[saved_as(name)[:-4] + ".kod"] = dw.expected_work_file(dw.cells_of(plaintext, key), set())
+    return expected
+
+
 def run(root, demo_pages, output_folder, work):
     home = os.path.join(work, "home")
     elsewhere = os.path.join(work, "elsewhere")
+    contest = os.path.join(work, "verseny")
     runtime = os.path.join(work, "runtime")
-    for folder in (home, elsewhere):
+    for folder in (home, elsewhere, contest):
         os.mkdir(folder)
     os.mkdir(runtime, 0o700)
     user_folder = os.path.join(home, ".local", "share", "titkosiras")
@@ -106,78 +189,60 @@ def run(root, demo_pages, output_folder, work):
     if program is None or not program.startswith(root):
         raise dw.Failure(f"the Exec line's {command[0]} is not the unpacked package's program "
                          f"(found {program})")
-    program_log = open(os.path.join(output_folder, "package_program.log"), "wb")
-    dw.log(f"starting {command} with HOME={home} in {elsewhere}")
-    process = subprocess.Popen(command, cwd=elsewhere, env=env, stdin=subprocess.DEVNULL,
-                               stdout=program_log, stderr=subprocess.STDOUT)
+
+    # First start from the menu: the user's folder is made and gets the demo pages.
+    run1 = Program(command, env, elsewhere, output_folder, "package_program.log")
     try:
-        def started():
-            if process.poll() is not None:
-                raise dw.Failure(f"the program ended at start with code {process.returncode}")
-            return dw.visible_windows(f"^{dw.TITLE}$")
-        win = dw.Window(dw.wait_for("the main window", started, 20)[0])
+        run1.wait_for_main_window()
         pages = check_first_start(user_folder, data_folder)
         dw.screenshot(output_folder, "package_1_started.png")
-
-        expected = {}
-        for name in pages:
-            plaintext, key = dw.read_demo_page(demo_pages, name)
-            expected[name[:-4] + ".kod"] = dw.expected_work_file(dw.cells_of(plaintext, key), set())
-
-        saved = []
-        for entry in range(len(pages)):
-            # The saved-work list's text would be offered as the save name: empty it,
-            # so that the box offers the name of the round just shown.
-            win.type_into(dw.COMBO_SAVED, "")
-            xdotool_key("BackSpace")
-            win.click(ROUND_ARROW)
-            time.sleep(0.3)   # the drop-down opens on the current entry
-            for _ in range(entry):
-                xdotool_key("Down")
-            xdotool_key("Return")
-            time.sleep(0.2)
-            win.click(dw.COMMAND1[1])
-            time.sleep(0.3)
-            dw.screenshot(output_folder, f"package_2_round{entry + 1}.png")
-            win.click(dw.COMMAND1[3])
-            dw.wait_for_dialog("Feladvány mentése")
-            xdotool_key("Return")   # the name the box offers
-            new = dw.wait_for(
-                "a saved work file in the user's folder",
-                lambda: [n for n in os.listdir(user_folder) if n.endswith(".kod") and n not in saved],
-                10)
-            if len(new) != 1:
-                raise dw.Failure(f"one save wrote {new}")
-            name = new[0]
-            if name not in expected:
-                raise dw.Failure(f"list entry {entry + 1} was saved as {name}, which is no demo "
-                                 f"page's name; expected one of {sorted(expected)}")
-            data = dw.wait_for_file(os.path.join(user_folder, name), name)
-            dw.compare(f"{name} from list entry {entry + 1}", data, expected[name])
-            saved.append(name)
+        expected = expected_saves(demo_pages, pages)
+        saved = [run1.save_list_entry(entry, user_folder, expected, output_folder,
+                                      f"package_2_round{entry + 1}.png")
+                 for entry in range(len(pages))]
         if sorted(saved) != sorted(expected):
             raise dw.Failure(f"the round list gave {saved}, not every demo page once")
-
-        if listing(root) != package_before:
-            raise dw.Failure("the program wrote into the unpacked package")
-        if os.listdir(elsewhere):
-            raise dw.Failure(f"the program wrote into its current folder: {os.listdir(elsewhere)}")
-
-        win.click(dw.COMMAND1[0])
-        dw.wait_for_dialog("Megerősítés")
-        xdotool_key("Return")
-        code = process.wait(timeout=5)
-        if code != 0:
-            raise dw.Failure(f"the program ended with code {code}")
-        dw.log(f"the user's folder holds {sorted(os.listdir(user_folder))}")
-    except Exception:
-        dw.screenshot(output_folder, "package_failure.png")
-        raise
+        run1.quit()
     finally:
-        if process.poll() is None:
-            process.kill()
-            process.wait()
-        program_log.close()
+        run1.close()
+    dw.log(f"the user's folder holds {sorted(os.listdir(user_folder))}")
+    user_after_first = listing(user_folder)
+
+    # A contest folder named on the command line is the work folder: its own
+    # page is listed, and the save lands beside it.
+    own_page = "sajat.htm"
+    shutil.copyfile(os.path.join(data_folder, pages[0]), os.path.join(contest, own_page))
+    run2 = Program(command + [contest], env, elsewhere, output_folder, "package_program2.log")
+    try:
+        run2.wait_for_main_window()
+        expected = expected_saves(demo_pages, [pages[0]], lambda _: own_page)
+        run2.save_list_entry(0, contest, expected, output_folder, "package_3_folder.png")
+        run2.quit()
+    finally:
+        run2.close()
+    if sorted(os.listdir(contest)) != ["sajat.htm", "sajat.kod"]:
+        raise dw.Failure(f"the contest folder holds {sorted(os.listdir(contest))}")
+
+    # A folder that does not exist: a box first, then the window on the user's folder.
+    missing = os.path.join(work, "nincs-ilyen")
+    run3 = Program(command + [missing], env, elsewhere, output_folder, "package_program3.log")
+    try:
+        dw.wait_for_dialog(dw.TITLE)
+        dw.screenshot(output_folder, "package_4_refused.png")
+        xdotool_key("Return")
+        run3.wait_for_main_window()
+        run3.quit()
+    finally:
+        run3.close()
+    if os.path.exists(missing):
+        raise dw.Failure(f"the refused folder {missing} was made")
+
+    if listing(user_folder) != user_after_first:
+        raise dw.Failure("a run on another folder changed the user's folder")
+    if listing(root) != package_before:
+        raise dw.Failure("the program wrote into the unpacked package")
+    if os.listdir(elsewhere):
+        raise dw.Failure(f"the program wrote into its current folder: {os.listdir(elsewhere)}")
 
 
 def xdotool_key(key):
@@ -195,13 +260,15 @@ def main():
     try:
         run(root, demo_pages, output_folder, work)
     except (dw.Failure, subprocess.TimeoutExpired) as failure:
+        dw.screenshot(output_folder, "package_failure.png")
         dw.log(f"FAILED: {failure}")
-        log_path = os.path.join(output_folder, "package_program.log")
-        if os.path.exists(log_path):
-            with open(log_path, encoding="utf-8", errors="replace") as f:
-                output = f.read()[-4000:]
-            if output.strip():
-                dw.log("the program's output:\n" + output)
+        for log_name in ("package_program.log", "package_program2.log", "package_program3.log"):
+            log_path = os.path.join(output_folder, log_name)
+            if os.path.exists(log_path):
+                with open(log_path, encoding="utf-8", errors="replace") as f:
+                    output = f.read()[-4000:]
+                if output.strip():
+                    dw.log(f"the program's output ({log_name}):\n" + output)
         dw.log(f"kept for a look: {work}")
         return 1
     shutil.rmtree(work, ignore_errors=True)
