@@ -12,6 +12,8 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick   # the end-to-end test in a real X server
   clang libclang-rt-14-dev                   # libFuzzer and the sanitizer runtimes
   libbenchmark-dev                           # the benchmarks
+  dpkg-dev file                              # the package: dpkg-shlibdeps finds its dependencies
+  desktop-file-utils appstream               # the package check validates the menu entry and metainfo
   "$@"
 )
 missing=()

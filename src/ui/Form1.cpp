@@ -111,8 +111,14 @@ private:
 } // namespace
 
 Form1::Form1(const QString &programFolder, Dialogs &dialogs, QWidget *parent)
-    : QWidget(parent), programFolder(QDir::cleanPath(programFolder)), dialogs(dialogs),
-      cellFont(CellFont())
+    : Form1(programFolder, programFolder, dialogs, parent)
+{
+}
+
+Form1::Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dialogs,
+             QWidget *parent)
+    : QWidget(parent), programFolder(QDir::cleanPath(workFolder)),
+      dataFolder(QDir::cleanPath(dataFolder)), dialogs(dialogs), cellFont(CellFont())
 {
     initIconResource();
     InstallFontSubstitutes();
@@ -244,7 +250,7 @@ void Form1::Form_Load()
     QStringList missing;
     widestSymbolTwips = 0;
     for (int n = 0; n < board::SymbolCount; ++n) {
-        WorkPath = PathInProgramFolder(QStringLiteral("Pic/t%1.gif").arg(n));
+        WorkPath = QDir(dataFolder).filePath(QStringLiteral("Pic/t%1.gif").arg(n));
         QPixmap picture;
         if (!picture.load(WorkPath) || picture.isNull()) {
             missing << QDir::toNativeSeparators(WorkPath);

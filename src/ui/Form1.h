@@ -27,8 +27,12 @@ class PaletteLabel;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    // programFolder is where the program reads and writes its files.
+    // programFolder is where the program reads and writes its files and finds Pic/.
     Form1(const QString &programFolder, Dialogs &dialogs, QWidget *parent = nullptr);
+    // The round pages, .kod files and the store live in workFolder; the symbol
+    // pictures are read from dataFolder's Pic/.
+    Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dialogs,
+          QWidget *parent = nullptr);
     ~Form1() override;
 
     // Start-up: symbol pictures, an empty board, the file lists.
@@ -58,7 +62,9 @@ public:
 
     board::Puzzle &Puzzle() { return puzzle; }
     const board::Puzzle &Puzzle() const { return puzzle; }
+    // The work folder.
     const QString &ProgramFolder() const { return programFolder; }
+    const QString &DataFolder() const { return dataFolder; }
 
     // The window's inner size in twips, the unit of the whole design.
     int InnerWidthTwips() const;
@@ -106,7 +112,8 @@ private:
     // window is minimised or too narrow for one cell between the margins.
     bool BoardFitsWindow() const;
 
-    QString programFolder;
+    QString programFolder;   // the work folder
+    QString dataFolder;
     Dialogs &dialogs;
     board::Puzzle puzzle;
     QFont cellFont;   // the cell boxes print their letters in it

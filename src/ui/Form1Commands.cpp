@@ -186,8 +186,8 @@ void Form1::SearchSolutions()
     case files::CommandFile::Status::Ok:
         break;
     case files::CommandFile::Status::Missing:
-        dialogs.Message(QStringLiteral("Még nincs megfejtéstár: a %1 fájl nincs a program mappájában.")
-                            .arg(files::SolutionStoreName),
+        dialogs.Message(QStringLiteral("Még nincs megfejtéstár: nincs meg a %1 fájl.")
+                            .arg(QDir::toNativeSeparators(WorkPath)),
                         QString());
         return;
     default:

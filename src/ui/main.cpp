@@ -1,3 +1,4 @@
+#include "files/WorkFolders.h"
 #include "ui/Fonts.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
@@ -5,11 +6,76 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTranslator>
+#include <cstdio>
+
+namespace {
+
+// What the command line asks for.
+struct Arguments {
+    bool Version = false;
+    bool Help = false;
+    QString Folder;   // the work folder named by the user, empty when none
+};
+
+// args[0] is the program. Unknown options are left to Qt, so "-platform offscreen"
+// and the like keep working.
+Arguments ParseArguments(const QStringList &args)
+{
+    Arguments parsed;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &arg = args[i];
+        if (arg == QLatin1String("--version"))
+            parsed.Version = true;
+        else if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
+            parsed.Help = true;
+        else if (!arg.startsWith(QLatin1Char('-')) && parsed.Folder.isEmpty())
+            parsed.Folder = arg;
+    }
+    return parsed;
+}
+
+QStringList RawArguments(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+// The --help text, one line per way of starting the program.
+const char *const UsageLines[] = {
+    "Használat: titkosiras [MAPPA]",
+    "",
+    "  MAPPA        a munkamappa: itt vannak a fordulók (.htm), a mentett",
+    "               feladványok (.kod) és a megfejtések.txt",
+    "  --version    kiírja a program változatát",
+    "  --help       ez a leírás",
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // These need no display, so they are answered before Qt looks for one.
+    {
+        const Arguments early = ParseArguments(RawArguments(argc, argv));
+        if (early.Version) {
+            std::printf("titkosiras %s\n", TITKOS_VERSION);
+            return 0;
+        }
+        if (early.Help) {
+            for (const char *line : UsageLines)
+                std::printf("%s\n", line);
+            return 0;
+        }
+    }
+
     QApplication app(argc, argv);
+    // The user's data folder is named after the program, whatever the executable is called.
+    QCoreApplication::setApplicationName(QStringLiteral("titkosiras"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TITKOS_VERSION));
 
     // Qt's own Hungarian texts for whatever standard dialog parts we do not name ourselves.
     QTranslator qtTranslation;
@@ -19,7 +85,18 @@ int main(int argc, char *argv[])
     ui::InstallFontSubstitutes();
 
     ui::QtDialogs dialogs;
-    ui::Form1 window(QCoreApplication::applicationDirPath(), dialogs);
+    // Qt has taken its own options out of the arguments by now.
+    const files::WorkFolders folders = files::ChooseWorkFolders(
+        QCoreApplication::applicationDirPath(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        ParseArguments(app.arguments()).Folder);
+    if (folders.Refusal != files::FolderRefusal::None)
+        dialogs.Message(files::RefusalMessage(folders), ui::ProgramTitle());
+    const files::PreparedWorkFolder prepared = files::PrepareWorkFolder(folders);
+    if (!prepared.Message.isEmpty())
+        dialogs.Message(prepared.Message, ui::ProgramTitle());
+
+    ui::Form1 window(folders.WorkFolder, folders.DataFolder, dialogs);
     dialogs.SetParent(&window);
     window.Form_Load();
 

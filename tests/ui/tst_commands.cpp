@@ -431,7 +431,7 @@ void CommandsTest::searchRefusals_data()
     QTest::newRow("first symbol does not recur") << QList<int>{0, 1, 2} << QByteArray("aba\r\n")
                                                  << NoMatch;
     QTest::newRow("no store yet") << faalatt << QByteArray("-")
-                                  << u"Még nincs megfejtéstár: a megfejtések.txt fájl nincs a program mappájában."_qs;
+                                  << u"Még nincs megfejtéstár: nincs meg a %1 fájl."_qs;
 }
 
 void CommandsTest::searchRefusals()
@@ -447,6 +447,9 @@ void CommandsTest::searchRefusals()
     window->Command1_Click(4);
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
+    // A prompt that names the store names it in the window's folder.
+    if (prompt.contains(QLatin1String("%1")))
+        prompt = prompt.arg(QDir::toNativeSeparators(folder->filePath(StoreName)));
     QCOMPARE(boxes[0].prompt, prompt);
     QVERIFY(window->Puzzle().Cells == before);
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);

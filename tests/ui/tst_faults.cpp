@@ -3,12 +3,11 @@
 // refresh and the command, hand-edited stores, huge pages, odd bytes and
 // Hungarian file names.
 //
-// Read-only folders and full disks are real file systems, mounted for the test:
-// the tests run as root, and root writes through permission bits. The test
-// process first moves into a private mount namespace, so nothing it mounts is
-// seen outside it and everything vanishes with it.
+// Read-only folders and full disks are real file systems, mounted for the test
+// in a private mount namespace (PrivateMounts.h).
 
 #include "CommandDriver.h"
+#include "PrivateMounts.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "files/Win1250.h"
@@ -23,9 +22,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
-
-#include <sched.h>
-#include <sys/mount.h>
 
 using ui::Form1;
 using Box = ScriptedDialogs::Box;
@@ -100,9 +96,7 @@ private:
     // The window still runs commands: a small page imports and shows.
     void windowStillAnswers();
 
-    bool privateMounts = false;
-    QString whyNoMounts;
-    QStringList mounts;   // innermost last
+    testsupport::PrivateMounts mounts;
     std::unique_ptr<QTemporaryDir> root;
     QString folder;
     std::unique_ptr<ScriptedDialogs> dialogs;
@@ -113,14 +107,7 @@ private:
 void FaultsTest::initTestCase()
 {
     // Mounts made from here on stay inside this process's own namespace.
-    if (unshare(CLONE_NEWNS) != 0)
-        whyNoMounts = QStringLiteral("no mount namespace of its own (unshare: %1); run as root")
-                          .arg(QString::fromLocal8Bit(strerror(errno)));
-    else if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        whyNoMounts = QStringLiteral("the mount tree cannot be made private: %1")
-                          .arg(QString::fromLocal8Bit(strerror(errno)));
-    else
-        privateMounts = true;
+    mounts.Enter();
 }
 
 void FaultsTest::init()
@@ -137,8 +124,7 @@ void FaultsTest::cleanup()
     driver.reset();
     window.reset();
     dialogs.reset();
-    while (!mounts.isEmpty())
-        umount2(QFile::encodeName(mounts.takeLast()).constData(), MNT_DETACH);
+    mounts.UnmountAll();
     root.reset();
 }
 
@@ -155,24 +141,12 @@ void FaultsTest::startWindow()
 
 bool FaultsTest::mountTmpfs(const QString &size)
 {
-    if (!privateMounts)
-        return false;
-    const QByteArray options = "size=" + size.toLatin1() + ",mode=0755";
-    if (mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) != 0) {
-        whyNoMounts = QStringLiteral("tmpfs cannot be mounted: %1").arg(QString::fromLocal8Bit(strerror(errno)));
-        return false;
-    }
-    mounts << folder;
-    return true;
+    return mounts.MountTmpfs(folder, size);
 }
 
 bool FaultsTest::remountReadOnly()
 {
-    const QByteArray path = QFile::encodeName(folder);
-    if (mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0)
-        return false;
-    mounts << folder;
-    return mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    return mounts.RemountReadOnly(folder);
 }
 
 void FaultsTest::fillTheDisk()
@@ -221,7 +195,7 @@ void FaultsTest::readOnlyFolderKeepsEveryFile()
 {
     QFETCH(int, command);
     if (!mountTmpfs(QStringLiteral("4m")))
-        QSKIP(qPrintable(whyNoMounts));
+        QSKIP(qPrintable(mounts.WhyNot()));
     startWindow();
     const QByteArray store = testsupport::Win1250(u"régi megfejtés\r\nmásik\r\n"_qs);
     const QByteArray work = "<a1><b2>\r\n";
@@ -265,7 +239,7 @@ void FaultsTest::fullDiskLeavesTheOldFileWhole()
     QFETCH(int, command);
     QFETCH(QString, file);
     if (!mountTmpfs(QStringLiteral("1m")))
-        QSKIP(qPrintable(whyNoMounts));
+        QSKIP(qPrintable(mounts.WhyNot()));
     startWindow();
     // An old file larger than one page, so that a half-written replacement would show.
     QByteArray old;

@@ -1,0 +1,120 @@
+#include "files/WorkFolders.h"
+
+#include "files/FileLists.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace files {
+
+namespace {
+
+QString cleanAbsolute(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+bool holdsPictures(const QString &folder)
+{
+    return QFileInfo(QDir(folder).filePath(QStringLiteral("Pic"))).isDir();
+}
+
+} // namespace
+
+bool FolderIsWritable(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".titkosiras-probe-XXXXXX")));
+    return probe.open();
+}
+
+WorkFolders ChooseWorkFolders(const QString &programFolder, const QString &userDataFolder,
+                              const QString &requestedFolder)
+{
+    WorkFolders chosen;
+    const QString program = cleanAbsolute(programFolder);
+    if (holdsPictures(program) && FolderIsWritable(program)) {
+        chosen.Mode = FolderMode::Portable;
+        chosen.WorkFolder = program;
+        chosen.DataFolder = program;
+    } else {
+        chosen.Mode = FolderMode::Installed;
+        chosen.WorkFolder = cleanAbsolute(userDataFolder);
+        // A read-only program folder that has its pictures keeps using them.
+        chosen.DataFolder =
+            holdsPictures(program) ? program : cleanAbsolute(InstalledDataFolder(program));
+    }
+    if (requestedFolder.isEmpty())
+        return chosen;
+
+    const QString requested = cleanAbsolute(requestedFolder);
+    if (!QFileInfo(requested).isDir()) {
+        chosen.RefusedFolder = requested;
+        chosen.Refusal = FolderRefusal::Missing;
+    } else if (!FolderIsWritable(requested)) {
+        chosen.RefusedFolder = requested;
+        chosen.Refusal = FolderRefusal::NotWritable;
+    } else {
+        chosen.WorkFolder = requested;
+        chosen.FromCommandLine = true;
+    }
+    return chosen;
+}
+
+QString RefusalMessage(const WorkFolders &folders)
+{
+    QString why;
+    switch (folders.Refusal) {
+    case FolderRefusal::None:
+        return QString();
+    case FolderRefusal::Missing:
+        why = QStringLiteral("A megadott mappa nem létezik:\n%1");
+        break;
+    case FolderRefusal::NotWritable:
+        why = QStringLiteral("A megadott mappába nem lehet írni:\n%1");
+        break;
+    }
+    return why.arg(QDir::toNativeSeparators(folders.RefusedFolder))
+           + QStringLiteral("\n\nA program a szokásos munkamappáját használja:\n%1")
+                 .arg(QDir::toNativeSeparators(folders.WorkFolder));
+}
+
+PreparedWorkFolder PrepareWorkFolder(const WorkFolders &folders)
+{
+    PreparedWorkFolder prepared;
+    if (folders.Mode != FolderMode::Installed || folders.FromCommandLine
+        || QFileInfo::exists(folders.WorkFolder))
+        return prepared;
+    if (!QDir().mkpath(folders.WorkFolder)) {
+        prepared.Result = PrepareResult::Failed;
+        prepared.Message = QStringLiteral("Nem sikerült létrehozni a munkamappát:\n%1")
+                               .arg(QDir::toNativeSeparators(folders.WorkFolder));
+        return prepared;
+    }
+    prepared.Result = PrepareResult::Created;
+    QStringList failed;
+    const QDir data(folders.DataFolder);
+    const QDir work(folders.WorkFolder);
+    for (const QString &name : FilesWithEnding(folders.DataFolder, QStringLiteral(".htm"))) {
+        if (QFile::copy(data.filePath(name), work.filePath(name))) {
+            // The installed pages are read-only; the user's copies are the user's.
+            QFile::setPermissions(work.filePath(name), QFile::permissions(work.filePath(name))
+                                                           | QFileDevice::WriteOwner);
+            prepared.CopiedPages << name;
+        } else {
+            failed << QDir::toNativeSeparators(data.filePath(name));
+        }
+    }
+    if (!failed.isEmpty()) {
+        prepared.Result = PrepareResult::Failed;
+        prepared.Message = QStringLiteral("Nem sikerült a munkamappába másolni ezeket a példa "
+                                          "fordulókat:\n%1")
+                               .arg(failed.join(QLatin1Char('\n')));
+    }
+    return prepared;
+}
+
+} // namespace files

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace files {
+
+// Where the program reads and writes, chosen at start-up without asking.
+//
+// Portable: the executable's folder holds Pic/ and can be written, so it is both
+// the work folder and the data folder, as on a USB stick.
+// Installed: otherwise the user's own data folder is the work folder, and the
+// data folder is the one holding Pic/: the executable's folder when it has one
+// (a read-only copy of the program folder), else ../share/titkosiras beside
+// bin/, so a package unpacked under any root finds its own pictures.
+// A folder named on the command line is the work folder when it exists and can
+// be written; otherwise it is refused and the choice above stands.
+enum class FolderMode { Portable, Installed };
+
+enum class FolderRefusal { None, Missing, NotWritable };
+
+struct WorkFolders {
+    QString WorkFolder;   // round pages, .kod files and the solution store
+    QString DataFolder;   // Pic/ and the program's other read-only data
+    FolderMode Mode = FolderMode::Portable;
+    bool FromCommandLine = false;   // the work folder is the one named at start
+    // The command-line folder that could not be used, and why.
+    QString RefusedFolder;
+    FolderRefusal Refusal = FolderRefusal::None;
+};
+
+// The installed data folder's place relative to the executable's folder.
+inline QString InstalledDataFolder(const QString &programFolder)
+{
+    return programFolder + QStringLiteral("/../share/titkosiras");
+}
+
+// programFolder: the executable's folder; userDataFolder: the user's own data
+// folder (QStandardPaths::AppDataLocation); requestedFolder: the folder named on
+// the command line, empty when none. All paths come back clean and absolute.
+WorkFolders ChooseWorkFolders(const QString &programFolder, const QString &userDataFolder,
+                              const QString &requestedFolder = QString());
+
+// Whether a file can be created in folder (a real write test: permission bits
+// say nothing to root, a read-only mount does).
+bool FolderIsWritable(const QString &folder);
+
+// The Hungarian text that tells the user why the command-line folder is not
+// used and which folder is used instead; empty when nothing was refused.
+QString RefusalMessage(const WorkFolders &folders);
+
+enum class PrepareResult { Ready, Created, Failed };
+
+struct PreparedWorkFolder {
+    PrepareResult Result = PrepareResult::Ready;
+    QStringList CopiedPages;   // the demo pages given to a new work folder
+    QString Message;           // Hungarian, non-empty when something went wrong
+};
+
+// In installed mode the user's work folder is made on first start and given
+// copies of the demo round pages (the .htm files directly in the data folder).
+// A work folder that exists already is left as it is, so pages the user
+// deleted do not come back. Nothing happens in portable mode or for a folder
+// from the command line.
+PreparedWorkFolder PrepareWorkFolder(const WorkFolders &folders);
+
+} // namespace files
