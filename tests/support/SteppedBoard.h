@@ -18,12 +18,14 @@ namespace testsupport {
 
 // Everything of the board a user sees or a file keeps; empty when a and b agree.
 // The selection, the last mouse button and the window's width are the window's,
-// not the board's, and are left out.
-inline QString BoardDifference(const board::Puzzle &a, const board::Puzzle &b)
+// not the board's, and are left out. Only the first cells cells of the table
+// are compared when cells is given (a quick check; the full one takes all).
+inline QString BoardDifference(const board::Puzzle &a, const board::Puzzle &b,
+                               int cells = board::MaxCells)
 {
     if (a.CellCount != b.CellCount)
         return QStringLiteral("cell count %1 / %2").arg(a.CellCount).arg(b.CellCount);
-    for (int i = 0; i < board::MaxCells; ++i) {
+    for (int i = 0; i < cells && i < board::MaxCells; ++i) {
         if (!(a.Cells[size_t(i)] == b.Cells[size_t(i)]))
             return QStringLiteral("cell %1").arg(i);
         if (!(a.Box(i) == b.Box(i)))
@@ -120,6 +122,7 @@ public:
         SetUpBoard(board, symbols);
         history.Start(board);
         start = board;
+        expected.push_back(start);
     }
 
     void Apply(const Step &step)
@@ -135,13 +138,26 @@ public:
         const board::Puzzle before = board;
         const Replayed replayed{board.SelectedCell, board.MouseMode, step};
         ApplyHandler(board, step, fillLine);
-        if (BoardDifference(before, board).isEmpty())
+        // No handler touches a cell past the one after the board's last.
+        if (BoardDifference(before, board, board.CellCount + 1).isEmpty())
             return;
         history.Record(board);
         steps.resize(size_t(position));
         steps.push_back(replayed);
+        // The expected board after the new step: the step's handler on the expected
+        // board before it, not on the board the history restored.
+        expected.resize(size_t(position) + 1);
+        board::Puzzle next = expected.back();
+        next.SelectedCell = replayed.selected;
+        next.MouseMode = replayed.mouseMode;
+        ApplyHandler(next, step, fillLine);
+        expected.push_back(next);
         ++position;
     }
+
+    // What Replay() gives, kept step by step, so a long run is checked after every
+    // action without replaying it all each time.
+    const board::Puzzle &Expected() const { return expected[size_t(position)]; }
 
     // The board the plain handlers give for the steps not undone, in order.
     board::Puzzle Replay() const
@@ -169,6 +185,7 @@ private:
     std::vector<int> symbols;
     QString fillLine;
     std::vector<Replayed> steps;
+    std::vector<board::Puzzle> expected;
     long position = 0;
 };
 
