@@ -32,7 +32,7 @@ void PaintHighlight(QPainter &painter, const QRect &place, CellHighlight highlig
     case CellHighlight::None:
         return;
     case CellHighlight::SameSymbol:
-        wash(painter, place, SameSymbolFrame, 50);
+        wash(painter, place, SameSymbolFrame, 70);
         innerFrame(painter, place, SameSymbolFrame, 1);
         return;
     case CellHighlight::Selected:
