@@ -12,7 +12,9 @@
 #include "ui/Twips.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,6 +86,9 @@ private slots:
     void highlightIsDrawn();
     void highlightKeepsPasswordInkReadable();
     void selectCellSelectsWithoutThePalette();
+    void tabLeavesTheBoardAtItsEnds_data();
+    void tabLeavesTheBoardAtItsEnds();
+    void undoInAListFieldStaysThere();
 
 private:
     // Runs a script of keys and mouse actions; see the table of keys().
@@ -454,6 +459,46 @@ void KeyboardEntryTest::selectCellSelectsWithoutThePalette()
     window->SelectCell(6);
     window->SelectCell(-1);
     QCOMPARE(window->Puzzle().SelectedCell, 5);
+}
+
+void KeyboardEntryTest::tabLeavesTheBoardAtItsEnds_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("onBoard");
+    QTest::newRow("tab inside the board") << "end left tab" << true;
+    QTest::newRow("tab on the last cell") << "end tab" << false;
+    QTest::newRow("shift tab inside the board") << "right backtab" << true;
+    QTest::newRow("shift tab on the first cell") << "home backtab" << false;
+}
+
+void KeyboardEntryTest::tabLeavesTheBoardAtItsEnds()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, onBoard);
+    const int before = [&] {
+        run(script.section(u' ', 0, -2));
+        return window->Puzzle().SelectedCell;
+    }();
+    run(script.section(u' ', -1));
+    const bool focusOnBoard = qobject_cast<ui::CellBoxWidget *>(QApplication::focusWidget());
+    QCOMPARE(focusOnBoard, onBoard);
+    if (!onBoard)
+        QCOMPARE(window->Puzzle().SelectedCell, before);
+}
+
+void KeyboardEntryTest::undoInAListFieldStaysThere()
+{
+    run("t:e");
+    QLineEdit *field = window->Combo1[0]->lineEdit();
+    field->setFocus();
+    QTest::keyClicks(field, "xy");
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(testsupport::DescribeBoard(window->Puzzle()), QStringLiteral("e-e---"));
+    QVERIFY(!field->text().endsWith(QStringLiteral("xy")));
+    // Undo from a command button is the board's.
+    window->Command1[3]->setFocus();
+    QTest::keyClick(window->Command1[3], Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(testsupport::DescribeBoard(window->Puzzle()), QStringLiteral("------"));
 }
 
 QTEST_MAIN(KeyboardEntryTest)
