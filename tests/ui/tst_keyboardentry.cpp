@@ -89,6 +89,8 @@ private slots:
     void tabLeavesTheBoardAtItsEnds_data();
     void tabLeavesTheBoardAtItsEnds();
     void undoInAListFieldStaysThere();
+    void changesRunAsOneStep_data();
+    void changesRunAsOneStep();
 
 private:
     // Runs a script of keys and mouse actions; see the table of keys().
@@ -499,6 +501,34 @@ void KeyboardEntryTest::undoInAListFieldStaysThere()
     window->Command1[3]->setFocus();
     QTest::keyClick(window->Command1[3], Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(testsupport::DescribeBoard(window->Puzzle()), QStringLiteral("------"));
+}
+
+void KeyboardEntryTest::changesRunAsOneStep_data()
+{
+    QTest::addColumn<QString>("inside");    // the handlers run inside the one step
+    QTest::addColumn<bool>("reported");     // what the change itself returns
+    QTest::addColumn<int>("steps");
+    QTest::newRow("two letters and a mark inside one step") << "R0 P:e R1 P:a R3 jelszo" << false << 1;
+    QTest::newRow("a change reported by the step itself") << "" << true << 1;
+    QTest::newRow("nothing changed, nothing reported") << "R0 esc" << false << 0;
+}
+
+void KeyboardEntryTest::changesRunAsOneStep()
+{
+    QFETCH(QString, inside);
+    QFETCH(bool, reported);
+    QFETCH(int, steps);
+    const board::Puzzle before = window->Puzzle();
+    const bool changed = window->ApplyAsOneStep([&] {
+        run(inside);
+        return reported;
+    });
+    QCOMPARE(changed, steps > 0);
+    QCOMPARE(window->History().StepCount(), steps);
+    QCOMPARE(window->HasUnsavedChanges(), steps > 0);
+    run("^z");
+    QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
+    QVERIFY(!window->HasUnsavedChanges());
 }
 
 QTEST_MAIN(KeyboardEntryTest)
