@@ -16,7 +16,7 @@ namespace bench {
 class SilentDialogs : public ui::Dialogs {
 public:
     void Message(const QString &, const QString &) override {}
-    bool AskYesNo(const QString &, const QString &) override { return false; }
+    bool AskYesNo(const QString &, const QString &, Answer) override { return false; }
     QString Input(const QString &, const QString &, const QString &) override { return {}; }
 };
 

@@ -285,6 +285,33 @@ bool Puzzle::IsLetterInUse(QChar letter) const
     return place >= 0 && inUse[place];
 }
 
+void Puzzle::RestoreBoardFrom(const Puzzle &state)
+{
+    if (&state == this)
+        return;
+    std::bitset<MaxCells> changed = changedBoxes;
+    for (int i = 0; i < MaxCells; ++i)
+        if (!(boxes[i] == state.boxes[i]))
+            changed.set(i);
+    const bool palette = paletteChanged || inUse != state.inUse
+        || passwordCaption != state.passwordCaption;
+    const int selected = SelectedCell;
+    const int mouse = MouseMode;
+    const int width = InnerWidth;
+    const auto widths = symbolWidth;
+    const auto heights = symbolHeight;
+
+    *this = state;
+
+    SelectedCell = selected;
+    MouseMode = mouse;
+    InnerWidth = width;
+    symbolWidth = widths;
+    symbolHeight = heights;
+    changedBoxes = changed;
+    paletteChanged = palette;
+}
+
 void Puzzle::setCaption(const QString &caption)
 {
     if (passwordCaption != caption) {

@@ -101,6 +101,14 @@ public:
     // True once after any in-use mark or the code caption changed.
     bool TakePaletteChanged();
 
+    // --- Undo ---------------------------------------------------------------------
+    // Makes this board the board of state, a copy of this puzzle taken earlier. All
+    // of the copy is taken over, so whatever a puzzle holds is restored, except what
+    // belongs to the window rather than to the board: the selection, the last mouse
+    // button, the inner width and the picture sizes. Boxes and palette marks that
+    // differ are reported as changed, so the window repaints exactly those.
+    void RestoreBoardFrom(const Puzzle &state);
+
     // Marks a letter in use or free; letters outside the palette have no mark.
     void SetLetterInUse(QChar letter, bool used);
     bool IsLetterInUse(QChar letter) const;

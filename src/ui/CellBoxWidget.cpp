@@ -2,6 +2,7 @@
 
 #include "ui/Twips.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -85,6 +86,20 @@ void CellBoxWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
     emit doubleClicked(index);
+}
+
+void CellBoxWidget::keyPressEvent(QKeyEvent *event)
+{
+    // The board answers every key itself, so none reaches the window behind it.
+    event->accept();
+    emit keyPressed(event->key(), event->modifiers(), event->text());
+}
+
+bool CellBoxWidget::focusNextPrevChild(bool next)
+{
+    if (TabOnBoard && TabOnBoard(next))
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 } // namespace ui

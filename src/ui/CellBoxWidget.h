@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QPainter;
 
 namespace ui {
@@ -51,15 +53,23 @@ public:
     static constexpr int RightButton = 2;
     static constexpr int MiddleButton = 4;
 
+    // Tab and Shift+Tab on a focused box ask this first (forward for Tab); when it
+    // returns true the key was used on the board and focus stays where it is.
+    std::function<bool(bool forward)> TabOnBoard;
+
 signals:
     void pressed(int index, int button);
     void doubleClicked(int index);
+    // Every key pressed while the box has focus; the box itself does nothing with it.
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers, const QString &text);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     // Qt turns the second press of a double click into this event; it is only a
     // double click here, never another press.
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     int index;

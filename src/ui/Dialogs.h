@@ -11,8 +11,16 @@ public:
     virtual ~Dialogs() = default;
     // A message box with an OK button. An empty title shows the program's title.
     virtual void Message(const QString &prompt, const QString &title) = 0;
+    // The button of a Yes/No box that Enter presses.
+    enum class Answer { Yes, No };
+    // A box with Yes and No; true for Yes. The caller picks the default button:
+    // a question whose Yes throws work away has No as its default.
+    virtual bool AskYesNo(const QString &prompt, const QString &title, Answer defaultAnswer) = 0;
     // A box with Yes (the default) and No; true for Yes.
-    virtual bool AskYesNo(const QString &prompt, const QString &title) = 0;
+    virtual bool AskYesNo(const QString &prompt, const QString &title)
+    {
+        return AskYesNo(prompt, title, Answer::Yes);
+    }
     // A one-line input box; returns the text, or an empty text when cancelled.
     virtual QString Input(const QString &prompt, const QString &title, const QString &initial) = 0;
 };

@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStringList>
+#include <QTimer>
 
 #include <exception>
 
@@ -139,6 +141,22 @@ Form1::Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dial
     };
 
     BuildControls();
+
+    // Undo and redo act wherever focus is in the window, except in a list's text
+    // field, which keeps its own undo of what was typed.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this,
+            &Form1::Undo);
+    for (const QKeySequence &redo :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
+        connect(new QShortcut(redo, this), &QShortcut::activated, this, &Form1::Redo);
+
+    clashTimer = new QTimer(this);
+    clashTimer->setSingleShot(true);
+    clashTimer->setInterval(700);
+    connect(clashTimer, &QTimer::timeout, this, [this] {
+        clashCells.reset();
+        UpdateHighlight();
+    });
 }
 
 Form1::~Form1() = default;
@@ -156,6 +174,8 @@ void Form1::BuildControls()
                 [this](int index, int button) { PictureBox_MouseDown(index, button); });
         connect(box, &CellBoxWidget::doubleClicked, this,
                 [this](int index) { PictureBox_DblClick(index); });
+        connect(box, &CellBoxWidget::keyPressed, this, &Form1::CellBox_KeyPress);
+        box->TabOnBoard = [this](bool forward) { return TabOnBoard(forward); };
         PictureBox[i] = box;
     }
 
@@ -288,6 +308,8 @@ void Form1::RefreshFileLists()
 void Form1::ResetBoard()
 {
     puzzle.ResetBoard();
+    clashCells.reset();
+    history.Start(puzzle);
     update();
     MirrorPuzzle();
 }
@@ -344,6 +366,7 @@ void Form1::MirrorPuzzle()
             Label3.value(palette[k].Code)->SetInUse(puzzle.LetterInUse(k));
         Label5->setText(puzzle.PasswordCaption());
     }
+    UpdateHighlight();
 }
 
 void Form1::MovePaletteToRest()
@@ -371,8 +394,10 @@ void Form1::paintEvent(QPaintEvent *event)
     const QRect dirty = event->rect();
     painter.fillRect(dirty, WindowBackground);
     for (const CellBoxWidget *box : PictureBox)
-        if (!box->isHidden() && box->geometry().intersects(dirty))
+        if (!box->isHidden() && box->geometry().intersects(dirty)) {
             box->PaintInto(painter);
+            PaintHighlight(painter, box->geometry(), highlights[size_t(box->Index())]);
+        }
 }
 
 void Form1::Form_Resize()
@@ -441,16 +466,30 @@ void Form1::PictureBox_MouseDown(int index, int button)
 
 void Form1::Label3_Click(int index)
 {
-    const board::LetterClick result = puzzle.ClickLetter(index);
-    MirrorPuzzle();
+    GiveLetter(index);
+}
+
+board::LetterClick Form1::GiveLetter(int code)
+{
+    board::LetterClick result = board::LetterClick::Ignored;
+    ApplyAsOneStep([&] {
+        result = puzzle.ClickLetter(code);
+        return result == board::LetterClick::Done;
+    });
     if (result == board::LetterClick::Done)
         Command2_Click(0);
+    return result;
 }
 
 void Form1::Command2_Click(int index)
 {
-    if (index == 1)
-        puzzle.TogglePasswordOfSelectedCell();
+    if (index == 1) {
+        ApplyAsOneStep([this] {
+            const bool onBoard = puzzle.SelectedCell >= 0 && puzzle.SelectedCell < puzzle.CellCount;
+            puzzle.TogglePasswordOfSelectedCell();
+            return onBoard;
+        });
+    }
     if (index == 0 || index == 1) {
         MovePaletteToRest();
         puzzle.MouseMode = 0;
@@ -460,8 +499,12 @@ void Form1::Command2_Click(int index)
 
 void Form1::PictureBox_DblClick(int index)
 {
-    puzzle.ToggleGap(index);
-    MirrorPuzzle();
+    ApplyAsOneStep([&] {
+        const bool acts = puzzle.MouseMode == CellBoxWidget::LeftButton && index >= 0
+            && index < puzzle.CellCount;
+        puzzle.ToggleGap(index);
+        return acts;
+    });
 }
 
 } // namespace ui

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "board/History.h"
 #include "board/Puzzle.h"
 #include "files/CommandFile.h"
+#include "ui/CellHighlight.h"
 #include "ui/Dialogs.h"
 
 #include <QHash>
@@ -10,12 +12,14 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <bitset>
 #include <functional>
 
 class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace ui {
 
@@ -59,6 +63,25 @@ public:
 
     // Empties the board and mirrors it.
     void ResetBoard();
+
+    // --- Keyboard, selection and undo ------------------------------------------
+    // Selects a cell of the board as the keyboard does: no palette is opened (an
+    // open one is closed, so it never serves another cell than the one it lies
+    // under), the box takes focus, and the highlight follows. Ignored outside the board.
+    void SelectCell(int index);
+    // A key pressed on the board.
+    void CellBox_KeyPress(int key, Qt::KeyboardModifiers modifiers, const QString &text);
+    // Runs change as one undo step; change returns whether it changed the board.
+    // Steps run inside another step are part of it. The window is mirrored after.
+    bool ApplyAsOneStep(const std::function<bool()> &change);
+    void Undo();
+    void Redo();
+    const board::History &History() const { return history; }
+    // Changes since the last import, load or save (undoing back to that board
+    // counts as none).
+    bool HasUnsavedChanges() const { return history.HasUnsavedChanges(); }
+    // How the box of a cell is marked now.
+    CellHighlight HighlightOf(int index) const { return highlights[size_t(index)]; }
 
     board::Puzzle &Puzzle() { return puzzle; }
     const board::Puzzle &Puzzle() const { return puzzle; }
@@ -108,6 +131,23 @@ private:
     void MovePaletteToRest();
     void BuildControls();
     void ApplyBox(int i);
+    // A palette letter for the selected cell, with what the palette click does after it.
+    board::LetterClick GiveLetter(int code);
+    // A palette letter typed on the board, as a palette click after a right press.
+    void TypeLetter(int code);
+    void TakeLetterOffSelectedSymbol();
+    void MoveSelection(int target);
+    // Tab on the board; false at the board's ends, where focus moves on.
+    bool TabOnBoard(bool forward);
+    // Lets the cells of the symbol that holds the letter flash.
+    void ShowClash(int code);
+    void UpdateHighlight();
+    bool PaletteIsOpen() const;
+    // Asks before a command throws away unsaved changes; true to go on.
+    bool ConfirmDiscard();
+    // A new puzzle is on the board: the history starts here, the board takes focus.
+    void BeginPuzzle();
+    void AfterHistoryMove();
     // Whether a full layout makes sense at the present size: not while the
     // window is minimised or too narrow for one cell between the margins.
     bool BoardFitsWindow() const;
@@ -123,6 +163,13 @@ private:
     QHash<LetterPictureKey, QPixmap> letterPictures;
     files::CommandFile FileNumber;   // the file the running command has open
     int widestSymbolTwips = 375;
+
+    board::History history;
+    int stepDepth = 0;          // ApplyAsOneStep calls running
+    bool nestedStepChanged = false;
+    std::array<CellHighlight, board::MaxCells> highlights{};
+    std::bitset<board::MaxCells> clashCells;
+    QTimer *clashTimer = nullptr;
 };
 
 } // namespace ui

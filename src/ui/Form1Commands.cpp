@@ -46,6 +46,8 @@ void Form1::ImportRoundPage()
                         QStringLiteral("Nincs betölthető forduló"));
         return;
     }
+    if (!ConfirmDiscard())
+        return;
     // From here on the previous puzzle is gone, whatever the page holds.
     ResetBoard();
     WorkPath = PathInProgramFolder(name);
@@ -65,6 +67,7 @@ void Form1::ImportRoundPage()
             puzzle.Cells[puzzle.CellCount].GapBefore = true;
     }
     ShowBoard();
+    BeginPuzzle();
 }
 
 void Form1::LoadWorkFile()
@@ -75,6 +78,8 @@ void Form1::LoadWorkFile()
                         QStringLiteral("Válasz egyet az elmentett kód-okból."));
         return;
     }
+    if (!ConfirmDiscard())
+        return;
     ResetBoard();
     WorkPath = PathInProgramFolder(name);
     QByteArray content;
@@ -98,6 +103,7 @@ void Form1::LoadWorkFile()
     for (const board::Cell &cell : parsed.Cells)
         puzzle.AppendCell(cell.Symbol, cell.GapBefore, cell.Letter);
     ShowBoard();
+    BeginPuzzle();
 }
 
 void Form1::SaveWorkFile()
@@ -124,6 +130,7 @@ void Form1::SaveWorkFile()
         return;
     }
     LastSavedName = answer;
+    history.MarkSaved();
     RefreshFileLists();
 }
 
@@ -164,7 +171,11 @@ void Form1::AddSolution()
         != files::CommandFile::Status::Ok) {
         dialogs.Message(QStringLiteral("A megfejtést nem sikerült felvenni a tárba: %1").arg(WorkPath),
                         NotFoundTitle);
+        return;
     }
+    // The finished board is kept now: its line holds every letter, gap and password
+    // mark, and a search on the same cipher gives all of it back.
+    history.MarkSaved();
 }
 
 void Form1::SearchSolutions()
@@ -200,9 +211,12 @@ void Form1::SearchSolutions()
         dialogs.Message(NoMatchPrompt, QStringLiteral(":-/"));
         return;
     }
-    files::FillFromSolutionLine(puzzle, files::DecodeWin1250(*fitting));
-    puzzle.UpdatePasswordCode();
-    ShowBoard();
+    ApplyAsOneStep([&] {
+        files::FillFromSolutionLine(puzzle, files::DecodeWin1250(*fitting));
+        puzzle.UpdatePasswordCode();
+        ShowBoard();
+        return true;
+    });
 }
 
 } // namespace ui

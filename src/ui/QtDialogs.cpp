@@ -19,13 +19,13 @@ void QtDialogs::Message(const QString &prompt, const QString &title)
     box.exec();
 }
 
-bool QtDialogs::AskYesNo(const QString &prompt, const QString &title)
+bool QtDialogs::AskYesNo(const QString &prompt, const QString &title, Answer defaultAnswer)
 {
     QMessageBox box(QMessageBox::NoIcon, titleOrProgram(title), prompt,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Igen"));
     box.button(QMessageBox::No)->setText(QStringLiteral("Nem"));
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaultAnswer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

@@ -15,7 +15,8 @@ public:
     void SetParent(QWidget *newParent) { parent = newParent; }
 
     void Message(const QString &prompt, const QString &title) override;
-    bool AskYesNo(const QString &prompt, const QString &title) override;
+    using Dialogs::AskYesNo;
+    bool AskYesNo(const QString &prompt, const QString &title, Answer defaultAnswer) override;
     QString Input(const QString &prompt, const QString &title, const QString &initial) override;
 
 private:

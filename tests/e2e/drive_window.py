@@ -8,7 +8,9 @@ folder to a temporary one, starts the program there, and solves the demo round
 page fordulo1.htm with mouse clicks and typed text at the places the window's
 layout gives its controls: import, a few letters, save a .kod, import again,
 load the .kod back, fill in the rest, mark two password cells, add the
-solution to the store, and quit with "Exit" and Yes. The files the program
+solution to the store; then import fordulo2.htm and solve it with the keyboard
+alone (Home, a wrong letter taken back with Ctrl+Z, an arrow, the letters, one
+í typed for i), save it, and quit with "Exit" and Yes. The files the program
 wrote are compared byte for byte with lines computed here from the page's known
 plaintext and key. Screenshots go to OUTPUT_FOLDER for a human to look at.
 """
@@ -25,6 +27,11 @@ import time
 TITLE = "Titkosírás megfejtő"
 ROUND_PAGE = "fordulo1.htm"
 SAVE_NAME = "e2e.kod"
+KEYBOARD_PAGE = "fordulo2.htm"
+KEYBOARD_SAVE_NAME = "e2e_keys.kod"
+# X key names of the characters typed on the board.
+KEYSYMS = {"á": "aacute", "é": "eacute", "í": "iacute", "ö": "odiaeresis", "ü": "udiaeresis",
+           ".": "period", ",": "comma"}
 STORE_NAME = "megfejtések.txt"
 TWIPS_PER_PIXEL = 15
 
@@ -282,6 +289,47 @@ def compare(what, got, want):
 
 # ---------------------------------------------------------------- the run
 
+def press(*keys):
+    for k in keys:
+        xdotool("key", "--delay", 20, KEYSYMS.get(k, k))
+
+
+def keyboard_solve(win, demo_pages, output_folder, folder):
+    """A round solved with the keyboard alone once it is on the board. The board
+    has just been added to the store, which keeps it, so the import asks nothing."""
+    plaintext, key = read_demo_page(demo_pages, KEYBOARD_PAGE)
+    cells = cells_of(plaintext, key)
+    win.type_into(COMBO_ROUNDS, KEYBOARD_PAGE)
+    win.click(COMMAND1[1])
+    time.sleep(0.3)
+    # The board has the focus now. A letter no symbol of this round stands for goes
+    # to the first cell, and Ctrl+Z takes it back; the selection has moved on to
+    # the next cell without a letter, so Left goes back to the first.
+    press("Home", "q", "ctrl+z", "Left")
+    # Each letter goes to the selected cell's symbol and the selection moves on to
+    # the next cell whose symbol has no letter: the letters in the order their
+    # symbols first appear solve the round. The contest's i may be typed as í.
+    order = []
+    for letter, symbol, _ in cells:
+        if letter not in order:
+            order.append(letter)
+    for n, letter in enumerate(order):
+        press("í" if letter == "i" else letter)
+        if n == len(order) // 2:
+            time.sleep(0.2)
+            screenshot(output_folder, "e2e_3_keyboard_half.png")
+    time.sleep(0.2)
+    screenshot(output_folder, "e2e_4_keyboard_solved.png")
+
+    win.click(COMMAND1[3])
+    wait_for_dialog("Feladvány mentése")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", 10, KEYBOARD_SAVE_NAME)
+    xdotool("key", "Return")
+    saved = wait_for_file(os.path.join(folder, KEYBOARD_SAVE_NAME), "the keyboard-solved work file")
+    compare(KEYBOARD_SAVE_NAME, saved, expected_work_file(cells, set(key.values())))
+
+
 def solve(program_folder, demo_pages, output_folder, work):
     folder = os.path.join(work, "app")
     shutil.copytree(program_folder, folder, symlinks=True)
@@ -382,6 +430,8 @@ def solve(program_folder, demo_pages, output_folder, work):
         compare(STORE_NAME, store, expected_solution_line(cells, password_cells))
         time.sleep(0.2)
         screenshot(output_folder, "e2e_2_solved.png")
+
+        keyboard_solve(win, demo_pages, output_folder, folder)
 
         # Quit: "Exit", then Enter on the confirmation, whose default is Yes.
         win.click(COMMAND1[0])

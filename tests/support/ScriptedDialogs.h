@@ -17,6 +17,8 @@ public:
         QString prompt;
         QString title;
         QString initial;   // input boxes only
+        // Yes/No boxes only: the button the caller made the default.
+        ui::Dialogs::Answer defaultAnswer = ui::Dialogs::Answer::Yes;
     };
 
     QList<Box> shown;
@@ -27,9 +29,10 @@ public:
     {
         shown.append({Kind::Message, prompt, title, QString()});
     }
-    bool AskYesNo(const QString &prompt, const QString &title) override
+    using ui::Dialogs::AskYesNo;
+    bool AskYesNo(const QString &prompt, const QString &title, Answer defaultAnswer) override
     {
-        shown.append({Kind::YesNo, prompt, title, QString()});
+        shown.append({Kind::YesNo, prompt, title, QString(), defaultAnswer});
         return yesNoAnswers.isEmpty() ? false : yesNoAnswers.dequeue();
     }
     QString Input(const QString &prompt, const QString &title, const QString &initial) override

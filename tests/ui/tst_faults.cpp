@@ -178,8 +178,16 @@ void FaultsTest::windowStillAnswers()
     f.close();
     // A full path in the list's text is honoured, so this works in a read-only folder too.
     window->Combo1[0]->setEditText(f.fileName());
+    // Work that a failed command could not write is still unsaved: the import asks
+    // first, and goes on when told to.
+    const bool unsaved = window->HasUnsavedChanges();
+    if (unsaved)
+        dialogs->yesNoAnswers.enqueue(true);
     window->Command1_Click(1);
-    QVERIFY(driver->TakeBoxes().isEmpty());
+    const QList<Box> boxes = driver->TakeBoxes();
+    QCOMPARE(boxes.size(), unsaved ? 1 : 0);
+    if (unsaved)
+        QCOMPARE(boxes[0].prompt, QStringLiteral("A nem mentett munkád elvész. Folytatod?"));
     QCOMPARE(window->Puzzle().CellCount, 3);
     QVERIFY(window->PictureBox[2]->isVisible());
 }

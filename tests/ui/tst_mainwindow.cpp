@@ -340,8 +340,10 @@ void MainWindowTest::coloursOfLabelsAndWindow()
     QCOMPARE(letter->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(letter->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(letter->alignment(), Qt::AlignCenter);
-    // A cell box's ground is white, around its picture.
+    // A cell box's ground is white, around its picture. The box is looked at
+    // unselected: the selected cell's frame lies on its edge.
     window->Puzzle().AppendCell(0, false);
+    window->Puzzle().SelectedCell = 1;
     window->ShowBoard();
     const QImage box = window->grab(window->PictureBox[0]->geometry()).toImage();
     QCOMPARE(QColor(box.pixel(0, 0)), QColor(Qt::white));

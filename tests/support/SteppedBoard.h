@@ -1,0 +1,224 @@
+#pragma once
+
+// A board driven the way the window drives it, step by step, with its undo
+// history beside it; and, to check it against, the same steps replayed on a
+// fresh board by the plain handlers, without any history. Headless, so the
+// core tests and the fuzz target share it.
+
+#include "board/History.h"
+#include "board/Palette.h"
+#include "board/Puzzle.h"
+#include "files/SolutionSearch.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace testsupport {
+
+// Everything of the board a user sees or a file keeps; empty when a and b agree.
+// The selection, the last mouse button and the window's width are the window's,
+// not the board's, and are left out. Only the first cells cells of the table
+// are compared when cells is given (a quick check; the full one takes all).
+inline QString BoardDifference(const board::Puzzle &a, const board::Puzzle &b,
+                               int cells = board::MaxCells)
+{
+    if (a.CellCount != b.CellCount)
+        return QStringLiteral("cell count %1 / %2").arg(a.CellCount).arg(b.CellCount);
+    for (int i = 0; i < cells && i < board::MaxCells; ++i) {
+        if (!(a.Cells[size_t(i)] == b.Cells[size_t(i)]))
+            return QStringLiteral("cell %1").arg(i);
+        if (!(a.Box(i) == b.Box(i)))
+            return QStringLiteral("box %1").arg(i);
+    }
+    if (a.FirstCellOfSymbol != b.FirstCellOfSymbol)
+        return QStringLiteral("first cells of the symbols");
+    for (int k = 0; k < board::PaletteSize; ++k)
+        if (a.LetterInUse(k) != b.LetterInUse(k))
+            return QStringLiteral("in-use mark of %1").arg(board::Palette()[size_t(k)].Letter);
+    if (a.PasswordCaption() != b.PasswordCaption())
+        return QStringLiteral("code %1 / %2").arg(a.PasswordCaption(), b.PasswordCaption());
+    return QString();
+}
+
+// The cells as a short text: per cell a blank before it for a word gap, its
+// letter ("-" for none), and "*" after it for a password cell.
+inline QString DescribeBoard(const board::Puzzle &p)
+{
+    QString text;
+    for (int i = 0; i < p.CellCount; ++i) {
+        const board::Cell &c = p.Cells[size_t(i)];
+        if (c.GapBefore)
+            text += u' ';
+        text += c.Letter;
+        if (c.InPassword)
+            text += u'*';
+    }
+    return text;
+}
+
+// One user action on the board, as the window's handlers carry it out.
+struct Step {
+    enum Kind { RightPress, LeftPress, Letter, Password, Gap, Cancel, SearchFill, Undo, Redo };
+    Kind kind;
+    int arg = 0;   // the cell, or the palette letter's code
+};
+
+// A fresh board of these symbols, laid out as an import lays it out.
+inline void SetUpBoard(board::Puzzle &p, const std::vector<int> &symbols)
+{
+    p.ResetBoard();
+    for (int s : symbols)
+        p.AppendCell(s, false);
+    int left = board::LeftMargin;
+    p.LayoutCells(left, 0);
+}
+
+// What the window's handlers do for a step that is not undo or redo.
+inline void ApplyHandler(board::Puzzle &p, const Step &step, const QString &fillLine)
+{
+    switch (step.kind) {
+    case Step::RightPress:
+        p.MouseMode = 2;
+        p.SelectedCell = step.arg;
+        break;
+    case Step::LeftPress:
+        p.MouseMode = 1;
+        break;
+    case Step::Letter:
+        // A letter given closes the palette, as "Mégsem" does.
+        if (p.ClickLetter(step.arg) == board::LetterClick::Done)
+            p.MouseMode = 0;
+        break;
+    case Step::Password:
+        p.TogglePasswordOfSelectedCell();
+        p.MouseMode = 0;
+        break;
+    case Step::Gap:
+        p.ToggleGap(step.arg);
+        break;
+    case Step::Cancel:
+        p.MouseMode = 0;
+        break;
+    case Step::SearchFill: {
+        files::FillFromSolutionLine(p, fillLine);
+        p.UpdatePasswordCode();
+        int left = board::LeftMargin;
+        p.LayoutCells(left, 0);
+        break;
+    }
+    case Step::Undo:
+    case Step::Redo:
+        break;
+    }
+}
+
+// The board with its history: a step that changes the board is one undo step.
+class SteppedBoard {
+public:
+    SteppedBoard(const std::vector<int> &symbols, const QString &fillLine)
+        : symbols(symbols), fillLine(fillLine)
+    {
+        SetUpBoard(board, symbols);
+        history.Start(board);
+        start = board;
+        expected.push_back(start);
+    }
+
+    void Apply(const Step &step)
+    {
+        if (step.kind == Step::Undo || step.kind == Step::Redo) {
+            const bool moved = step.kind == Step::Undo ? history.Undo(board) : history.Redo(board);
+            if (moved) {
+                position += step.kind == Step::Undo ? -1 : 1;
+                board.MouseMode = 0;   // the window closes the palette after either
+            }
+            return;
+        }
+        const board::Puzzle before = board;
+        const Replayed replayed{board.SelectedCell, board.MouseMode, step};
+        ApplyHandler(board, step, fillLine);
+        // No handler touches a cell past the one after the board's last.
+        if (BoardDifference(before, board, board.CellCount + 1).isEmpty())
+            return;
+        history.Record(board);
+        steps.resize(size_t(position));
+        steps.push_back(replayed);
+        // The expected board after the new step: the step's handler on the expected
+        // board before it, not on the board the history restored.
+        expected.resize(size_t(position) + 1);
+        board::Puzzle next = expected.back();
+        next.SelectedCell = replayed.selected;
+        next.MouseMode = replayed.mouseMode;
+        ApplyHandler(next, step, fillLine);
+        expected.push_back(next);
+        ++position;
+    }
+
+    // What Replay() gives, kept step by step, so a long run is checked after every
+    // action without replaying it all each time.
+    const board::Puzzle &Expected() const { return expected[size_t(position)]; }
+
+    // The board the plain handlers give for the steps not undone, in order.
+    board::Puzzle Replay() const
+    {
+        board::Puzzle fresh;
+        SetUpBoard(fresh, symbols);
+        for (size_t k = 0; k < size_t(position); ++k) {
+            fresh.SelectedCell = steps[k].selected;
+            fresh.MouseMode = steps[k].mouseMode;
+            ApplyHandler(fresh, steps[k].step, fillLine);
+        }
+        return fresh;
+    }
+
+    board::Puzzle board;
+    board::History history;
+    board::Puzzle start;   // the board as the history started
+
+private:
+    struct Replayed {
+        int selected;
+        int mouseMode;
+        Step step;
+    };
+    std::vector<int> symbols;
+    QString fillLine;
+    std::vector<Replayed> steps;
+    std::vector<board::Puzzle> expected;
+    long position = 0;
+};
+
+// Reads a script of steps separated by blanks: "r3" right press on cell 3, "l3"
+// left press, "g3" double click (gap) on cell 3, "=e" palette letter e, "p"
+// "Jelszó", "c" "Mégsem", "s" the search fill, "u" undo, "y" redo.
+inline std::vector<Step> ParseSteps(const QString &script)
+{
+    std::vector<Step> steps;
+    for (const QString &token : script.split(u' ', Qt::SkipEmptyParts)) {
+        const QChar head = token.at(0);
+        const int number = token.mid(1).toInt();
+        if (head == u'r')
+            steps.push_back({Step::RightPress, number});
+        else if (head == u'l')
+            steps.push_back({Step::LeftPress, number});
+        else if (head == u'g')
+            steps.push_back({Step::Gap, number});
+        else if (head == u'=')
+            steps.push_back({Step::Letter,
+                             board::Palette()[size_t(board::PalettePlaceOfLetter(token.at(1)))].Code});
+        else if (head == u'p')
+            steps.push_back({Step::Password});
+        else if (head == u'c')
+            steps.push_back({Step::Cancel});
+        else if (head == u's')
+            steps.push_back({Step::SearchFill});
+        else if (head == u'u')
+            steps.push_back({Step::Undo});
+        else if (head == u'y')
+            steps.push_back({Step::Redo});
+    }
+    return steps;
+}
+
+} // namespace testsupport
