@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStringList>
 
 #include <exception>
@@ -116,10 +117,11 @@ Form1::Form1(const QString &programFolder, Dialogs &dialogs, QWidget *parent)
 {
     initIconResource();
     InstallFontSubstitutes();
-    // A fixed border: minimise and close, but no maximise and no dragging of edges.
+    // A fixed border: minimise, maximise and close, but no dragging of edges
+    // (changeEvent lifts the fixed size only while the window is maximised).
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(ProgramTitle());
     // The captions of the window were sized for the Windows dialog font.
     QFont dialogFont(QStringLiteral("MS Sans Serif"));
@@ -229,6 +231,10 @@ void Form1::BuildControls()
           << Combo1[1] << Command2[0] << Command1[0] << Command1[6] << Command2[1];
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
+
+    BuildOverview();
+    PrepareFileLists();
+    InstallCopy();
 }
 
 int Form1::InnerWidthTwips() const { return PixelsToTwips(width()); }
@@ -338,6 +344,7 @@ void Form1::MirrorPuzzle()
             Label3.value(palette[k].Code)->SetInUse(puzzle.LetterInUse(k));
         Label5->setText(puzzle.PasswordCaption());
     }
+    MirrorOverview();
 }
 
 void Form1::MovePaletteToRest()
@@ -357,6 +364,29 @@ void Form1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
+}
+
+// The border stays fixed: only while maximised may the window be larger than its
+// design size; back in the normal state it returns to it, and Form_Resize lays
+// the board out for whichever size the window has.
+void Form1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const QSize design(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        setMinimumSize(design);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // The platform sized the window while it was still fixed; it now takes
+        // the room the screen offers, less its frame.
+        if (size() == design && screen()) {
+            const QSize frame = frameGeometry().size() - size();
+            resize(screen()->availableGeometry().size() - frame);
+        }
+    } else if (!(windowState() & Qt::WindowMinimized)) {
+        setFixedSize(design);
+    }
 }
 
 void Form1::paintEvent(QPaintEvent *event)
@@ -382,6 +412,7 @@ void Form1::Form_Resize()
     MovePaletteToRest();
     const QRect lists = TwipsGeometry(Frame2);
     MoveTwips(KDX, lists.left() + lists.width() + 240, lists.top() + 120);
+    PlaceOverview();
 
     // While minimised, or narrower than one cell, every cell would take a row of
     // its own and overrun the rows the board has; the next real size lays it out.

@@ -21,6 +21,7 @@ namespace ui {
 
 class CellBoxWidget;
 class PaletteLabel;
+class SymbolOverviewView;
 
 // The program's one working window. It owns the puzzle and mirrors its state
 // onto the widgets; its handlers turn events into calls on the puzzle.
@@ -56,6 +57,12 @@ public:
     // Empties the board and mirrors it.
     void ResetBoard();
 
+    // Makes cell index the selected cell, as a right press on it does, without
+    // opening the palette.
+    void SelectCell(int index);
+    // Puts the board's text on the clipboard (Ctrl+C).
+    void CopyBoardText();
+
     board::Puzzle &Puzzle() { return puzzle; }
     const board::Puzzle &Puzzle() const { return puzzle; }
     const QString &ProgramFolder() const { return programFolder; }
@@ -82,6 +89,8 @@ public:
     QFrame *Frame2 = nullptr;   // the file lists
     QFrame *Frame3 = nullptr;   // the letter palette
     QFrame *KDX = nullptr;      // the password code
+    // The symbols and how far the solution is, in the bottom-right corner.
+    SymbolOverviewView *Overview = nullptr;
 
     QString LastSavedName;
     QString WorkPath;
@@ -90,6 +99,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -101,6 +111,15 @@ private:
                           const QSize &size, bool onGround);
     void MovePaletteToRest();
     void BuildControls();
+    // The controls beside the specified ones: the overview, Enter in the file
+    // lists, Ctrl+C and the selectable code.
+    void BuildOverview();
+    void PrepareFileLists();
+    void InstallCopy();
+    // Fits the overview into the free corner right of the command bar, between
+    // the palette's rest place and the exit button.
+    void PlaceOverview();
+    void MirrorOverview();
     void ApplyBox(int i);
     // Whether a full layout makes sense at the present size: not while the
     // window is minimised or too narrow for one cell between the margins.

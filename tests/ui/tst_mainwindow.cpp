@@ -136,7 +136,8 @@ void MainWindowTest::windowIsFixedAtItsDesignSize()
     QCOMPARE(window->InnerWidthTwips(), 14280);
     QCOMPARE(window->InnerHeightTwips(), 9285);
     QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Maximise is offered; the edges still cannot be dragged in the normal state.
+    QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(dialogs->shown.isEmpty());
 }
 
