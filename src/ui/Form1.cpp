@@ -14,8 +14,8 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QStringList>
+#include <QTimer>
 
 #include <exception>
 
@@ -30,6 +30,8 @@ namespace {
 // The window's inner size when it is created.
 constexpr int DesignInnerWidth = 14280;
 constexpr int DesignInnerHeight = 9285;
+// How long a size other than the design size may stand in the normal state.
+constexpr int DesignSizeCheckDelayMs = 150;
 // The open palette's top edge lies where the row below the pressed cell begins.
 constexpr int PaletteBelowCell = board::CellHeight + board::RowSpacing;
 
@@ -117,8 +119,7 @@ Form1::Form1(const QString &programFolder, Dialogs &dialogs, QWidget *parent)
 {
     initIconResource();
     InstallFontSubstitutes();
-    // A fixed border: minimise, maximise and close, but no dragging of edges
-    // (changeEvent lifts the fixed size only while the window is maximised).
+    // A fixed border: minimise, maximise and close, but no dragging of edges.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -127,7 +128,12 @@ Form1::Form1(const QString &programFolder, Dialogs &dialogs, QWidget *parent)
     QFont dialogFont(QStringLiteral("MS Sans Serif"));
     dialogFont.setPointSizeF(8);
     setFont(dialogFont);
-    setFixedSize(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
+    // Window managers offer maximise only to a window that may grow, so the size
+    // is bounded below only; in the normal state KeepDesignSize undoes any other
+    // size, which is what keeps the edges from being dragged.
+    resize(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
+    setMinimumSize(size());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
     QuitProgram = [this] {
         FileNumber.Close();
@@ -364,29 +370,24 @@ void Form1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
+    // Checked a moment later: a window manager may report the new size of a
+    // maximise before the maximised state itself.
+    if (!KeepsDesignSize())
+        QTimer::singleShot(DesignSizeCheckDelayMs, this, [this] {
+            if (!KeepsDesignSize())
+                resize(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
+        });
 }
 
-// The border stays fixed: only while maximised may the window be larger than its
-// design size; back in the normal state it returns to it, and Form_Resize lays
-// the board out for whichever size the window has.
-void Form1::changeEvent(QEvent *event)
+bool Form1::KeepsDesignSize() const
 {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    const QSize design(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
-    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-        setMinimumSize(design);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        // The platform sized the window while it was still fixed; it now takes
-        // the room the screen offers, less its frame.
-        if (size() == design && screen()) {
-            const QSize frame = frameGeometry().size() - size();
-            resize(screen()->availableGeometry().size() - frame);
-        }
-    } else if (!(windowState() & Qt::WindowMinimized)) {
-        setFixedSize(design);
-    }
+    // Only the window's own bounds are kept: a size fixed from outside (a
+    // test, say) has bounds of its own, and maximised or minimised it may differ.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return true;
+    if (maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+        return true;
+    return size() == QSize(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
 }
 
 void Form1::paintEvent(QPaintEvent *event)

@@ -99,7 +99,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -121,6 +120,9 @@ private:
     void PlaceOverview();
     void MirrorOverview();
     void ApplyBox(int i);
+    // False while the window is in its normal state at a size other than the
+    // design size, the one it always has there.
+    bool KeepsDesignSize() const;
     // Whether a full layout makes sense at the present size: not while the
     // window is minimised or too narrow for one cell between the margins.
     bool BoardFitsWindow() const;

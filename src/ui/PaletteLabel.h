@@ -19,8 +19,8 @@ public:
     bool InUse() const { return inUse; }
 
     // The colours of the in-use bevel, outer line first on each side.
-    static constexpr QRgb BevelShadow = 0xff808080;
-    static constexpr QRgb BevelDarkShadow = 0xff404040;
+    static constexpr QRgb BevelShadow = 0xff606060;
+    static constexpr QRgb BevelDarkShadow = 0xff000000;
     static constexpr QRgb BevelLight = 0xffffffff;
     static constexpr QRgb BevelLightInner = 0xffc0c0c0;
 

@@ -1,5 +1,7 @@
 #include "ui/SymbolOverviewView.h"
 
+#include "ui/Fonts.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -10,10 +12,10 @@ namespace ui {
 namespace {
 
 constexpr int Margin = 4;
-constexpr int HeadingHeight = 17;
+constexpr int HeadingHeight = 16;
 // The picture in a tile fits this box, keeping its proportions.
-constexpr int PictureWidth = 14;
-constexpr int PictureHeight = 20;
+constexpr int PictureWidth = 12;
+constexpr int PictureHeight = 16;
 
 const QColor TileGround(255, 255, 255);
 const QColor TileEdge(170, 170, 170);
@@ -38,7 +40,7 @@ SymbolOverviewView::SymbolOverviewView(QWidget *parent) : QFrame(parent)
     setFocusPolicy(Qt::NoFocus);
     scrollBar = new QScrollBar(Qt::Vertical, this);
     scrollBar->setFocusPolicy(Qt::NoFocus);
-    scrollBar->setSingleStep(TileHeight + 2);
+    scrollBar->setSingleStep(TileHeight + TileSpacing);
     scrollBar->hide();
     connect(scrollBar, &QScrollBar::valueChanged, this, [this] { update(); });
 }
@@ -78,7 +80,7 @@ QRect SymbolOverviewView::listArea() const
 
 int SymbolOverviewView::columns() const
 {
-    return qMax(1, (listArea().width() + 2) / (TileWidth + 2));
+    return qMax(1, (listArea().width() + TileSpacing) / (TileWidth + TileSpacing));
 }
 
 QRect SymbolOverviewView::EntryRect(int k) const
@@ -87,8 +89,8 @@ QRect SymbolOverviewView::EntryRect(int k) const
         return QRect();
     const QRect area = listArea();
     const int n = columns();
-    return QRect(area.left() + (k % n) * (TileWidth + 2),
-                 area.top() + (k / n) * (TileHeight + 2) - scrollBar->value(), TileWidth,
+    return QRect(area.left() + (k % n) * (TileWidth + TileSpacing),
+                 area.top() + (k / n) * (TileHeight + TileSpacing) - scrollBar->value(), TileWidth,
                  TileHeight);
 }
 
@@ -106,7 +108,7 @@ void SymbolOverviewView::updateScrollRange()
 {
     const QRect area = listArea();
     const int rows = (shown.Distinct() + columns() - 1) / columns();
-    const int needed = rows * (TileHeight + 2) - 2;
+    const int needed = rows * (TileHeight + TileSpacing) - TileSpacing;
     const int hidden = qMax(0, needed - area.height());
     scrollBar->setRange(0, hidden);
     scrollBar->setPageStep(qMax(1, area.height()));
@@ -151,9 +153,12 @@ void SymbolOverviewView::paintEntry(QPainter &painter, const board::SymbolEntry 
         }
     }
     // The letter beside the picture, a grey dash while the symbol has none.
-    const QRect letterBox(tile.left() + PictureWidth + 4, tile.top(), 16, tile.height());
+    const QRect letterBox(tile.left() + PictureWidth + 3, tile.top(), 15, tile.height());
     const bool lettered = entry.Letter != board::NoLetter;
-    painter.setFont(pixelFont(font(), 15, true));
+    // In the board's own serif face, where "l" and "I" differ as they do in the cells.
+    QFont letterFont = CellFont();
+    letterFont.setPixelSize(16);
+    painter.setFont(letterFont);
     painter.setPen(lettered ? QColor(Qt::black) : MissingInk);
     painter.drawText(letterBox, Qt::AlignCenter, QString(lettered ? entry.Letter : QChar(u'–')));
     // The count at the right end.

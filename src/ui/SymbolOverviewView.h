@@ -36,8 +36,9 @@ public:
     QScrollBar *ScrollBar() const { return scrollBar; }
 
     // Tile size in pixels.
-    static constexpr int TileWidth = 52;
-    static constexpr int TileHeight = 22;
+    static constexpr int TileWidth = 48;
+    static constexpr int TileHeight = 18;
+    static constexpr int TileSpacing = 1;
 
 signals:
     // An entry was clicked: its symbol and the first cell that carries it.

@@ -437,7 +437,6 @@ void OverviewTest::maximiseLaysTheBoardOutInFewerRows()
 
     window->showNormal();
     QTRY_COMPARE(window->size(), QSize(952, 619));
-    QCOMPARE(window->minimumSize(), window->maximumSize());
     QCOMPARE(window->Puzzle().Cells[399].Row, rowsBefore);
     QCOMPARE(window->PictureBox[399]->TwipsRect(), lastBefore);
 }
