@@ -42,7 +42,10 @@ SymbolOverviewView::SymbolOverviewView(QWidget *parent) : QFrame(parent)
     scrollBar->setFocusPolicy(Qt::NoFocus);
     scrollBar->setSingleStep(TileHeight + TileSpacing);
     scrollBar->hide();
-    connect(scrollBar, &QScrollBar::valueChanged, this, [this] { update(); });
+    connect(scrollBar, &QScrollBar::valueChanged, this, [this] {
+        ++revision;
+        update();
+    });
 }
 
 void SymbolOverviewView::Show(const board::SymbolOverview &overview,
@@ -59,6 +62,7 @@ void SymbolOverviewView::Show(const board::SymbolOverview &overview,
     updateScrollRange();
     if (newBoard)
         scrollBar->setValue(0);
+    ++revision;
     update();
 }
 
@@ -169,10 +173,16 @@ void SymbolOverviewView::paintEntry(QPainter &painter, const board::SymbolEntry 
     painter.drawText(countBox, Qt::AlignRight | Qt::AlignVCenter, QString::number(entry.Count));
 }
 
-void SymbolOverviewView::paintEvent(QPaintEvent *event)
+void SymbolOverviewView::paintEvent(QPaintEvent *)
 {
-    QFrame::paintEvent(event);
-    QPainter painter(this);
+    const size_t state = qHashMulti(0, revision, palette().cacheKey(), isEnabled());
+    look.Paint(*this, state, [this](QPainter &painter) { paintContents(painter); });
+}
+
+void SymbolOverviewView::paintContents(QPainter &painter)
+{
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    drawFrame(&painter);
     painter.setFont(pixelFont(font(), 12, true));
     painter.setPen(shown.Complete() ? DoneInk : QColor(Qt::black));
     painter.drawText(HeadingRect(), Qt::AlignLeft | Qt::AlignVCenter, shown.StatusText());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/SymbolOverview.h"
+#include "ui/DrawnLook.h"
 
 #include <QFrame>
 #include <QPixmap>
@@ -56,6 +57,7 @@ private:
     int columns() const;
     void updateScrollRange();
     void paintEntry(QPainter &painter, const board::SymbolEntry &entry, const QRect &tile);
+    void paintContents(QPainter &painter);
     const QPixmap &smallPicture(int symbol);
 
     board::SymbolOverview shown;
@@ -63,6 +65,10 @@ private:
     std::array<QPixmap, board::SymbolCount> smallPictures;
     QScrollBar *scrollBar = nullptr;
     int pressedEntry = -1;
+    // The overview lies over the board's lower rows and is repainted whenever
+    // cells move beneath it; it is drawn anew only when what it shows changed.
+    DrawnLook look;
+    quint64 revision = 0;
 };
 
 } // namespace ui

@@ -53,6 +53,7 @@ private slots:
     void overviewFollowsTheBoard_data();
     void overviewFollowsTheBoard();
     void clickOnAnEntrySelectsTheFirstCellOfItsSymbol();
+    void tilesAreRedrawnWhenTheBoardChanges();
     void overviewKeepsToTheFreeCorner_data();
     void overviewKeepsToTheFreeCorner();
     void overviewScrollsWhenTheSymbolsDoNotFit();
@@ -190,6 +191,29 @@ void OverviewTest::clickOnAnEntrySelectsTheFirstCellOfItsSymbol()
     QCOMPARE(window->Puzzle().SelectedCell, 3);
     // The palette stays at rest: the entry only selects.
     QCOMPARE(ui::TwipsGeometry(window->Frame3).topLeft(), QPoint(10695 - 3855, 9285 - 1095 - 1815));
+}
+
+void OverviewTest::tilesAreRedrawnWhenTheBoardChanges()
+{
+    importSmallBoard();
+    ui::SymbolOverviewView *view = window->Overview;
+    auto tile = [view](int k) { return view->grab(view->EntryRect(k)).toImage(); };
+    auto heading = [view] { return view->grab(view->HeadingRect()).toImage(); };
+    const QImage bare = tile(0);
+    const QImage progress = heading();
+    QCOMPARE(tile(1), tile(1));   // the picture is stable between two looks
+
+    give(0, CodeE);
+    QVERIFY(tile(0) != bare);
+    QVERIFY(heading() != progress);
+    // Cells moving beneath the overview (a full relayout) do not change it.
+    const QImage lettered = tile(0);
+    window->ShowBoard();
+    QCOMPARE(tile(0), lettered);
+
+    give(0, CodeE);   // taken off again
+    QCOMPARE(tile(0), bare);
+    QCOMPARE(heading(), progress);
 }
 
 void OverviewTest::overviewKeepsToTheFreeCorner_data()
