@@ -129,7 +129,7 @@ Form1::Form1(const QString &programFolder, Dialogs &dialogs, QWidget *parent)
     dialogFont.setPointSizeF(8);
     setFont(dialogFont);
     // Window managers offer maximise only to a window that may grow, so the size
-    // is bounded below only; in the normal state KeepDesignSize undoes any other
+    // is bounded below only; in the normal state resizeEvent undoes any other
     // size, which is what keeps the edges from being dragged.
     resize(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
     setMinimumSize(size());

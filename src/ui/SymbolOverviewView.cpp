@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 
 namespace ui {
@@ -38,6 +39,13 @@ SymbolOverviewView::SymbolOverviewView(QWidget *parent) : QFrame(parent)
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
+}
+
+// The scroll bar is made with the first board, so that start-up costs nothing here.
+void SymbolOverviewView::ensureScrollBar()
+{
+    if (scrollBar)
+        return;
     scrollBar = new QScrollBar(Qt::Vertical, this);
     scrollBar->setFocusPolicy(Qt::NoFocus);
     scrollBar->setSingleStep(TileHeight + TileSpacing);
@@ -48,9 +56,17 @@ SymbolOverviewView::SymbolOverviewView(QWidget *parent) : QFrame(parent)
     });
 }
 
+int SymbolOverviewView::scrollOffset() const { return scrollBar ? scrollBar->value() : 0; }
+
+int SymbolOverviewView::scrollBarWidth() const
+{
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
 void SymbolOverviewView::Show(const board::SymbolOverview &overview,
                               const std::array<QPixmap, board::SymbolCount> &symbolPictures)
 {
+    ensureScrollBar();
     for (int s = 0; s < board::SymbolCount; ++s) {
         if (pictures[s].cacheKey() != symbolPictures[s].cacheKey()) {
             pictures[s] = symbolPictures[s];
@@ -76,7 +92,7 @@ QRect SymbolOverviewView::HeadingRect() const
 QRect SymbolOverviewView::listArea() const
 {
     const QRect inside = contentsRect();
-    const int barWidth = scrollBar->sizeHint().width();
+    const int barWidth = scrollBarWidth();
     return QRect(inside.left() + Margin, inside.top() + HeadingHeight,
                  qMax(0, inside.width() - 2 * Margin - barWidth),
                  qMax(0, inside.height() - HeadingHeight - Margin / 2));
@@ -94,7 +110,7 @@ QRect SymbolOverviewView::EntryRect(int k) const
     const QRect area = listArea();
     const int n = columns();
     return QRect(area.left() + (k % n) * (TileWidth + TileSpacing),
-                 area.top() + (k / n) * (TileHeight + TileSpacing) - scrollBar->value(), TileWidth,
+                 area.top() + (k / n) * (TileHeight + TileSpacing) - scrollOffset(), TileWidth,
                  TileHeight);
 }
 
@@ -110,6 +126,8 @@ int SymbolOverviewView::EntryAt(const QPoint &point) const
 
 void SymbolOverviewView::updateScrollRange()
 {
+    if (!scrollBar)
+        return;
     const QRect area = listArea();
     const int rows = (shown.Distinct() + columns() - 1) / columns();
     const int needed = rows * (TileHeight + TileSpacing) - TileSpacing;
@@ -117,7 +135,7 @@ void SymbolOverviewView::updateScrollRange()
     scrollBar->setRange(0, hidden);
     scrollBar->setPageStep(qMax(1, area.height()));
     const QRect inside = contentsRect();
-    const int barWidth = scrollBar->sizeHint().width();
+    const int barWidth = scrollBarWidth();
     scrollBar->setGeometry(inside.right() - barWidth + 1, area.top(), barWidth, area.height());
     scrollBar->setVisible(hidden > 0);
 }
@@ -217,7 +235,7 @@ void SymbolOverviewView::mouseReleaseEvent(QMouseEvent *event)
 
 void SymbolOverviewView::wheelEvent(QWheelEvent *event)
 {
-    if (!scrollBar->isVisible()) {
+    if (!scrollBar || !scrollBar->isVisible()) {
         event->ignore();
         return;
     }

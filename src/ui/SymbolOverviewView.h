@@ -34,6 +34,7 @@ public:
     int EntryAt(const QPoint &point) const;
     // The line above the tiles.
     QRect HeadingRect() const;
+    // Null until the first board is shown.
     QScrollBar *ScrollBar() const { return scrollBar; }
 
     // Tile size in pixels.
@@ -56,6 +57,9 @@ private:
     QRect listArea() const;
     int columns() const;
     void updateScrollRange();
+    void ensureScrollBar();
+    int scrollOffset() const;
+    int scrollBarWidth() const;
     void paintEntry(QPainter &painter, const board::SymbolEntry &entry, const QRect &tile);
     void paintContents(QPainter &painter);
     const QPixmap &smallPicture(int symbol);
