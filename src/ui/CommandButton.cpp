@@ -1,5 +1,6 @@
 #include "ui/CommandButton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -16,6 +17,21 @@ void CommandButton::paintEvent(QPaintEvent *event)
     initStyleOption(&option);
     const size_t state = qHashMulti(0, int(option.state), option.palette.cacheKey(), text());
     look.Paint(*this, state, [&](QPainter &painter) { drawButton(painter, option); });
+}
+
+// The buttons are not auto-default (that would change their drawn look), so
+// Qt's button would ignore Enter; a focused command button takes it as a press.
+void CommandButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier && !event->isAutoRepeat()) {
+        if (isEnabled())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void CommandButton::drawButton(QPainter &painter, QStyleOptionButton &option) const

@@ -31,6 +31,8 @@ namespace {
 // The window's inner size when it is created.
 constexpr int DesignInnerWidth = 14280;
 constexpr int DesignInnerHeight = 9285;
+// How long a size other than the design size may stand in the normal state.
+constexpr int DesignSizeCheckDelayMs = 150;
 // The open palette's top edge lies where the row below the pressed cell begins.
 constexpr int PaletteBelowCell = board::CellHeight + board::RowSpacing;
 
@@ -124,16 +126,21 @@ Form1::Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dial
 {
     initIconResource();
     InstallFontSubstitutes();
-    // A fixed border: minimise and close, but no maximise and no dragging of edges.
+    // A fixed border: minimise, maximise and close, but no dragging of edges.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(ProgramTitle());
     // The captions of the window were sized for the Windows dialog font.
     QFont dialogFont(QStringLiteral("MS Sans Serif"));
     dialogFont.setPointSizeF(8);
     setFont(dialogFont);
-    setFixedSize(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
+    // Window managers offer maximise only to a window that may grow, so the size
+    // is bounded below only; in the normal state resizeEvent undoes any other
+    // size, which is what keeps the edges from being dragged.
+    resize(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
+    setMinimumSize(size());
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
     QuitProgram = [this] {
         FileNumber.Close();
@@ -255,6 +262,10 @@ void Form1::BuildControls()
           << Combo1[1] << Command2[0] << Command1[0] << Command1[6] << Command2[1];
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
+
+    BuildOverview();
+    PrepareFileLists();
+    InstallCopy();
 }
 
 int Form1::InnerWidthTwips() const { return PixelsToTwips(width()); }
@@ -367,6 +378,7 @@ void Form1::MirrorPuzzle()
         Label5->setText(puzzle.PasswordCaption());
     }
     UpdateHighlight();
+    MirrorOverview();
 }
 
 void Form1::MovePaletteToRest()
@@ -386,6 +398,24 @@ void Form1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     Form_Resize();
+    // Checked a moment later: a window manager may report the new size of a
+    // maximise before the maximised state itself.
+    if (!KeepsDesignSize())
+        QTimer::singleShot(DesignSizeCheckDelayMs, this, [this] {
+            if (!KeepsDesignSize())
+                resize(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
+        });
+}
+
+bool Form1::KeepsDesignSize() const
+{
+    // Only the window's own bounds are kept: a size fixed from outside (a
+    // test, say) has bounds of its own, and maximised or minimised it may differ.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return true;
+    if (maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+        return true;
+    return size() == QSize(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
 }
 
 void Form1::paintEvent(QPaintEvent *event)
@@ -413,6 +443,7 @@ void Form1::Form_Resize()
     MovePaletteToRest();
     const QRect lists = TwipsGeometry(Frame2);
     MoveTwips(KDX, lists.left() + lists.width() + 240, lists.top() + 120);
+    PlaceOverview();
 
     // While minimised, or narrower than one cell, every cell would take a row of
     // its own and overrun the rows the board has; the next real size lays it out.

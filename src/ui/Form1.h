@@ -25,6 +25,7 @@ namespace ui {
 
 class CellBoxWidget;
 class PaletteLabel;
+class SymbolOverviewView;
 
 // The program's one working window. It owns the puzzle and mirrors its state
 // onto the widgets; its handlers turn events into calls on the puzzle.
@@ -82,6 +83,8 @@ public:
     bool HasUnsavedChanges() const { return history.HasUnsavedChanges(); }
     // How the box of a cell is marked now.
     CellHighlight HighlightOf(int index) const { return highlights[size_t(index)]; }
+    // Puts the board's text on the clipboard (Ctrl+C).
+    void CopyBoardText();
 
     board::Puzzle &Puzzle() { return puzzle; }
     const board::Puzzle &Puzzle() const { return puzzle; }
@@ -111,6 +114,8 @@ public:
     QFrame *Frame2 = nullptr;   // the file lists
     QFrame *Frame3 = nullptr;   // the letter palette
     QFrame *KDX = nullptr;      // the password code
+    // The symbols and how far the solution is, in the bottom-right corner.
+    SymbolOverviewView *Overview = nullptr;
 
     QString LastSavedName;
     QString WorkPath;
@@ -130,6 +135,15 @@ private:
                           const QSize &size, bool onGround);
     void MovePaletteToRest();
     void BuildControls();
+    // The controls beside the specified ones: the overview, Enter in the file
+    // lists, Ctrl+C and the selectable code.
+    void BuildOverview();
+    void PrepareFileLists();
+    void InstallCopy();
+    // Fits the overview into the free corner right of the command bar, between
+    // the palette's rest place and the exit button.
+    void PlaceOverview();
+    void MirrorOverview();
     void ApplyBox(int i);
     // A palette letter for the selected cell, with what the palette click does after it.
     board::LetterClick GiveLetter(int code);
@@ -148,6 +162,9 @@ private:
     // A new puzzle is on the board: the history starts here, the board takes focus.
     void BeginPuzzle();
     void AfterHistoryMove();
+    // False while the window is in its normal state at a size other than the
+    // design size, the one it always has there.
+    bool KeepsDesignSize() const;
     // Whether a full layout makes sense at the present size: not while the
     // window is minimised or too narrow for one cell between the margins.
     bool BoardFitsWindow() const;

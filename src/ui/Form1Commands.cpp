@@ -3,6 +3,7 @@
 #include "ui/Form1.h"
 
 #include "files/RoundPage.h"
+#include "files/SaveName.h"
 #include "files/SolutionSearch.h"
 #include "files/SolutionStore.h"
 #include "files/Win1250.h"
@@ -118,18 +119,21 @@ void Form1::SaveWorkFile()
         files::DefaultSaveName(Combo1[1]->currentText(), Combo1[0]->currentText());
     const QString answer = dialogs.Input(QStringLiteral("Milyen néven mentsem?"),
                                          QStringLiteral("Feladvány mentése"), offered);
-    WorkPath = answer;
-    if (answer.isEmpty())
+    // A name without any extension would be written where the saved-work list
+    // never shows it: it gets the work file's ending.
+    const QString name = files::SaveNameWithEnding(answer);
+    WorkPath = name;
+    if (name.isEmpty())
         return;
     // A bare name goes into the program's folder, where the list and the load look;
-    // a full path is honoured as typed. No extension is added either way.
-    const QString path = QDir::isAbsolutePath(answer) ? answer : PathInProgramFolder(answer);
+    // a full path is honoured as typed.
+    const QString path = QDir::isAbsolutePath(name) ? name : PathInProgramFolder(name);
     if (FileNumber.ReplaceWith(path, line) != files::CommandFile::Status::Ok) {
         dialogs.Message(QStringLiteral("A feladványt nem sikerült elmenteni ide: %1").arg(path),
                         NotFoundTitle);
         return;
     }
-    LastSavedName = answer;
+    LastSavedName = name;
     history.MarkSaved();
     RefreshFileLists();
 }

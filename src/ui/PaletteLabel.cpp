@@ -37,11 +37,40 @@ void PaletteLabel::paintEvent(QPaintEvent *)
     const size_t state = qHashMulti(0, inUse, text(), palette().cacheKey(), isEnabled());
     look.Paint(*this, state, [this](QPainter &painter) {
         painter.fillRect(rect(), palette().color(QPalette::Window));
-        drawFrame(&painter);
+        if (inUse)
+            drawSunkenBevel(painter);
+        else
+            drawFrame(&painter);
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(contentsRect(), Qt::AlignCenter, text());
     });
+}
+
+// The style's sunken panel is a faint grey line on most desktops; a used letter
+// has to stand out from the framed free ones at a glance, so the bevel is drawn
+// here as the classic two-pixel one: two dark lines along the top and left, two
+// light ones along the bottom and right.
+void PaletteLabel::drawSunkenBevel(QPainter &painter) const
+{
+    const QRect r = rect();
+    auto line = [&](const QColor &colour, int inset, bool topLeft) {
+        painter.setPen(colour);
+        const int l = r.left() + inset, t = r.top() + inset;
+        const int rr = r.right() - inset, b = r.bottom() - inset;
+        if (topLeft) {
+            painter.drawLine(l, t, rr, t);
+            painter.drawLine(l, t, l, b);
+        } else {
+            painter.drawLine(l, b, rr, b);
+            painter.drawLine(rr, t, rr, b);
+        }
+    };
+    // Light first, so the dark lines own the two corners where they meet.
+    line(BevelLight, 0, false);
+    line(BevelLightInner, 1, false);
+    line(BevelShadow, 0, true);
+    line(BevelDarkShadow, 1, true);
 }
 
 void PaletteLabel::mousePressEvent(QMouseEvent *event)

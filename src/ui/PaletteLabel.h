@@ -18,6 +18,12 @@ public:
     void SetInUse(bool inUse);
     bool InUse() const { return inUse; }
 
+    // The colours of the in-use bevel, outer line first on each side.
+    static constexpr QRgb BevelShadow = 0xff606060;
+    static constexpr QRgb BevelDarkShadow = 0xff000000;
+    static constexpr QRgb BevelLight = 0xffffffff;
+    static constexpr QRgb BevelLightInner = 0xffc0c0c0;
+
 signals:
     void clicked(int code);
 
@@ -27,6 +33,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void drawSunkenBevel(QPainter &painter) const;
+
     int code;
     bool inUse = false;
     bool pressedInside = false;

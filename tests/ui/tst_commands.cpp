@@ -212,12 +212,21 @@ void CommandsTest::saveWritesIntoTheProgramFolder()
     QVERIFY(window->Combo1[1]->findText("munka.kod") >= 0);
     QCOMPARE(window->Combo1[1]->currentText(), QStringLiteral("munka.kod"));
 
-    // A name without the ending is written as typed, and not listed.
-    dialogs->inputAnswers.enqueue("vazlat");
+    // A name without any extension gets the work file's ending, so the list shows it.
+    dialogs->inputAnswers.enqueue("proba1");
     window->Command1_Click(3);
-    QCOMPARE(driver->Read("vazlat"), QByteArray("<\xe9" "12>< -3><-7>\r\n"));
-    QCOMPARE(window->Combo1[1]->findText("vazlat"), -1);
-    QCOMPARE(window->Combo1[1]->currentText(), QStringLiteral("vazlat"));
+    QCOMPARE(driver->Read("proba1.kod"), QByteArray("<\xe9" "12>< -3><-7>\r\n"));
+    QCOMPARE(driver->Read("proba1"), QByteArray("(missing)"));
+    QCOMPARE(window->LastSavedName, QStringLiteral("proba1.kod"));
+    QVERIFY(window->Combo1[1]->findText("proba1.kod") >= 0);
+    QCOMPARE(window->Combo1[1]->currentText(), QStringLiteral("proba1.kod"));
+
+    // A name with another extension is used as given.
+    dialogs->inputAnswers.enqueue("vazlat.txt");
+    window->Command1_Click(3);
+    QCOMPARE(driver->Read("vazlat.txt"), QByteArray("<\xe9" "12>< -3><-7>\r\n"));
+    QCOMPARE(driver->Read("vazlat.txt.kod"), QByteArray("(missing)"));
+    QCOMPARE(window->Combo1[1]->findText("vazlat.txt"), -1);
 }
 
 void CommandsTest::saveOffersADefaultName_data()
@@ -254,6 +263,8 @@ void CommandsTest::saveCancelledOrFailedChangesNothing()
     QFETCH(QString, answer);
     QFETCH(int, boxes);
     QVERIFY(QDir(folder->path()).mkdir("mappa"));
+    // A bare "mappa" is saved as "mappa.kod": that name is a folder too.
+    QVERIFY(QDir(folder->path()).mkdir("mappa.kod"));
     driver->ImportPage(testsupport::RoundPage({1, 2}));
     window->LastSavedName = "elozo.kod";
     dialogs->inputAnswers.enqueue(answer);

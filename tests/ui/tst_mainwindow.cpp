@@ -135,8 +135,14 @@ void MainWindowTest::windowIsFixedAtItsDesignSize()
     QCOMPARE(window->size(), QSize(952, 619));
     QCOMPARE(window->InnerWidthTwips(), 14280);
     QCOMPARE(window->InnerHeightTwips(), 9285);
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Maximise is offered, so the window may grow; in the normal state a size
+    // dragged at its edges springs back to the design size.
+    QVERIFY(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    QCOMPARE(window->minimumSize(), QSize(952, 619));
+    window->resize(1100, 700);
+    QCOMPARE(window->size(), QSize(1100, 700));
+    QTRY_COMPARE(window->size(), QSize(952, 619));
+    QCOMPARE(window->InnerWidthTwips(), 14280);
     QVERIFY(dialogs->shown.isEmpty());
 }
 

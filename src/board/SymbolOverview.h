@@ -1,0 +1,54 @@
+#pragma once
+
+#include "board/Puzzle.h"
+
+#include <QString>
+#include <vector>
+
+namespace board {
+
+// One cipher symbol as the overview lists it.
+struct SymbolEntry {
+    int Symbol = -1;
+    int Count = 0;             // how many cells of the board carry it
+    QChar Letter = NoLetter;   // the letter its cells show, or NoLetter
+    int FirstCell = -1;        // the lowest index of a cell that carries it
+
+    friend bool operator==(const SymbolEntry &a, const SymbolEntry &b)
+    {
+        return a.Symbol == b.Symbol && a.Count == b.Count && a.Letter == b.Letter
+            && a.FirstCell == b.FirstCell;
+    }
+    friend bool operator!=(const SymbolEntry &a, const SymbolEntry &b) { return !(a == b); }
+};
+
+// How far the solution is: the board's distinct symbols, most frequent first.
+struct SymbolOverview {
+    // Ordered by count, highest first; symbols of equal count in the order in
+    // which they first appear on the board.
+    std::vector<SymbolEntry> Entries;
+    int Lettered = 0;   // entries whose symbol has a letter
+
+    int Distinct() const { return int(Entries.size()); }
+    // True when there is a puzzle and every one of its symbols has a letter.
+    bool Complete() const { return !Entries.empty() && Lettered == Distinct(); }
+    // "18 / 24 jel"
+    QString ProgressText() const;
+    // The line the overview heads its list with: the progress, or once every
+    // symbol has its letter, "Kész: minden jel megfejtve".
+    QString StatusText() const;
+
+    friend bool operator==(const SymbolOverview &a, const SymbolOverview &b)
+    {
+        return a.Lettered == b.Lettered && a.Entries == b.Entries;
+    }
+    friend bool operator!=(const SymbolOverview &a, const SymbolOverview &b) { return !(a == b); }
+};
+
+// Counts the cells of the board. A cell without a symbol (none is read from a
+// file, but the table allows it) is not counted. A symbol counts as lettered when
+// any of its cells shows a letter: after a search fill the cells of one symbol
+// are filled one by one, and the first that has a letter gives the entry its letter.
+SymbolOverview OverviewOf(const Puzzle &puzzle);
+
+} // namespace board
