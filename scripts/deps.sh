@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick   # the end-to-end test in a real X server
   clang libclang-rt-14-dev                   # libFuzzer and the sanitizer runtimes
   libbenchmark-dev                           # the benchmarks
+  pkg-config libhunspell-dev hunspell-hu     # the key suggestion: spelling of the word polish
   "$@"
 )
 missing=()
