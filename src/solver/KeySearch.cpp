@@ -1,0 +1,388 @@
+#include "solver/KeySearch.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace solver {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A score drop of d bits against an alternative weighs 2^(-d / scale) against the chosen
+// letter; the scale puts a single alternative 10 bits behind at UncertainConfidence.
+const double confidenceScale = 10.0 / std::log2(UncertainConfidence / (1 - UncertainConfidence));
+
+bool cancelled(const Options &options)
+{
+    return options.Cancel && options.Cancel->load(std::memory_order_relaxed);
+}
+
+// The restarts, run on several threads and combined in restart order: the answer depends
+// on which restarts finished, never on the order they finished in.
+class RestartPool {
+public:
+    RestartPool(const CipherText &text, const SearchModel &model, const Options &options,
+                const SearchParameters &parameters)
+        : text_(text), model_(model), options_(options), parameters_(parameters),
+          deadline_(Clock::now() + std::chrono::milliseconds(std::max(options.TimeBudgetMs, 0)))
+    {
+    }
+
+    // The finished restarts of the longest unbroken run from restart 0.
+    std::vector<RestartResult> Run()
+    {
+        int threads = options_.Threads > 0 ? options_.Threads
+                                           : int(std::max(1u, std::thread::hardware_concurrency()));
+        if (options_.MaxRestarts > 0)
+            threads = std::min(threads, options_.MaxRestarts);
+        std::vector<std::thread> workers;
+        for (int t = 1; t < threads; ++t)
+            workers.emplace_back([this] { work(); });
+        work();
+        for (std::thread &worker : workers)
+            worker.join();
+        std::vector<RestartResult> results;
+        for (int r = 0; r < prefix_; ++r)
+            results.push_back(finished_[r]);
+        return results;
+    }
+
+private:
+    bool pastDeadline() const { return Clock::now() >= deadline_; }
+
+    void work()
+    {
+        for (;;) {
+            if (cancelled(options_) || stop_.load())
+                return;
+            const int restart = next_.fetch_add(1);
+            if (options_.MaxRestarts > 0 && restart >= options_.MaxRestarts)
+                return;
+            // The first restart always finishes, so a short budget still has an answer.
+            if (restart > 0 && pastDeadline())
+                return;
+            const std::function<bool()> stop = [this, restart] {
+                return cancelled(options_) || stop_.load() || (restart > 0 && pastDeadline());
+            };
+            RestartResult result = RunRestart(text_, FourGram{model_.Four},
+                                              RestartSeed(options_.Seed, restart),
+                                              parameters_.Anneal, stop);
+            if (!result.Done)
+                return;
+            std::lock_guard<std::mutex> lock(mutex_);
+            finished_[restart] = result;
+            while (finished_.count(prefix_) && !stop_.load()) {
+                const RestartResult &next = finished_[prefix_];
+                ++prefix_;
+                if (prefix_ == 1 || next.Score > bestScore_ + 1e-6) {
+                    bestScore_ = next.Score;
+                    bestKey_ = next.Letters;
+                    agreeing_ = 1;
+                } else if (next.Letters == bestKey_) {
+                    ++agreeing_;
+                }
+                if (agreeing_ >= parameters_.AgreeingRestarts)
+                    stop_.store(true);
+            }
+        }
+    }
+
+    const CipherText &text_;
+    const SearchModel &model_;
+    const Options &options_;
+    const SearchParameters &parameters_;
+    const Clock::time_point deadline_;
+    std::atomic<int> next_{0};
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::map<int, RestartResult> finished_;
+    int prefix_ = 0;
+    double bestScore_ = 0;
+    Key bestKey_{};
+    int agreeing_ = 0;
+};
+
+// The previous suggestion's letters where they still fit: fixed symbols take their fixed
+// letters, a free symbol keeps its old letter unless that is now fixed or already given,
+// and symbols left without one take the free letters that remain, in order.
+Key repairedKey(const CipherText &text, const Suggestion &previous, bool *unchanged)
+{
+    Key key;
+    key.fill(-1);
+    std::array<bool, LetterCount> used{};
+    for (int s : text.Occurring)
+        if (text.FixedLetter[size_t(s)] >= 0) {
+            key[size_t(s)] = std::int8_t(text.FixedLetter[size_t(s)]);
+            used[size_t(text.FixedLetter[size_t(s)])] = true;
+        }
+    *unchanged = true;
+    for (int s : text.Occurring) {
+        const int old = SymbolOfLetter(previous.Symbols[size_t(s)].Letter);
+        if (text.FixedLetter[size_t(s)] >= 0) {
+            if (old != text.FixedLetter[size_t(s)])
+                *unchanged = false;
+            continue;
+        }
+        if (old >= 0 && !used[size_t(old)]) {
+            key[size_t(s)] = std::int8_t(old);
+            used[size_t(old)] = true;
+        } else {
+            *unchanged = false;
+        }
+    }
+    size_t nextFree = 0;
+    for (int s : text.Movable) {
+        if (key[size_t(s)] >= 0)
+            continue;
+        while (used[size_t(text.FreeLetters[nextFree])])
+            ++nextFree;
+        key[size_t(s)] = std::int8_t(text.FreeLetters[nextFree]);
+        used[size_t(text.FreeLetters[nextFree])] = true;
+    }
+    return key;
+}
+
+struct Ranked {
+    double Drop = 0;
+    int Letter = -1;
+};
+
+// For a free symbol: every other free letter with the score it costs, best first.
+std::vector<Ranked> alternativesOf(const CipherText &text, ScoredText<FiveGram> &scored, int symbol)
+{
+    std::vector<Ranked> ranked;
+    for (int letter : text.FreeLetters) {
+        if (letter == scored.LetterOf(symbol))
+            continue;
+        ranked.push_back({-scored.Try(symbol, letter), letter});
+        scored.Reject();
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const Ranked &a, const Ranked &b) { return a.Drop < b.Drop; });
+    return ranked;
+}
+
+struct Confidence {
+    double Own = 1;
+    std::array<Ranked, 2> Best{};
+    std::array<double, 2> Share{0, 0};
+};
+
+Confidence confidenceOf(const std::vector<Ranked> &ranked)
+{
+    Confidence c;
+    double sum = 1;
+    for (const Ranked &r : ranked)
+        sum += std::exp2(-std::max(r.Drop, -60.0) / confidenceScale);
+    c.Own = 1 / sum;
+    for (size_t k = 0; k < 2 && k < ranked.size(); ++k) {
+        c.Best[k] = ranked[k];
+        c.Share[k] = std::exp2(-std::max(ranked[k].Drop, -60.0) / confidenceScale) / sum;
+    }
+    return c;
+}
+
+// The word polish: the words of the text, which symbols they hold, and whether the
+// checker knows them under the current key.
+class WordPolish {
+public:
+    WordPolish(const CipherText &text, const WordJudge &judge) : text_(text), judge_(judge)
+    {
+        const int size = int(text.Sequence.size());
+        int start = -1;
+        for (int p = text.FirstScored() - 1; p < size; ++p) {
+            if (text.Sequence[size_t(p)] == GapSymbol) {
+                if (start >= 0)
+                    words_.push_back({start, p});
+                start = p + 1;
+            }
+        }
+        for (size_t w = 0; w < words_.size(); ++w)
+            for (int p = words_[w].first; p < words_[w].second; ++p) {
+                auto &list = wordsOfSymbol_[text.Sequence[size_t(p)]];
+                if (list.empty() || list.back() != int(w))
+                    list.push_back(int(w));
+            }
+    }
+
+    // How many of the words holding either symbol are words under the plaintext.
+    int ValidWords(const std::vector<std::uint8_t> &plain, int a, int b)
+    {
+        stamp_++;
+        int valid = 0;
+        for (int symbol : {a, b}) {
+            if (symbol < 0)
+                continue;
+            for (int w : wordsOfSymbol_[size_t(symbol)]) {
+                if (seen_[size_t(w)] == stamp_)
+                    continue;
+                seen_[size_t(w)] = stamp_;
+                valid += isWord(plain, w) ? 1 : 0;
+            }
+        }
+        return valid;
+    }
+
+    void Prepare() { seen_.assign(words_.size(), 0); }
+
+private:
+    bool isWord(const std::vector<std::uint8_t> &plain, int w)
+    {
+        QString word;
+        for (int p = words_[size_t(w)].first; p < words_[size_t(w)].second; ++p)
+            word += LetterOfSymbol(plain[size_t(p)]);
+        auto found = cache_.constFind(word);
+        if (found != cache_.constEnd())
+            return *found;
+        const bool valid = judge_(word);
+        cache_.insert(word, valid);
+        return valid;
+    }
+
+    const CipherText &text_;
+    const WordJudge &judge_;
+    std::vector<std::pair<int, int>> words_;   // [first, end) positions in the sequence
+    std::array<std::vector<int>, LetterCount> wordsOfSymbol_;
+    std::vector<unsigned> seen_;
+    unsigned stamp_ = 0;
+    QHash<QString, bool> cache_;
+};
+
+} // namespace
+
+Suggestion SearchKey(const Problem &problem, const SearchModel &model, const WordJudge &judge,
+                     const Options &options, const SearchParameters &parameters)
+{
+    Suggestion suggestion;
+    CipherTextResult laid = MakeCipherText(problem);
+    if (!laid.Error.isEmpty()) {
+        suggestion.Error = laid.Error;
+        return suggestion;
+    }
+    const CipherText &text = laid.Text;
+    ScoredText<FiveGram> five(text, FiveGram{&model.Five});
+
+    // The candidates: the previous key where it still fits, and the restarts' best.
+    std::vector<Key> candidates;
+    bool previousFits = false;
+    if (options.Previous && options.Previous->Ok) {
+        candidates.push_back(repairedKey(text, *options.Previous, &previousFits));
+        ScoredText<FourGram> four(text, FourGram{model.Four});
+        four.SetKey(candidates.back());
+        GreedyFinish(text, four);
+        candidates.push_back(four.Letters());
+    }
+    if (text.Movable.empty()) {
+        Random unused(0);
+        candidates.push_back(RandomKey(text, unused));
+    } else {
+        std::vector<RestartResult> restarts = RestartPool(text, model, options, parameters).Run();
+        if (cancelled(options)) {
+            suggestion.Error = QStringLiteral("A javaslat keresése megszakadt.");
+            return suggestion;
+        }
+        std::stable_sort(restarts.begin(), restarts.end(),
+                         [](const RestartResult &a, const RestartResult &b) { return a.Score > b.Score; });
+        int taken = 0;
+        std::vector<Key> distinct;
+        for (const RestartResult &r : restarts) {
+            if (taken >= parameters.RerankedKeys)
+                break;
+            if (std::find(distinct.begin(), distinct.end(), r.Letters) != distinct.end())
+                continue;
+            distinct.push_back(r.Letters);
+            ++taken;
+        }
+        candidates.insert(candidates.end(), distinct.begin(), distinct.end());
+    }
+
+    double floor = -INFINITY;
+    Key best{};
+    double bestScore = -INFINITY;
+    for (size_t k = 0; k < candidates.size(); ++k) {
+        five.SetKey(candidates[k]);
+        if (k == 0 && previousFits)
+            floor = five.Total();
+        if (five.Total() > bestScore) {
+            bestScore = five.Total();
+            best = candidates[k];
+        }
+    }
+    five.SetKey(best);
+    GreedyFinish(text, five);
+
+    std::array<Confidence, LetterCount> confidence{};
+    const auto rate = [&] {
+        for (int s : text.Movable)
+            confidence[size_t(s)] = confidenceOf(alternativesOf(text, five, s));
+    };
+    rate();
+
+    if (judge && !text.Movable.empty()) {
+        WordPolish polish(text, judge);
+        polish.Prepare();
+        for (int round = 0; round < 4; ++round) {
+            int bestGain = 0;
+            double bestCost = 0;
+            int bestSymbol = -1, bestLetter = -1;
+            for (int s : text.Movable) {
+                const Confidence &c = confidence[size_t(s)];
+                if (c.Own >= UncertainConfidence)
+                    continue;
+                for (const Ranked &alternative : c.Best) {
+                    if (alternative.Letter < 0)
+                        continue;
+                    const int other = five.SymbolOf(alternative.Letter);
+                    const int before = polish.ValidWords(five.Plain(), s, other);
+                    const double delta = five.Try(s, alternative.Letter);
+                    const int after = polish.ValidWords(five.Plain(), s, other);
+                    five.Reject();
+                    const int gain = after - before;
+                    const double cost = -delta;
+                    if (gain <= 0 || cost > parameters.PolishBitsPerWord * gain
+                        || five.Total() + delta < floor - 1e-6)
+                        continue;
+                    if (gain > bestGain || (gain == bestGain && cost < bestCost)) {
+                        bestGain = gain;
+                        bestCost = cost;
+                        bestSymbol = s;
+                        bestLetter = alternative.Letter;
+                    }
+                }
+            }
+            if (bestSymbol < 0)
+                break;
+            five.Try(bestSymbol, bestLetter);
+            five.Accept();
+            rate();
+        }
+    }
+
+    for (int s : text.Occurring) {
+        SymbolSuggestion &out = suggestion.Symbols[size_t(s)];
+        out.Letter = LetterOfSymbol(five.LetterOf(s));
+        if (text.FixedLetter[size_t(s)] >= 0) {
+            out.Fixed = true;
+            out.Confidence = 1;
+            continue;
+        }
+        const Confidence &c = confidence[size_t(s)];
+        out.Confidence = c.Own;
+        for (size_t k = 0; k < 2; ++k) {
+            out.Alternatives[k] = c.Best[k].Letter >= 0 ? LetterOfSymbol(c.Best[k].Letter) : board::NoLetter;
+            out.AlternativeConfidence[k] = c.Share[k];
+        }
+    }
+    suggestion.Score = five.Total();
+    suggestion.Ok = true;
+    return suggestion;
+}
+
+} // namespace solver

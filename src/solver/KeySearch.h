@@ -1,0 +1,38 @@
+#pragma once
+
+#include "solver/Annealer.h"
+#include "solver/ScoredText.h"
+#include "solver/Suggester.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace solver {
+
+// What the search reads: the dense 4-gram table (33^4 floats, bits) and a 5-gram source.
+struct SearchModel {
+    const float *Four = nullptr;
+    FiveGramFunction Five;
+};
+
+// Whether a folded word (marks after it allowed) is a word; empty when there is no checker.
+using WordJudge = std::function<bool(const QString &)>;
+
+struct SearchParameters {
+    AnnealParameters Anneal;
+    // Restarts stop early once this many of them have found the best key so far.
+    int AgreeingRestarts = 4;
+    // The best distinct keys of the restarts that the 5-gram model ranks again.
+    int RerankedKeys = 8;
+    // The word polish gives an uncertain symbol its alternative when that makes more
+    // words valid and costs at most this many bits per word gained.
+    double PolishBitsPerWord = 12;
+};
+
+// The whole search behind Suggest, over any tables: restarts on every core, the
+// re-ranking, the 5-gram finish, the confidences and the word polish.
+Suggestion SearchKey(const Problem &problem, const SearchModel &model, const WordJudge &judge,
+                     const Options &options, const SearchParameters &parameters = {});
+
+} // namespace solver
