@@ -1,6 +1,7 @@
 #include "ui/Fonts.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
+#include "solver/SuggestCommand.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -9,6 +10,10 @@
 
 int main(int argc, char *argv[])
 {
+    // The command-line forms need no display: they run before any window exists.
+    if (const int exitCode = solver::RunCommandLine(argc, argv); exitCode >= 0)
+        return exitCode;
+
     QApplication app(argc, argv);
 
     // Qt's own Hungarian texts for whatever standard dialog parts we do not name ourselves.
