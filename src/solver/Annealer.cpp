@@ -28,28 +28,10 @@ RestartResult RunRestart(const CipherText &text, FourGram ngram, std::uint64_t s
     ScoredText<FourGram> scored(text, ngram);
     scored.SetKey(RandomKey(text, random));
 
-    const int movable = int(text.Movable.size());
-    const int letters = int(text.FreeLetters.size());
-    if (movable > 0 && letters > 1) {
-        const double start = parameters.StartTemperature * std::sqrt(text.CellCount / 100.0);
-        const int steps = parameters.Steps;
-        for (int step = 0; step < steps; ++step) {
-            if ((step & 1023) == 0 && stop && stop())
-                return result;
-            const double temperature = std::max(start * (1.0 - double(step) / steps), 1e-3);
-            const int symbol = text.Movable[size_t(random.Below(movable))];
-            const int letter = text.FreeLetters[size_t(random.Below(letters))];
-            if (letter == scored.LetterOf(symbol))
-                continue;
-            const double delta = scored.Try(symbol, letter);
-            if (delta >= 0 || (delta > -30 * temperature
-                               && random.Unit() < std::exp2(delta / temperature)))
-                scored.Accept();
-            else
-                scored.Reject();
-        }
-        GreedyFinish(text, scored);
-    }
+    const double start = parameters.StartTemperature * std::sqrt(text.CellCount / 100.0);
+    if (!Anneal(text, scored, random, start, parameters.Steps, stop))
+        return result;
+    GreedyFinish(text, scored);
     result.Letters = scored.Letters();
     result.Score = scored.Total();
     result.Done = true;

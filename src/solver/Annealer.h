@@ -4,6 +4,8 @@
 #include "solver/Random.h"
 #include "solver/ScoredText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace solver {
@@ -46,6 +48,33 @@ void GreedyFinish(const CipherText &text, ScoredText<Ngram> &scored)
             }
         }
     }
+}
+
+// Simulated annealing over letter moves with a linearly falling temperature (bits), from
+// the key the scored text holds. False when stop said so before the end.
+template <class Ngram>
+bool Anneal(const CipherText &text, ScoredText<Ngram> &scored, Random &random, double start,
+            int steps, const std::function<bool()> &stop)
+{
+    const int movable = int(text.Movable.size());
+    const int letters = int(text.FreeLetters.size());
+    if (movable == 0 || letters < 2)
+        return true;
+    for (int step = 0; step < steps; ++step) {
+        if ((step & 255) == 0 && stop && stop())
+            return false;
+        const double temperature = std::max(start * (1.0 - double(step) / steps), 1e-3);
+        const int symbol = text.Movable[size_t(random.Below(movable))];
+        const int letter = text.FreeLetters[size_t(random.Below(letters))];
+        if (letter == scored.LetterOf(symbol))
+            continue;
+        const double delta = scored.Try(symbol, letter);
+        if (delta >= 0 || (delta > -30 * temperature && random.Unit() < std::exp2(delta / temperature)))
+            scored.Accept();
+        else
+            scored.Reject();
+    }
+    return true;
 }
 
 // One restart: simulated annealing from a random key over letter moves, then the greedy

@@ -303,6 +303,7 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         candidates.insert(candidates.end(), distinct.begin(), distinct.end());
     }
 
+    // The 5-gram model ranks the candidates; the best one gets a greedy finish under it.
     double floor = -INFINITY;
     Key best{};
     double bestScore = -INFINITY;
@@ -328,32 +329,29 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
     if (judge && !text.Movable.empty()) {
         WordPolish polish(text, judge);
         polish.Prepare();
-        for (int round = 0; round < 4; ++round) {
-            int bestGain = 0;
-            double bestCost = 0;
+        // Each round makes the one move of an uncertain symbol that gains the most: a valid
+        // word is worth PolishBitsPerWord bits of score.
+        for (int round = 0; round < 8; ++round) {
+            double bestGain = 1e-6;
             int bestSymbol = -1, bestLetter = -1;
             for (int s : text.Movable) {
-                const Confidence &c = confidence[size_t(s)];
-                if (c.Own >= UncertainConfidence)
+                if (confidence[size_t(s)].Own >= UncertainConfidence)
                     continue;
-                for (const Ranked &alternative : c.Best) {
-                    if (alternative.Letter < 0)
+                for (int letter : text.FreeLetters) {
+                    if (letter == five.LetterOf(s))
                         continue;
-                    const int other = five.SymbolOf(alternative.Letter);
+                    const int other = five.SymbolOf(letter);
                     const int before = polish.ValidWords(five.Plain(), s, other);
-                    const double delta = five.Try(s, alternative.Letter);
+                    const double delta = five.Try(s, letter);
                     const int after = polish.ValidWords(five.Plain(), s, other);
                     five.Reject();
-                    const int gain = after - before;
-                    const double cost = -delta;
-                    if (gain <= 0 || cost > parameters.PolishBitsPerWord * gain
-                        || five.Total() + delta < floor - 1e-6)
+                    if (after <= before || five.Total() + delta < floor - 1e-6)
                         continue;
-                    if (gain > bestGain || (gain == bestGain && cost < bestCost)) {
+                    const double gain = parameters.PolishBitsPerWord * (after - before) + delta;
+                    if (gain > bestGain) {
                         bestGain = gain;
-                        bestCost = cost;
                         bestSymbol = s;
-                        bestLetter = alternative.Letter;
+                        bestLetter = letter;
                     }
                 }
             }

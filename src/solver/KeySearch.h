@@ -25,8 +25,8 @@ struct SearchParameters {
     int AgreeingRestarts = 4;
     // The best distinct keys of the restarts that the 5-gram model ranks again.
     int RerankedKeys = 8;
-    // The word polish gives an uncertain symbol its alternative when that makes more
-    // words valid and costs at most this many bits per word gained.
+    // The word polish moves uncertain symbols to other letters while that makes more words
+    // valid, each new valid word weighing this many bits against the score it costs.
     double PolishBitsPerWord = 12;
 };
 
