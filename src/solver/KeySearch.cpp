@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace solver {
@@ -303,16 +304,25 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         candidates.insert(candidates.end(), distinct.begin(), distinct.end());
     }
 
-    // The 5-gram model ranks the candidates; the best one gets a greedy finish under it.
+    // The 5-gram model ranks the candidates and the best gets a greedy finish under it.
+    // (Counting valid words into the ranking was measured to pick worse keys.)
+    std::optional<WordPolish> polish;
+    if (judge && !text.Movable.empty()) {
+        polish.emplace(text, judge);
+        polish->Prepare();
+    }
     double floor = -INFINITY;
     Key best{};
-    double bestScore = -INFINITY;
+    double bestValue = -INFINITY;
     for (size_t k = 0; k < candidates.size(); ++k) {
         five.SetKey(candidates[k]);
         if (k == 0 && previousFits)
             floor = five.Total();
-        if (five.Total() > bestScore) {
-            bestScore = five.Total();
+        if (five.Total() < floor)
+            continue;
+        const double value = five.Total();
+        if (value > bestValue) {
+            bestValue = value;
             best = candidates[k];
         }
     }
@@ -326,24 +336,22 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
     };
     rate();
 
-    if (judge && !text.Movable.empty()) {
-        WordPolish polish(text, judge);
-        polish.Prepare();
+    if (polish) {
         // Each round makes the one move of an uncertain symbol that gains the most: a valid
         // word is worth PolishBitsPerWord bits of score.
         for (int round = 0; round < 8; ++round) {
             double bestGain = 1e-6;
             int bestSymbol = -1, bestLetter = -1;
             for (int s : text.Movable) {
-                if (confidence[size_t(s)].Own >= UncertainConfidence)
+                if (confidence[size_t(s)].Own >= parameters.PolishBelowConfidence)
                     continue;
                 for (int letter : text.FreeLetters) {
                     if (letter == five.LetterOf(s))
                         continue;
                     const int other = five.SymbolOf(letter);
-                    const int before = polish.ValidWords(five.Plain(), s, other);
+                    const int before = polish->ValidWords(five.Plain(), s, other);
                     const double delta = five.Try(s, letter);
-                    const int after = polish.ValidWords(five.Plain(), s, other);
+                    const int after = polish->ValidWords(five.Plain(), s, other);
                     five.Reject();
                     if (after <= before || five.Total() + delta < floor - 1e-6)
                         continue;

@@ -28,6 +28,8 @@ struct SearchParameters {
     // The word polish moves uncertain symbols to other letters while that makes more words
     // valid, each new valid word weighing this many bits against the score it costs.
     double PolishBitsPerWord = 12;
+    // Only symbols below this confidence move in the polish.
+    double PolishBelowConfidence = 0.999;
 };
 
 // The whole search behind Suggest, over any tables: restarts on every core, the
