@@ -172,6 +172,7 @@ std::vector<Ranked> alternativesOf(const CipherText &text, ScoredText<FiveGram> 
 
 struct Confidence {
     double Own = 1;
+    std::vector<int> Likeliest;   // the letters that cost least, best first
     std::array<Ranked, 2> Best{};
     std::array<double, 2> Share{0, 0};
 };
@@ -183,6 +184,8 @@ Confidence confidenceOf(const std::vector<Ranked> &ranked)
     for (const Ranked &r : ranked)
         sum += std::exp2(-std::max(r.Drop, -60.0) / confidenceScale);
     c.Own = 1 / sum;
+    for (size_t k = 0; k < ranked.size() && k < 8; ++k)
+        c.Likeliest.push_back(ranked[k].Letter);
     for (size_t k = 0; k < 2 && k < ranked.size(); ++k) {
         c.Best[k] = ranked[k];
         c.Share[k] = std::exp2(-std::max(ranked[k].Drop, -60.0) / confidenceScale) / sum;
@@ -339,13 +342,16 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
     if (polish) {
         // Each round makes the one move of an uncertain symbol that gains the most: a valid
         // word is worth PolishBitsPerWord bits of score.
+        bool moved = false;
         for (int round = 0; round < 8; ++round) {
             double bestGain = 1e-6;
             int bestSymbol = -1, bestLetter = -1;
             for (int s : text.Movable) {
                 if (confidence[size_t(s)].Own >= parameters.PolishBelowConfidence)
                     continue;
-                for (int letter : text.FreeLetters) {
+                // The letters the last rating found likeliest: the polish moves are few,
+                // so the rating is not redone between them.
+                for (int letter : confidence[size_t(s)].Likeliest) {
                     if (letter == five.LetterOf(s))
                         continue;
                     const int other = five.SymbolOf(letter);
@@ -367,8 +373,10 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
                 break;
             five.Try(bestSymbol, bestLetter);
             five.Accept();
-            rate();
+            moved = true;
         }
+        if (moved)
+            rate();
     }
 
     for (int s : text.Occurring) {
