@@ -9,6 +9,7 @@
 #include "solver/LanguageModel.h"
 #include "solver/Suggester.h"
 #include "solver/WordChecker.h"
+#include "solver/WordList.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -103,6 +104,13 @@ int main(int argc, char *argv[])
     const solver::WordChecker words;
     if (!words.IsReady())
         std::fprintf(stderr, "No word polish: %s\n", qPrintable(words.Error()));
+
+    const solver::WordListLoadResult vocabulary =
+        solver::LoadWordListFile(QStringLiteral(TITKOS_SOURCE_DIR "/app/") + solver::WordListFileName());
+    if (!vocabulary.List)
+        std::fprintf(stderr, "No word list: %s\n", qPrintable(vocabulary.Error));
+    else
+        base.Vocabulary = &*vocabulary.List;
 
     QFile file(QStringLiteral(TITKOS_SOURCE_DIR "/bench/data/heldout_hu.txt"));
     if (!file.open(QIODevice::ReadOnly)) {

@@ -236,6 +236,24 @@ public:
 
     void Prepare() { seen_.assign(words_.size(), 0); }
 
+    int AllValidWords(const std::vector<std::uint8_t> &plain)
+    {
+        int valid = 0;
+        for (size_t w = 0; w < words_.size(); ++w)
+            valid += isWord(plain, int(w)) ? 1 : 0;
+        return valid;
+    }
+    int WordCount() const { return int(words_.size()); }
+    bool IsValid(const std::vector<std::uint8_t> &plain, int w) { return isWord(plain, w); }
+    // The cipher symbols of a word, in order.
+    std::vector<int> Pattern(int w) const
+    {
+        std::vector<int> pattern;
+        for (int p = words_[size_t(w)].first; p < words_[size_t(w)].second; ++p)
+            pattern.push_back(text_.Sequence[size_t(p)]);
+        return pattern;
+    }
+
 private:
     bool isWord(const std::vector<std::uint8_t> &plain, int w)
     {
@@ -259,10 +277,70 @@ private:
     QHash<QString, bool> cache_;
 };
 
+// One round of word candidates: every word the checker does not know is replaced in turn
+// by the likeliest words of the list that fit it (the fixed and confident letters kept),
+// and the change that gains most (valid words weighed against score) is made. False when
+// nothing gains.
+bool candidateRound(const CipherText &text, ScoredText<FiveGram> &five, WordPolish &polish,
+                    const WordCandidates &wordCandidates,
+                    const std::array<Confidence, LetterCount> &confidence,
+                    const SearchParameters &parameters, double floor)
+{
+    const auto certain = [&](int s) {
+        return text.FixedLetter[size_t(s)] >= 0 || confidence[size_t(s)].Own >= parameters.PolishBelowConfidence;
+    };
+    const Key start = five.Letters();
+    const double startValue = five.Total() + parameters.PolishBitsPerWord * polish.AllValidWords(five.Plain());
+    double bestValue = startValue + 1e-6;
+    std::optional<Key> bestKey;
+    for (int w = 0; w < polish.WordCount(); ++w) {
+        if (polish.IsValid(five.Plain(), w))
+            continue;
+        const std::vector<int> pattern = polish.Pattern(w);
+        std::vector<QChar> known;
+        bool open = false;
+        for (int s : pattern) {
+            known.push_back(certain(s) ? LetterOfSymbol(five.LetterOf(s)) : board::NoLetter);
+            open = open || !certain(s);
+        }
+        if (!open)
+            continue;
+        QString taken;
+        for (int s : text.Occurring)
+            if (certain(s) && std::find(pattern.begin(), pattern.end(), s) == pattern.end())
+                taken += LetterOfSymbol(five.LetterOf(s));
+        for (const QString &word : wordCandidates(pattern, known, parameters.WordCandidatesTried, taken)) {
+            if (word.size() != qsizetype(pattern.size()))
+                continue;
+            for (size_t k = 0; k < pattern.size(); ++k) {
+                const int letter = SymbolOfLetter(word[qsizetype(k)]);
+                if (letter < 0 || certain(pattern[k]) || five.LetterOf(pattern[k]) == letter)
+                    continue;
+                // A fixed symbol never gives its letter away.
+                const int holder = five.SymbolOf(letter);
+                if (holder >= 0 && text.FixedLetter[size_t(holder)] >= 0)
+                    continue;
+                five.Try(pattern[k], letter);
+                five.Accept();
+            }
+            const double value = five.Total() + parameters.PolishBitsPerWord * polish.AllValidWords(five.Plain());
+            if (value > bestValue && five.Total() >= floor - 1e-6) {
+                bestValue = value;
+                bestKey = five.Letters();
+            }
+            five.SetKey(start);
+        }
+    }
+    if (bestKey)
+        five.SetKey(*bestKey);
+    return bool(bestKey);
+}
+
 } // namespace
 
 Suggestion SearchKey(const Problem &problem, const SearchModel &model, const WordJudge &judge,
-                     const Options &options, const SearchParameters &parameters)
+                     const WordCandidates &wordCandidates, const Options &options,
+                     const SearchParameters &parameters)
 {
     Suggestion suggestion;
     CipherTextResult laid = MakeCipherText(problem);
@@ -374,6 +452,16 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
             five.Try(bestSymbol, bestLetter);
             five.Accept();
             moved = true;
+        }
+        if (moved)
+            rate();
+        moved = false;
+        if (wordCandidates) {
+            for (int round = 0; round < 4; ++round)
+                if (candidateRound(text, five, *polish, wordCandidates, confidence, parameters, floor))
+                    moved = true;
+                else
+                    break;
         }
         if (moved)
             rate();

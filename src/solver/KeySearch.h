@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace solver {
 
@@ -19,6 +20,11 @@ struct SearchModel {
 // Whether a folded word (marks after it allowed) is a word; empty when there is no checker.
 using WordJudge = std::function<bool(const QString &)>;
 
+// The words of a list that fit a cipher word, most frequent first (see WordList::Candidates);
+// empty when there is no list.
+using WordCandidates = std::function<std::vector<QString>(
+    const std::vector<int> &pattern, const std::vector<QChar> &known, int limit, const QString &taken)>;
+
 struct SearchParameters {
     AnnealParameters Anneal;
     // Restarts stop early once this many of them have found the best key so far.
@@ -30,11 +36,15 @@ struct SearchParameters {
     double PolishBitsPerWord = 12;
     // Only symbols below this confidence move in the polish.
     double PolishBelowConfidence = 0.999;
+    // Then words the checker does not know are tried as the likeliest words of the list
+    // that fit them, the confident letters kept: this many words of the list each.
+    int WordCandidatesTried = 10;
 };
 
 // The whole search behind Suggest, over any tables: restarts on every core, the
 // re-ranking, the 5-gram finish, the confidences and the word polish.
 Suggestion SearchKey(const Problem &problem, const SearchModel &model, const WordJudge &judge,
-                     const Options &options, const SearchParameters &parameters = {});
+                     const WordCandidates &wordCandidates, const Options &options,
+                     const SearchParameters &parameters = {});
 
 } // namespace solver

@@ -5,6 +5,7 @@
 #include "solver/LanguageModel.h"
 #include "solver/Suggester.h"
 #include "solver/WordChecker.h"
+#include "solver/WordList.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -100,8 +101,13 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
     // Without the dictionary the suggestion only lacks its word polish.
     const WordChecker words;
 
+    // Without the word list the polish only tries single letters.
+    const WordListLoadResult vocabulary = LoadWordListFile(QDir(dataFolder).filePath(WordListFileName()));
+
     Options options;
     options.TimeBudgetMs = commandTimeBudgetMs;
+    if (vocabulary.List)
+        options.Vocabulary = &*vocabulary.List;
     const Suggestion suggestion = Suggest(problem, *loaded.Model, &words, options);
     if (!suggestion.Ok) {
         err << suggestion.Error << '\n';

@@ -3,6 +3,7 @@
 #include "solver/KeySearch.h"
 #include "solver/LanguageModel.h"
 #include "solver/WordChecker.h"
+#include "solver/WordList.h"
 
 namespace solver {
 
@@ -21,7 +22,13 @@ Suggestion Suggest(const Problem &problem, const LanguageModel &model, const Wor
     WordJudge judge;
     if (words && words->IsReady())
         judge = [words](const QString &word) { return words->IsWord(word); };
-    return SearchKey(problem, search, judge, options);
+    WordCandidates candidates;
+    if (judge && options.Vocabulary)
+        candidates = [list = options.Vocabulary](const std::vector<int> &pattern, const std::vector<QChar> &known,
+                                                 int limit, const QString &taken) {
+            return list->Candidates(pattern, known, limit, taken);
+        };
+    return SearchKey(problem, search, judge, candidates, options);
 }
 
 } // namespace solver

@@ -14,6 +14,7 @@ namespace solver {
 
 class LanguageModel;
 class WordChecker;
+class WordList;
 
 // A board as the solver sees it.
 struct Problem {
@@ -52,6 +53,8 @@ struct Options {
     // where its letters still fit the fixed ones.
     const Suggestion *Previous = nullptr;
     const std::atomic<bool> *Cancel = nullptr;
+    // Words to try where the checker knows a word of the text not; may be null.
+    const WordList *Vocabulary = nullptr;
 };
 
 // Proposes a letter for every symbol of the board. The fixed letters are kept and never
