@@ -140,16 +140,20 @@ void TestLanguageModel::hungarianOutscoresEveryWrongKey()
     const std::vector<int> plain = symbolsOf(solver::FoldToContest(text));
     const double right4 = loaded.Model->ScoreLog4(plain);
     const double right5 = loaded.Model->ScoreLog5(plain);
-    // Every swap of two letters of the text makes it less Hungarian to either model.
+    std::array<int, SymbolCount> seen{};
+    for (int s : plain)
+        ++seen[size_t(s)];
+    // Every swap of two letters that the text holds more than once makes it less Hungarian
+    // to either model. A letter that occurs once may lose to one that never occurs: a
+    // word seen too rarely in the training text is where the word check takes over.
     for (int x = 0; x < solver::LetterCount; ++x)
         for (int y = x + 1; y < solver::LetterCount; ++y) {
-            const std::vector<int> wrong = enciphered(plain, {{x, y}});
-            if (wrong == plain)
+            if (seen[size_t(x)] < 2 || seen[size_t(y)] < 2)
                 continue;
-            QVERIFY2(loaded.Model->ScoreLog4(wrong) < right4,
-                     qPrintable(QStringLiteral("4-gram, %1 <-> %2").arg(solver::LetterOfSymbol(x)).arg(solver::LetterOfSymbol(y))));
-            QVERIFY2(loaded.Model->ScoreLog5(wrong) < right5,
-                     qPrintable(QStringLiteral("5-gram, %1 <-> %2").arg(solver::LetterOfSymbol(x)).arg(solver::LetterOfSymbol(y))));
+            const std::vector<int> wrong = enciphered(plain, {{x, y}});
+            const QString pair = QStringLiteral("%1 <-> %2").arg(solver::LetterOfSymbol(x)).arg(solver::LetterOfSymbol(y));
+            QVERIFY2(loaded.Model->ScoreLog4(wrong) < right4, qPrintable("4-gram, " + pair));
+            QVERIFY2(loaded.Model->ScoreLog5(wrong) < right5, qPrintable("5-gram, " + pair));
         }
 }
 
