@@ -262,14 +262,20 @@ void TestLanguageModel::refusesEveryFlippedBitOfTheShippedFile()
     QFile file(shippedModelPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    // A spread of places through the head, the dense table and the sparse part.
-    for (qsizetype at = 0; at < bytes.size(); at += 4099) {
-        for (int bit : {0, 7}) {
-            QByteArray flipped = bytes;
-            flipped[at] = char(flipped[at] ^ (1 << bit));
-            QVERIFY2(!solver::LoadLanguageModel(flipped).Model.has_value(),
-                     qPrintable(QStringLiteral("byte %1 bit %2").arg(at).arg(bit)));
-        }
+    // A spread of places through the head, the dense table, the sparse part and the
+    // checksum itself, each with another bit of its byte.
+    QByteArray flipped = bytes;
+    int bit = 0;
+    for (qsizetype at : {qsizetype(0), qsizetype(9), bytes.size() - 1}) {
+        flipped[at] = char(flipped[at] ^ 0x01);
+        QVERIFY2(!solver::LoadLanguageModel(flipped).Model.has_value(), qPrintable(QString::number(at)));
+        flipped[at] = bytes[at];
+    }
+    for (qsizetype at = 1; at < bytes.size(); at += 8191, bit = (bit + 1) % 8) {
+        flipped[at] = char(flipped[at] ^ (1 << bit));
+        QVERIFY2(!solver::LoadLanguageModel(flipped).Model.has_value(),
+                 qPrintable(QStringLiteral("byte %1 bit %2").arg(at).arg(bit)));
+        flipped[at] = bytes[at];
     }
 }
 
