@@ -38,9 +38,11 @@ import zlib
 
 # --- The inputs --------------------------------------------------------------------------
 # (package, version, sha256 of the .deb, licence of the Hungarian text, what to read)
+# Left out on purpose: libreoffice-help-hu (MPL-2.0 too, and by far the largest Hungarian
+# text in Debian), because its technical prose made the model worse on everyday text
+# (cross-entropy of tools/nyelv/meresi_szoveg.txt 3.16 bits per symbol with it, 3.03 without);
+# GFDL and CC-BY-SA texts (gimp-help-hu, lilypond-doc-hu, GNOME help, parts of supertux).
 SOURCES = [
-    ("libreoffice-help-hu", "4:7.4.7-1+deb12u14",
-     "d4ae75812fdeb6f2b03fac6bc0f95d3f6824b75706930e806d41c751e68ffe27", "MPL-2.0", "lohelp"),
     ("libreoffice-l10n-hu", "4:7.4.7-1+deb12u14",
      "7ac64e0f68d110ee8fcb7bfd17d0ebbcaebfb02b6f2a9ab7fa5d66fa7481f70b", "MPL-2.0", "mo"),
     ("firefox-esr-l10n-hu", "153.9.0esr-1~deb12u1",
@@ -49,6 +51,16 @@ SOURCES = [
      "f4f4556a25194958d08fe9c87c946294a1ad4bd2b265bdc71d9ae1883e5ea2cf", "GPL-3+", "man"),
     ("qt6-translations-l10n", "6.4.2-1",
      "00e182aa8595fbdeb588bb28cb6e0e60e1f058c034a12bc96b98da370c2b9e3d", "GPL-3 with Qt-1.0 exception", "qm"),
+    ("wesnoth-1.16-data", "1:1.16.9-1",
+     "1012b964bd412a6770685e3324ae3b61e176caff7846192d1ee63d55cd621e26", "GPL-2+", "wesnoth"),
+    ("widelands-data", "2:1.1-3",
+     "0e23d645b15bcfb9e3bcae0de9bc1bdfa75a6ecb36b2e449759d6eb0b4bbd8fb", "GPL-2+", "mo"),
+    ("warzone2100-data", "4.3.3-3",
+     "53ad292569e0bf9d16de1642d13629f29ed5dfb68896787e4c65ac60edc07d3d", "GPL-2+", "mo"),
+    ("freeciv-data", "3.0.6-1+deb12u1",
+     "278bed022b87408ca9923aa727bef3d6c97875c811723e93ff95dded1b9b76b2", "GPL-2+", "mo"),
+    ("thunderbird-l10n-hu", "1:153.9.0esr-1~deb12u1",
+     "7cd49e85a9e0195313150503524cd484213742ed16ff12c76e22d9843c303b78", "MPL-2.0 or GPL-2 or LGPL-2.1", "xpi"),
     ("bash", "5.2.15-2+b13",
      "82130bb6a560cd2a7234d8018baf73f188f5dd56413d5aa0accc987b2197a6a1", "GPL-3+", "mo"),
     ("coreutils", "9.1-1",
@@ -102,6 +114,10 @@ ALPHABET = "aábcdeéfghijklmnoöpqrstuüvwxyz.,"
 GAP = 32
 S = 33
 LETTER_INDEX = {ch: k for k, ch in enumerate(ALPHABET)}
+
+# Sources whose text is far from the everyday prose of a cipher: only one document in N of
+# them is read, so that they add words and letter pairs without setting the tone.
+SHARE = {}
 
 FIVE_GRAM_MIN_COUNT = 2
 WORD_MIN_COUNT = 2
@@ -320,15 +336,16 @@ def documents_of(kind, root, package):
             with open(path, "rb") as f:
                 texts = [clean_ui(t) for t in read_mo(f.read())]
             docs.append((package + ":" + os.path.relpath(path, root), texts))
+    elif kind == "wesnoth":
+        docs = documents_of("mo", root, package)
+        for path in sorted(glob.glob(os.path.join(root, "usr/share/doc/*/manual.hu.html"))):
+            with open(path, "rb") as f:
+                docs.append((package + ":" + os.path.relpath(path, root), read_html(f.read())))
     elif kind == "qm":
         for path in sorted(glob.glob(os.path.join(root, "usr/share/qt6/translations/*_hu.qm"))):
             with open(path, "rb") as f:
                 texts = [clean_ui(t) for t in read_qm(f.read())]
             docs.append((package + ":" + os.path.relpath(path, root), texts))
-    elif kind == "lohelp":
-        for path in sorted(glob.glob(os.path.join(root, "usr/share/libreoffice/help/hu/**/*.html"), recursive=True)):
-            with open(path, "rb") as f:
-                docs.append((package + ":" + os.path.relpath(path, root), read_html(f.read())))
     elif kind == "xpi":
         for path in sorted(glob.glob(os.path.join(root, "**", "*.xpi"), recursive=True)):
             with zipfile.ZipFile(path) as z:
@@ -500,24 +517,16 @@ def build_model(stream):
     step4, decode4 = quantiser(log4)
     table4 = bytes(quantise(v, step4) for v in log4)
 
-    # The 5-gram: interpolated absolute discounting over the 4-gram model, pruned to the
-    # 5-grams seen often enough; the rest of each context's mass goes to the 4-gram model
-    # through a back-off weight, so every distribution still sums to one.
-    raw5 = count_ngrams(stream, 5)
-    d5 = discounts(raw5)
-    ctx5 = {}
-    for key, c in raw5.items():
-        entry = ctx5.setdefault(key[:4], [0, 0, 0, 0])
-        entry[0] += c
-        entry[min(c, 3)] += 1
+    # The 5-gram: its own interpolated Kneser-Ney (whose lower orders use continuation
+    # counts), pruned to the 5-grams seen often enough. The rest of each context's mass
+    # goes to the dense 4-gram table through a back-off weight, so that every
+    # distribution still sums to one.
+    kn5 = KneserNey(stream, 5)
+    d5 = kn5.d[5]
     kept = {}
-    for key, c in raw5.items():
-        if c < FIVE_GRAM_MIN_COUNT:
-            continue
-        total, n1, n2, n3 = ctx5[key[:4]]
-        gamma = (d5[0] * n1 + d5[1] * n2 + d5[2] * n3) / total
-        lower = p4[((key[1] * S + key[2]) * S + key[3]) * S + key[4]]
-        kept[key] = (c - d5[min(c, 3) - 1]) / total + gamma * lower
+    for key, c in kn5.levels[5].items():
+        if c >= FIVE_GRAM_MIN_COUNT:
+            kept[key] = kn5.prob(key[:4], key[4])
     by_context = {}
     for key, p in kept.items():
         by_context.setdefault(key[:4], []).append((key[4], p))
@@ -619,26 +628,80 @@ def cross_entropy(model, stream):
     return bits4 / n, bits5 / n, letter_bits4 / letters, letter_bits5 / letters, n
 
 
+def write_records(path, per_source, figures, symbols, grams5, words, size_ngram, size_words):
+    """FORRASOK.md: every source with its version, checksum and licence, and the figures."""
+    lines = [
+        "# A nyelvi adatok forrásai",
+        "",
+        "A `hu.ngram` és a `hu.words` fájlt a `tools/make_language_data.py` készíti az alábbi",
+        "Debian 12 csomagok magyar szövegéből (a fájl maga is ezt a táblázatot írja). Minden",
+        "forrás licence összeegyeztethető a program GPL-3.0-or-later licencével; GFDL és",
+        "CC-BY-SA szöveg nincs köztük.",
+        "",
+        "| Csomag | Változat | Licenc | Betű a tanítószövegben | SHA-256 |",
+        "|---|---|---|---:|---|",
+    ]
+    for package, version, digest, licence, letters in per_source:
+        lines.append("| %s | %s | %s | %d | `%s` |" % (package, version, licence, letters, digest))
+    lines += [
+        "",
+        "Egy forrás dokumentumainak tizedét (a név CRC-32-je szerint) a program nem tanulja,",
+        "hanem a modell mérésére tartja félre; ezért mutat néhány egyfájlos csomag 0 betűt.",
+        "",
+        "Tanítószöveg: %d jel (betűk és szóközök). Megtartott 5-gramok: %d (legalább %d előfordulás)."
+        % (symbols, grams5, FIVE_GRAM_MIN_COUNT),
+        "Szólista: %d szó (legalább %d előfordulás). Fájlméret: hu.ngram %d bájt, hu.words %d bájt."
+        % (words, WORD_MIN_COUNT, size_ngram, size_words),
+        "",
+        "Kereszt-entrópia (bit/jel, a 8 bites táblákkal; zárójelben bit/betű, a szóközök nélkül):",
+        "",
+        "| Szöveg | Jelek | 4-gram | 5-gram |",
+        "|---|---:|---:|---:|",
+    ]
+    names = {"held": "félretett dokumentumok (a források tizede)",
+             "everyday": "tools/nyelv/meresi_szoveg.txt (saját hétköznapi szöveg)"}
+    for key in ("held", "everyday"):
+        if key in figures:
+            h4, h5, l4, l5, n = figures[key]
+            lines.append("| %s | %d | %.3f (%.3f) | %.3f (%.3f) |" % (names[key], n, h4, l4, h5, l5))
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     here = os.path.dirname(os.path.abspath(__file__))
     parser.add_argument("--out", default=os.path.join(here, "..", "app", "nyelv"))
     parser.add_argument("--work", default=None)
     parser.add_argument("--debs", default=None)
+    parser.add_argument("--leave-out", action="append", default=[],
+                        help="a package to leave out (for measuring what each source brings)")
+    parser.add_argument("--share", action="append", default=[],
+                        help="PACKAGE=N: read one document in N of a package (for measuring)")
+    parser.add_argument("--evaluate", default=os.path.join(here, "nyelv", "meresi_szoveg.txt"),
+                        help="also measure the cross-entropy on this UTF-8 text (never counted)")
     args = parser.parse_args()
     work = args.work or tempfile.mkdtemp(prefix="nyelv-")
     debs = args.debs or os.path.join(work, "debs")
     os.makedirs(debs, exist_ok=True)
     os.makedirs(args.out, exist_ok=True)
 
+    for item in args.share:
+        package, n = item.split("=")
+        SHARE[package] = int(n)
     fetched = fetch(debs, work)
     train_segments, held_segments = [], []
     seen = set()
     per_source = []
     for package, version, _, licence, kind in SOURCES:
+        if package in args.leave_out:
+            continue
         root = unpack(fetched[package][0], work, package)
         letters = 0
+        share = SHARE.get(package, 1)
         for name, texts in documents_of(kind, root, package):
+            if share > 1 and zlib.crc32(("share:" + name).encode("utf-8")) % share != 0:
+                continue
             held = zlib.crc32(name.encode("utf-8")) % HELD_OUT_SHARE == 0
             for text in texts:
                 folded = fold_to_contest(text)
@@ -672,6 +735,7 @@ def main():
     size_words = write_words(kept_words, os.path.join(args.out, "hu.words"))
 
     h4, h5, l4, l5, n = cross_entropy(model, held)
+    figures = {"held": (h4, h5, l4, l5, n)}
     print("training symbols: %d, held-out symbols: %d" % (len(train), n))
     for package, version, digest, licence, letters in per_source:
         print("  %-24s %-24s %-28s %9d letters  sha256 %s" % (package, version, licence, letters, digest))
@@ -682,6 +746,19 @@ def main():
     print("hu.ngram %d bytes, hu.words %d bytes" % (size_ngram, size_words))
     print("held-out cross-entropy, bits per symbol: 4-gram %.4f, 5-gram %.4f" % (h4, h5))
     print("held-out cross-entropy, bits per letter (gaps not counted): 4-gram %.4f, 5-gram %.4f" % (l4, l5))
+    if args.evaluate:
+        with open(args.evaluate, encoding="utf-8") as f:
+            text = [GAP]
+            for line in f.read().split("\n\n"):
+                folded = fold_to_contest(line)
+                if folded:
+                    text.extend(symbols_of(folded))
+        h4, h5, l4, l5, n = cross_entropy(model, text)
+        figures["everyday"] = (h4, h5, l4, l5, n)
+        print("%s (%d symbols), bits per symbol: 4-gram %.4f, 5-gram %.4f; per letter: %.4f, %.4f" % (
+            os.path.basename(args.evaluate), n, h4, h5, l4, l5))
+    write_records(os.path.join(args.out, "FORRASOK.md"), per_source, figures, len(train),
+                  len(model["keys5"]), len(kept_words), size_ngram, size_words)
 
 
 if __name__ == "__main__":

@@ -178,6 +178,11 @@ void TestWordList::refusesDamagedFiles_data()
     QTest::newRow("a mark inside a word") << resealed([](QByteArray &b) { b[firstWordAt + 1] = char(30); })
                                           << "hibás betű";
     QTest::newRow("a word of no letters") << resealed([](QByteArray &b) { b[firstWordAt] = 0; }) << "";
+    QTest::newRow("the same word twice") << Change([](QByteArray &f) {
+        f = WordListFile({{QStringLiteral("alma"), 4}, {QStringLiteral("alma"), 2}});
+    }) << "hibás bejegyzés";
+    QTest::newRow("a word seen no times") << resealed([](QByteArray &b) { b.chop(4); b.append(QByteArray(4, '\0')); })
+                                          << "hibás bejegyzés";
     QTest::newRow("a word said longer than the file") << resealed([](QByteArray &b) { b[firstWordAt] = char(250); })
                                                       << "csonka";
 }
