@@ -146,9 +146,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         checkWords(solver::LoadWordList(bytes), restData, restSize);
         break;
     }
-    case 2:
-        checkModel(solver::LoadLanguageModel(sealed(modelPrefix() + rest)), restData, restSize);
+    case 2: {
+        static const quint32 prefixCrc = solver::Crc32(modelPrefix());
+        QByteArray bytes = modelPrefix() + rest;
+        putU32(bytes, solver::Crc32(rest, prefixCrc));
+        checkModel(solver::LoadLanguageModel(bytes), restData, restSize);
         break;
+    }
     default:
         checkWords(solver::LoadWordList(sealed(head("TKWORDS\x1a") + rest)), restData, restSize);
         break;

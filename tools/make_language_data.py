@@ -41,7 +41,8 @@ import zlib
 # Left out on purpose: libreoffice-help-hu (MPL-2.0 too, and by far the largest Hungarian
 # text in Debian), because its technical prose made the model worse on everyday text
 # (cross-entropy of tools/nyelv/meresi_szoveg.txt 3.16 bits per symbol with it, 3.03 without);
-# GFDL and CC-BY-SA texts (gimp-help-hu, lilypond-doc-hu, GNOME help, parts of supertux).
+# GFDL and CC-BY-SA texts (gimp-help-hu, lilypond-doc-hu, GNOME help, parts of supertux);
+# GPL-2-only texts (tuxpaint-stamps-default); texts without a clear licence (pingus-data).
 SOURCES = [
     ("libreoffice-l10n-hu", "4:7.4.7-1+deb12u14",
      "7ac64e0f68d110ee8fcb7bfd17d0ebbcaebfb02b6f2a9ab7fa5d66fa7481f70b", "MPL-2.0", "mo"),
@@ -57,6 +58,10 @@ SOURCES = [
      "0e23d645b15bcfb9e3bcae0de9bc1bdfa75a6ecb36b2e449759d6eb0b4bbd8fb", "GPL-2+", "mo"),
     ("warzone2100-data", "4.3.3-3",
      "53ad292569e0bf9d16de1642d13629f29ed5dfb68896787e4c65ac60edc07d3d", "GPL-2+", "mo"),
+    ("gcompris-qt-data", "3.1-2",
+     "e9cf06ab2105529068df73085784e835d2ff03f870d2a8091f09125d40abac9f", "GPL-3+", "qm"),
+    ("tuxpaint-data", "1:0.9.28-sdl2-1",
+     "f5d0de8f9a70d2efc1241d19f26168cb8bf279f1b77abd3631e7a1a55c40e5e5", "GPL-2+", "mo"),
     ("freeciv-data", "3.0.6-1+deb12u1",
      "278bed022b87408ca9923aa727bef3d6c97875c811723e93ff95dded1b9b76b2", "GPL-2+", "mo"),
     ("thunderbird-l10n-hu", "1:153.9.0esr-1~deb12u1",
@@ -342,7 +347,7 @@ def documents_of(kind, root, package):
             with open(path, "rb") as f:
                 docs.append((package + ":" + os.path.relpath(path, root), read_html(f.read())))
     elif kind == "qm":
-        for path in sorted(glob.glob(os.path.join(root, "usr/share/qt6/translations/*_hu.qm"))):
+        for path in sorted(glob.glob(os.path.join(root, "usr/share/**/*_hu.qm"), recursive=True)):
             with open(path, "rb") as f:
                 texts = [clean_ui(t) for t in read_qm(f.read())]
             docs.append((package + ":" + os.path.relpath(path, root), texts))

@@ -22,10 +22,10 @@ std::array<quint32, 256> makeCrcTable()
 
 } // namespace
 
-quint32 Crc32(QByteArrayView bytes)
+quint32 Crc32(QByteArrayView bytes, quint32 previous)
 {
     static const std::array<quint32, 256> table = makeCrcTable();
-    quint32 c = 0xFFFFFFFFu;
+    quint32 c = previous ^ 0xFFFFFFFFu;
     for (char byte : bytes)
         c = table[(c ^ quint8(byte)) & 0xFF] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;

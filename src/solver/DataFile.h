@@ -8,8 +8,9 @@
 
 namespace solver {
 
-// IEEE CRC-32 (the one of zlib and PNG) of a byte range.
-quint32 Crc32(QByteArrayView bytes);
+// IEEE CRC-32 (the one of zlib and PNG) of a byte range; previous continues the CRC of
+// the bytes before it, so Crc32(b, Crc32(a)) is the CRC of a followed by b.
+quint32 Crc32(QByteArrayView bytes, quint32 previous = 0);
 
 // Reads little-endian values from a byte range, never past its end: once a read would
 // overrun, the reader fails and every later read yields zeros.

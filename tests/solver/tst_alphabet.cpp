@@ -3,6 +3,7 @@
 #include "board/Cell.h"
 #include "board/Palette.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QtTest>
 
@@ -81,6 +82,11 @@ void TestAlphabet::generatorFoldsAsTheProgramDoes()
     };
     for (const QString &sample : samples)
         text += sample + u'\n';
+    // And a page of running prose, the kind of text the tables are counted from.
+    QFile prose(QStringLiteral(TITKOS_SOURCE_DIR "/tools/nyelv/meresi_szoveg.txt"));
+    QVERIFY(prose.open(QIODevice::ReadOnly));
+    for (const QString &line : QString::fromUtf8(prose.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        text += line + u'\n';
     QProcess python;
     python.setWorkingDirectory(QStringLiteral(TITKOS_SOURCE_DIR "/tools"));
     python.start(QStringLiteral("python3"),
