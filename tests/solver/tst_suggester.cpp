@@ -88,9 +88,6 @@ private slots:
             (mark ? wrongMarks : wrongLetters) += QStringLiteral(" %1->%2").arg(cipher.Plain[i], given);
         }
         QVERIFY2(wrongLetters.isEmpty(), qPrintable(wrongLetters));
-        // The present language data scores "." and "," after a word nearly alike, and this
-        // text's marks come out swapped; better data must make this pass (and this line go).
-        QEXPECT_FAIL("", "the language data does not tell '.' from ',' here", Continue);
         QVERIFY2(wrongMarks.isEmpty(), qPrintable(wrongMarks));
     }
 
