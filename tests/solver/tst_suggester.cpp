@@ -2,8 +2,12 @@
 
 #include "board/Palette.h"
 #include "solver/Suggester.h"
+#include "solver/WordChecker.h"
+#include "solver/WordList.h"
 
 #include <QtTest>
+
+#include <memory>
 
 #include <set>
 
@@ -52,6 +56,17 @@ class TestSuggester : public QObject {
     Q_OBJECT
 
     std::optional<solver::LanguageModel> model_;
+    // The word polish's helpers, for the rows that use them.
+    std::unique_ptr<solver::WordChecker> checker_;
+    std::optional<solver::WordList> vocabulary_;
+
+    const solver::WordChecker *checkerFor(bool withWords) const { return withWords ? checker_.get() : nullptr; }
+    solver::Options withVocabulary(solver::Options options, bool withWords) const
+    {
+        if (withWords)
+            options.Vocabulary = &*vocabulary_;
+        return options;
+    }
 
 private slots:
     void initTestCase()
@@ -59,6 +74,12 @@ private slots:
         QString error;
         model_ = LoadCommittedModel(&error);
         QVERIFY2(model_.has_value(), qPrintable(error));
+        checker_ = std::make_unique<solver::WordChecker>();
+        QVERIFY2(checker_->IsReady(), qPrintable(checker_->Error()));
+        solver::WordListLoadResult list = solver::LoadWordListFile(
+            QStringLiteral(TITKOS_SOURCE_DIR "/app/") + solver::WordListFileName());
+        QVERIFY2(list.List.has_value(), qPrintable(list.Error));
+        vocabulary_ = std::move(list.List);
     }
 
     void longTextSolvesCompletely_data()
@@ -95,17 +116,25 @@ private slots:
     {
         QTest::addColumn<QString>("fixedLetters");   // plain letters whose symbols get a letter
         QTest::addColumn<QString>("givenLetters");   // the letter each of those symbols gets
-        QTest::newRow("one right letter") << QStringLiteral("e") << QStringLiteral("e");
-        QTest::newRow("a wrong letter taken from another symbol")
-            << QStringLiteral("a") << QStringLiteral("t");
-        QTest::newRow("two letters swapped by the user") << QStringLiteral("el") << QStringLiteral("le");
-        QTest::newRow("a letter the text does not use") << QStringLiteral("k") << QStringLiteral("q");
-        QTest::newRow("several right and wrong") << QStringLiteral("aeiost") << QStringLiteral("aoeist");
+        QTest::addColumn<bool>("withWords");         // the word polish takes part
+        for (bool withWords : {false, true}) {
+            const char *polish = withWords ? ", word polish" : "";
+            QTest::addRow("one right letter%s", polish) << QStringLiteral("e") << QStringLiteral("e") << withWords;
+            QTest::addRow("a wrong letter taken from another symbol%s", polish)
+                << QStringLiteral("a") << QStringLiteral("t") << withWords;
+            QTest::addRow("two letters swapped by the user%s", polish)
+                << QStringLiteral("el") << QStringLiteral("le") << withWords;
+            QTest::addRow("a letter the text does not use%s", polish)
+                << QStringLiteral("k") << QStringLiteral("q") << withWords;
+            QTest::addRow("several right and wrong%s", polish)
+                << QStringLiteral("aeiost") << QStringLiteral("aoeist") << withWords;
+        }
     }
     void fixedLettersAreKeptAndNeverReused()
     {
         QFETCH(QString, fixedLetters);
         QFETCH(QString, givenLetters);
+        QFETCH(bool, withWords);
         TestCipher cipher = Encipher(shortText, 5, 11);
         std::set<int> fixedSymbols;
         for (int k = 0; k < fixedLetters.size(); ++k) {
@@ -113,8 +142,8 @@ private slots:
             cipher.Problem.Fixed[size_t(symbol)] = givenLetters[k];
             fixedSymbols.insert(symbol);
         }
-        const solver::Suggestion suggestion =
-            solver::Suggest(cipher.Problem, *model_, nullptr, deterministic(8));
+        const solver::Suggestion suggestion = solver::Suggest(
+            cipher.Problem, *model_, checkerFor(withWords), withVocabulary(deterministic(8), withWords));
         QVERIFY2(suggestion.Ok, qPrintable(suggestion.Error));
         verifyKeyIsConsistent(cipher.Problem, suggestion);
         std::set<int> occurring(cipher.Problem.Symbols.begin(), cipher.Problem.Symbols.end());
@@ -248,26 +277,32 @@ private slots:
     {
         QTest::addColumn<bool>("confirmOne");
         QTest::addColumn<quint64>("seed");
-        QTest::newRow("asked again as it is") << false << quint64(99);
-        QTest::newRow("one suggested letter confirmed") << true << quint64(3);
+        QTest::addColumn<bool>("withWords");
+        QTest::newRow("asked again as it is") << false << quint64(99) << false;
+        QTest::newRow("one suggested letter confirmed") << true << quint64(3) << false;
+        QTest::newRow("asked again as it is, word polish") << false << quint64(99) << true;
+        QTest::newRow("one suggested letter confirmed, word polish") << true << quint64(3) << true;
     }
     void resolveNeverScoresWorse()
     {
         QFETCH(bool, confirmOne);
         QFETCH(quint64, seed);
+        QFETCH(bool, withWords);
         TestCipher cipher = Encipher(shortText, 11, 6);
-        solver::Options options = deterministic(16);
-        const solver::Suggestion first = solver::Suggest(cipher.Problem, *model_, nullptr, options);
+        const solver::Options options = withVocabulary(deterministic(16), withWords);
+        const solver::Suggestion first =
+            solver::Suggest(cipher.Problem, *model_, checkerFor(withWords), options);
         QVERIFY(first.Ok);
         if (confirmOne) {
             const int symbol = cipher.Problem.Symbols[0];
             cipher.Problem.Fixed[size_t(symbol)] = first.Symbols[size_t(symbol)].Letter;
         }
         // A single, differently seeded restart would rarely find the first answer again.
-        solver::Options again = deterministic(1);
+        solver::Options again = withVocabulary(deterministic(1), withWords);
         again.Seed = seed;
         again.Previous = &first;
-        const solver::Suggestion second = solver::Suggest(cipher.Problem, *model_, nullptr, again);
+        const solver::Suggestion second =
+            solver::Suggest(cipher.Problem, *model_, checkerFor(withWords), again);
         QVERIFY(second.Ok);
         QVERIFY2(second.Score >= first.Score - 1e-3,
                  qPrintable(QStringLiteral("%1 after %2").arg(second.Score).arg(first.Score)));
