@@ -20,6 +20,8 @@ using Clock = std::chrono::steady_clock;
 // letter; the scale puts a single alternative 10 bits behind at UncertainConfidence.
 const double confidenceScale = 10.0 / std::log2(UncertainConfidence / (1 - UncertainConfidence));
 
+QString cancelledMessage() { return QStringLiteral("A javaslat keresése megszakadt."); }
+
 bool cancelled(const Options &options)
 {
     return options.Cancel && options.Cancel->load(std::memory_order_relaxed);
@@ -367,7 +369,7 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
     } else {
         std::vector<RestartResult> restarts = RestartPool(text, model, options, parameters).Run();
         if (cancelled(options)) {
-            suggestion.Error = QStringLiteral("A javaslat keresése megszakadt.");
+            suggestion.Error = cancelledMessage();
             return suggestion;
         }
         std::stable_sort(restarts.begin(), restarts.end(),
@@ -467,6 +469,10 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
             rate();
     }
 
+    if (cancelled(options)) {
+        suggestion.Error = cancelledMessage();
+        return suggestion;
+    }
     for (int s : text.Occurring) {
         SymbolSuggestion &out = suggestion.Symbols[size_t(s)];
         out.Letter = LetterOfSymbol(five.LetterOf(s));
