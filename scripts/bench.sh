@@ -18,4 +18,12 @@ echo "Running the benchmarks (a minute or two; details in $log) ..."
 # baseline alike; the report takes the fastest repetition of each.
 "$build/bench/titkos_bench" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
   --benchmark_out="$results" --benchmark_out_format=json "$@" >"$log" 2>&1
-python3 "$root/bench/report.py" "$results" "$build/bench-table.md"
+status=0
+python3 "$root/bench/report.py" "$results" "$build/bench-table.md" || status=$?
+
+# The key suggestion on the held-out texts: its own table and limits (at least 93 % of the
+# cells right at 80 cells, 99 % at 150, at most 1 s per solve).
+cmake --build "$build" -j"$(nproc)" --target suggest_bench
+echo "Key suggestion on the held-out texts:"
+"$build/bench/suggest_bench" --check | tee "$build/suggest-table.md" || status=1
+exit "$status"

@@ -14,6 +14,7 @@ packages=(
   libbenchmark-dev                           # the benchmarks
   dpkg-dev file                              # the package: dpkg-shlibdeps finds its dependencies
   desktop-file-utils appstream               # the package check validates the menu entry and metainfo
+  pkg-config libhunspell-dev hunspell-hu     # the key suggestion: spelling of the word polish
   "$@"
 )
 missing=()

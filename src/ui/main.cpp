@@ -2,11 +2,13 @@
 #include "ui/Fonts.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
+#include "solver/SuggestCommand.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTextStream>
 #include <QTranslator>
 #include <cstdio>
 
@@ -16,6 +18,8 @@ namespace {
 struct Arguments {
     bool Version = false;
     bool Help = false;
+    bool Suggest = false;
+    QString SuggestFile;   // the file --suggest names, empty when none was given
     QString Folder;   // the work folder named by the user, empty when none
 };
 
@@ -30,7 +34,11 @@ Arguments ParseArguments(const QStringList &args)
             parsed.Version = true;
         else if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
             parsed.Help = true;
-        else if (!arg.startsWith(QLatin1Char('-')) && parsed.Folder.isEmpty())
+        else if (arg == QLatin1String("--suggest")) {
+            parsed.Suggest = true;
+            if (i + 1 < args.size())
+                parsed.SuggestFile = args[++i];
+        } else if (!arg.startsWith(QLatin1Char('-')) && parsed.Folder.isEmpty())
             parsed.Folder = arg;
     }
     return parsed;
@@ -47,12 +55,32 @@ QStringList RawArguments(int argc, char *argv[])
 // The --help text, one line per way of starting the program.
 const char *const UsageLines[] = {
     "Használat: titkosiras [MAPPA]",
+    "           titkosiras --suggest FÁJL",
     "",
-    "  MAPPA        a munkamappa: itt vannak a fordulók (.htm), a mentett",
-    "               feladványok (.kod) és a megfejtések.txt",
-    "  --version    kiírja a program változatát",
-    "  --help       ez a leírás",
+    "  MAPPA          a munkamappa: itt vannak a fordulók (.htm), a mentett",
+    "                 feladványok (.kod) és a megfejtések.txt",
+    "  --suggest FÁJL a forduló oldalának (.htm) vagy egy mentett feladványnak (.kod)",
+    "                 titkosírását fejti meg, és egy sorban kiírja a szövegét;",
+    "                 a feladvány betűi maradnak, ahogy vannak (ablak nélkül fut)",
+    "  --version      kiírja a program változatát",
+    "  --help         ez a leírás",
 };
+
+// --suggest FILE: the key suggestion without a window. The language data lies in
+// the same data folder as the pictures, portable or installed.
+int RunSuggest(int argc, char *argv[], const QString &file)
+{
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (file.isEmpty()) {
+        err << QStringLiteral("A --suggest után egyetlen fájl nevét kell megadni.") << '\n';
+        return 2;
+    }
+    const files::WorkFolders folders =
+        files::ChooseWorkFolders(QCoreApplication::applicationDirPath(), QString());
+    return solver::RunSuggestCommand(file, folders.DataFolder, out, err);
+}
 
 } // namespace
 
@@ -70,6 +98,8 @@ int main(int argc, char *argv[])
                 std::printf("%s\n", line);
             return 0;
         }
+        if (early.Suggest)
+            return RunSuggest(argc, argv, early.SuggestFile);
     }
 
     QApplication app(argc, argv);

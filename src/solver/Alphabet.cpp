@@ -1,0 +1,106 @@
+#include "solver/Alphabet.h"
+
+#include "board/Cell.h"
+#include "board/Palette.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace solver {
+
+namespace {
+
+// Signs that wrap a word without being part of it: quotes, brackets, dashes.
+bool isWrapper(QChar c)
+{
+    static const QString wrappers = QStringLiteral("\"'()[]{}<>*_-\u2013\u2014\u201e\u201d\u201c"
+                                                   "\u2018\u2019\u201a\u00ab\u00bb\u2039\u203a");
+    return wrappers.contains(c);
+}
+
+bool isMark(QChar c) { return c == u'.' || c == u','; }
+
+} // namespace
+
+int SymbolOfLetter(QChar folded)
+{
+    return board::PalettePlaceOfLetter(folded);
+}
+
+QChar LetterOfSymbol(int symbol)
+{
+    if (symbol == GapSymbol)
+        return QChar(u' ');
+    if (symbol < 0 || symbol >= LetterCount)
+        return board::NoLetter;
+    return board::Palette()[size_t(symbol)].Letter;
+}
+
+QString AlphabetOrder()
+{
+    QString order;
+    for (const board::PaletteLetter &letter : board::Palette())
+        order += letter.Letter;
+    return order;
+}
+
+QChar FoldLetter(QChar c)
+{
+    switch (c.unicode()) {
+    case u'!': case u'?': case u'.': case u'\u2026':
+        return QChar(u'.');
+    case u';': case u':': case u',':
+        return QChar(u',');
+    default:
+        break;
+    }
+    QChar lower = c.toLower();
+    switch (lower.unicode()) {
+    case u'\u00ed': lower = QChar(u'i'); break;        // í
+    case u'\u00f3': lower = QChar(u'o'); break;        // ó
+    case u'\u0151': lower = QChar(u'\u00f6'); break;   // ő
+    case u'\u00fa': lower = QChar(u'u'); break;        // ú
+    case u'\u0171': lower = QChar(u'\u00fc'); break;   // ű
+    default: break;
+    }
+    const int place = board::PalettePlaceOfLetter(lower);
+    return place >= 0 && !isMark(lower) ? lower : QChar();
+}
+
+QString FoldToContest(const QString &text)
+{
+    QStringList kept;
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        int begin = 0;
+        int end = int(word.size());
+        while (begin < end && (isWrapper(word[begin]) || isMark(FoldLetter(word[begin]))))
+            ++begin;
+        // The trailing run of marks and closing signs: its first mark ends the word.
+        QChar mark;
+        while (end > begin && (isWrapper(word[end - 1]) || isMark(FoldLetter(word[end - 1])))) {
+            const QChar folded = FoldLetter(word[end - 1]);
+            if (isMark(folded))
+                mark = folded;
+            --end;
+        }
+        if (begin == end)
+            continue;
+        QString core;
+        core.reserve(end - begin + 1);
+        bool fits = true;
+        for (int k = begin; k < end && fits; ++k) {
+            const QChar folded = FoldLetter(word[k]);
+            fits = !folded.isNull() && !isMark(folded);
+            core += folded;
+        }
+        if (!fits)
+            continue;
+        if (!mark.isNull())
+            core += mark;
+        kept.append(core);
+    }
+    return kept.join(QChar(u' '));
+}
+
+} // namespace solver

@@ -1,0 +1,41 @@
+#include "solver/Annealer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace solver {
+
+Key RandomKey(const CipherText &text, Random &random)
+{
+    Key key;
+    key.fill(-1);
+    for (int s = 0; s < LetterCount; ++s)
+        if (text.FixedLetter[size_t(s)] >= 0)
+            key[size_t(s)] = std::int8_t(text.FixedLetter[size_t(s)]);
+    std::vector<int> letters = text.FreeLetters;
+    for (int i = int(letters.size()) - 1; i > 0; --i)
+        std::swap(letters[size_t(i)], letters[size_t(random.Below(i + 1))]);
+    for (size_t k = 0; k < text.Movable.size(); ++k)
+        key[size_t(text.Movable[k])] = std::int8_t(letters[k]);
+    return key;
+}
+
+RestartResult RunRestart(const CipherText &text, FourGram ngram, std::uint64_t seed,
+                         const AnnealParameters &parameters, const std::function<bool()> &stop)
+{
+    RestartResult result;
+    Random random(seed);
+    ScoredText<FourGram> scored(text, ngram);
+    scored.SetKey(RandomKey(text, random));
+
+    const double start = parameters.StartTemperature * std::sqrt(text.CellCount / 100.0);
+    if (!Anneal(text, scored, random, start, parameters.Steps, stop))
+        return result;
+    GreedyFinish(text, scored);
+    result.Letters = scored.Letters();
+    result.Score = scored.Total();
+    result.Done = true;
+    return result;
+}
+
+} // namespace solver

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "solver/CipherText.h"
+#include "solver/Random.h"
+#include "solver/ScoredText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace solver {
+
+struct AnnealParameters {
+    // The start temperature for 100 cells, in bits; it grows with the square root of the
+    // length, as the score differences of a swap do.
+    double StartTemperature = 15;
+    int Steps = 20000;
+};
+
+struct RestartResult {
+    Key Letters{};
+    double Score = 0;   // 4-gram score, bits
+    bool Done = false;
+};
+
+// A key for the text with the fixed letters in place and the free symbols given distinct
+// free letters at random.
+Key RandomKey(const CipherText &text, Random &random);
+
+// Moves single letters (swaps with the symbol holding the letter, or a move to an unused
+// letter) while any improves the score; ends in a local maximum.
+template <class Ngram>
+void GreedyFinish(const CipherText &text, ScoredText<Ngram> &scored)
+{
+    bool improved = true;
+    while (improved) {
+        improved = false;
+        for (int symbol : text.Movable) {
+            for (int letter : text.FreeLetters) {
+                if (letter == scored.LetterOf(symbol))
+                    continue;
+                if (scored.Try(symbol, letter) > 1e-6) {
+                    scored.Accept();
+                    improved = true;
+                } else {
+                    scored.Reject();
+                }
+            }
+        }
+    }
+}
+
+// Simulated annealing over letter moves with a linearly falling temperature (bits), from
+// the key the scored text holds. False when stop said so before the end.
+template <class Ngram>
+bool Anneal(const CipherText &text, ScoredText<Ngram> &scored, Random &random, double start,
+            int steps, const std::function<bool()> &stop)
+{
+    const int movable = int(text.Movable.size());
+    const int letters = int(text.FreeLetters.size());
+    if (movable == 0 || letters < 2)
+        return true;
+    for (int step = 0; step < steps; ++step) {
+        if ((step & 255) == 0 && stop && stop())
+            return false;
+        const double temperature = std::max(start * (1.0 - double(step) / steps), 1e-3);
+        const int symbol = text.Movable[size_t(random.Below(movable))];
+        const int letter = text.FreeLetters[size_t(random.Below(letters))];
+        if (letter == scored.LetterOf(symbol))
+            continue;
+        const double delta = scored.Try(symbol, letter);
+        if (delta >= 0 || (delta > -30 * temperature && random.Unit() < std::exp2(delta / temperature)))
+            scored.Accept();
+        else
+            scored.Reject();
+    }
+    return true;
+}
+
+// One restart: simulated annealing from a random key over letter moves, then the greedy
+// finish. stop is asked now and then; when it says so the restart ends unfinished
+// (Done false).
+RestartResult RunRestart(const CipherText &text, FourGram ngram, std::uint64_t seed,
+                         const AnnealParameters &parameters, const std::function<bool()> &stop);
+
+} // namespace solver

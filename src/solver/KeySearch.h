@@ -1,0 +1,50 @@
+#pragma once
+
+#include "solver/Annealer.h"
+#include "solver/ScoredText.h"
+#include "solver/Suggester.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace solver {
+
+// What the search reads: the dense 4-gram table (33^4 floats, bits) and a 5-gram source.
+struct SearchModel {
+    const float *Four = nullptr;
+    FiveGramFunction Five;
+};
+
+// Whether a folded word (marks after it allowed) is a word; empty when there is no checker.
+using WordJudge = std::function<bool(const QString &)>;
+
+// The words of a list that fit a cipher word, most frequent first (see WordList::Candidates);
+// empty when there is no list.
+using WordCandidates = std::function<std::vector<QString>(
+    const std::vector<int> &pattern, const std::vector<QChar> &known, int limit, const QString &taken)>;
+
+struct SearchParameters {
+    AnnealParameters Anneal;
+    // Restarts stop early once this many of them have found the best key so far.
+    int AgreeingRestarts = 4;
+    // The best distinct keys of the restarts that the 5-gram model ranks again.
+    int RerankedKeys = 8;
+    // The word polish moves uncertain symbols to other letters while that makes more words
+    // valid, each new valid word weighing this many bits against the score it costs.
+    double PolishBitsPerWord = 12;
+    // Only symbols below this confidence move in the polish.
+    double PolishBelowConfidence = 0.999;
+    // Then words the checker does not know are tried as the likeliest words of the list
+    // that fit them, the confident letters kept: this many words of the list each.
+    int WordCandidatesTried = 10;
+};
+
+// The whole search behind Suggest, over any tables: restarts on every core, the
+// re-ranking, the 5-gram finish, the confidences and the word polish.
+Suggestion SearchKey(const Problem &problem, const SearchModel &model, const WordJudge &judge,
+                     const WordCandidates &wordCandidates, const Options &options,
+                     const SearchParameters &parameters = {});
+
+} // namespace solver

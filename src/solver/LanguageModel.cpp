@@ -1,0 +1,156 @@
+#include "solver/LanguageModel.h"
+
+#include "solver/DataFile.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace solver {
+
+namespace {
+
+constexpr quint32 Contexts4 = quint32(SymbolCount) * SymbolCount * SymbolCount * SymbolCount;
+constexpr quint32 Grams5 = Contexts4 * SymbolCount;
+// Far above what the generator writes (a few MB), far below what could exhaust memory.
+constexpr qsizetype MaxFileSize = 64 * 1024 * 1024;
+
+const QString &what()
+{
+    static const QString text = QStringLiteral("A nyelvi adatok fájlja");
+    return text;
+}
+
+LoadResult refused(const QString &why) { return {std::nullopt, why}; }
+
+LoadResult damaged() { return refused(QStringLiteral("%1 hibás értéket tartalmaz.").arg(what())); }
+
+LoadResult truncated() { return refused(QStringLiteral("%1 csonka.").arg(what())); }
+
+// A log2 probability: finite and not above zero.
+bool isLogProbability(float value) { return std::isfinite(value) && value <= 0.0f; }
+
+// Reads strictly increasing indices below limit.
+bool readIndices(DataReader &in, quint32 count, quint32 limit, std::vector<quint32> &out)
+{
+    out.resize(count);
+    for (quint32 k = 0; k < count; ++k) {
+        out[k] = in.U32();
+        if (out[k] >= limit || (k > 0 && out[k] <= out[k - 1]))
+            return false;
+    }
+    return in.Ok();
+}
+
+} // namespace
+
+struct LanguageModelReader {
+    static LoadResult Read(QByteArrayView bytes)
+    {
+        DataReader in(bytes);
+        const DataFileCheck check = CheckDataFile(bytes, "TKNGRAM\x1a", 1, MaxFileSize, what(), in);
+        if (!check.Ok)
+            return refused(check.Error);
+
+        LanguageModel model;
+        for (float &value : model.log1_) {
+            value = in.F32();
+            if (!isLogProbability(value))
+                return in.Ok() ? damaged() : truncated();
+        }
+        for (float &value : model.decode4_) {
+            value = in.F32();
+            if (!isLogProbability(value))
+                return in.Ok() ? damaged() : truncated();
+        }
+        const char *table = in.Take(qsizetype(Contexts4));
+        if (!table)
+            return truncated();
+        model.table4_.assign(reinterpret_cast<const quint8 *>(table),
+                             reinterpret_cast<const quint8 *>(table) + Contexts4);
+        for (float &value : model.decode5_) {
+            value = in.F32();
+            if (!isLogProbability(value))
+                return in.Ok() ? damaged() : truncated();
+        }
+
+        const quint32 count5 = in.U32();
+        if (!in.Ok() || qsizetype(count5) * 5 > in.Remaining())
+            return truncated();
+        if (count5 > Grams5)
+            return damaged();
+        if (!readIndices(in, count5, Grams5, model.keys5_))
+            return damaged();
+        const char *values = in.Take(qsizetype(count5));
+        if (!values)
+            return truncated();
+        model.values5_.assign(reinterpret_cast<const quint8 *>(values),
+                              reinterpret_cast<const quint8 *>(values) + count5);
+
+        const quint32 contexts = in.U32();
+        if (!in.Ok() || qsizetype(contexts) * 8 > in.Remaining())
+            return truncated();
+        if (!readIndices(in, contexts, Contexts4, model.contextKeys5_))
+            return damaged();
+        model.contextBackoff5_.resize(contexts);
+        for (float &weight : model.contextBackoff5_) {
+            weight = in.F32();
+            // A back-off weight moves mass between two distributions: a ratio of
+            // probabilities, so anything far outside a few dozen bits is not one.
+            if (!std::isfinite(weight) || std::fabs(weight) > 64.0f)
+                return damaged();
+        }
+        if (!in.Ok())
+            return truncated();
+        if (in.Remaining() != 0)
+            return refused(QStringLiteral("%1 a vártnál hosszabb.").arg(what()));
+        return {std::move(model), QString()};
+    }
+};
+
+LoadResult LoadLanguageModel(QByteArrayView bytes) { return LanguageModelReader::Read(bytes); }
+
+LoadResult LoadLanguageModelFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(QStringLiteral("%1 nem nyitható meg: %2").arg(what(), path));
+    if (file.size() > MaxFileSize)
+        return refused(QStringLiteral("%1 túl nagy.").arg(what()));
+    return LoadLanguageModel(file.readAll());
+}
+
+QString LanguageModelFileName() { return QStringLiteral("nyelv/hu.ngram"); }
+
+float LanguageModel::Log5(int a, int b, int c, int d, int e) const
+{
+    const quint32 context = quint32(((a * SymbolCount + b) * SymbolCount + c) * SymbolCount + d);
+    const quint32 key = context * SymbolCount + quint32(e);
+    const auto found = std::lower_bound(keys5_.begin(), keys5_.end(), key);
+    if (found != keys5_.end() && *found == key)
+        return decode5_[values5_[size_t(found - keys5_.begin())]];
+    float backoff = 0.0f;
+    const auto weight = std::lower_bound(contextKeys5_.begin(), contextKeys5_.end(), context);
+    if (weight != contextKeys5_.end() && *weight == context)
+        backoff = contextBackoff5_[size_t(weight - contextKeys5_.begin())];
+    return std::min(0.0f, backoff + Log4(b, c, d, e));
+}
+
+double LanguageModel::ScoreLog4(const std::vector<int> &symbols) const
+{
+    double total = 0;
+    for (size_t k = 3; k < symbols.size(); ++k)
+        total += Log4(symbols[k - 3], symbols[k - 2], symbols[k - 1], symbols[k]);
+    return total;
+}
+
+double LanguageModel::ScoreLog5(const std::vector<int> &symbols) const
+{
+    double total = 0;
+    for (size_t k = 4; k < symbols.size(); ++k)
+        total += Log5(symbols[k - 4], symbols[k - 3], symbols[k - 2], symbols[k - 1], symbols[k]);
+    return total;
+}
+
+} // namespace solver

@@ -1,0 +1,165 @@
+#include "solver/SuggestCommand.h"
+
+#include "files/RoundPage.h"
+#include "files/WorkFile.h"
+#include "solver/LanguageModel.h"
+#include "solver/Suggester.h"
+#include "solver/WordChecker.h"
+#include "solver/WordList.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace solver {
+
+namespace {
+
+// A script waits for the answer, so the search may take a little longer than in the window.
+constexpr int commandTimeBudgetMs = 1000;
+
+struct ReadCells {
+    std::vector<board::Cell> Cells;
+    QString Error;
+};
+
+ReadCells readCells(const QString &file)
+{
+    ReadCells read;
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly)) {
+        read.Error = QStringLiteral("A fájl nem nyitható meg: %1").arg(QDir::toNativeSeparators(file));
+        return read;
+    }
+    const QByteArray bytes = input.readAll();
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    const QString shown = QDir::toNativeSeparators(file);
+    if (suffix == QLatin1String("kod")) {
+        files::WorkFileResult work = files::ParseWorkFile(bytes);
+        if (work.Error == files::WorkFileError::Empty)
+            read.Error = QStringLiteral("A feladványfájl üres: %1").arg(shown);
+        else if (work.Error == files::WorkFileError::Malformed)
+            read.Error = QStringLiteral("A feladványfájl nem olvasható be: %1").arg(shown);
+        else
+            read.Cells = std::move(work.Cells);
+    } else if (suffix == QLatin1String("htm") || suffix == QLatin1String("html")) {
+        files::RoundPageResult page = files::ReadRoundPage(bytes);
+        if (page.Error == files::RoundPageError::TooManyCells)
+            read.Error = QStringLiteral("Az oldalon 400-nál több jel van: %1").arg(shown);
+        else if (page.Error == files::RoundPageError::SymbolOutOfRange)
+            read.Error = QStringLiteral("Az oldalon ismeretlen jel van: %1").arg(shown);
+        else
+            read.Cells = std::move(page.Page.Cells);
+    } else {
+        read.Error = QStringLiteral("Csak forduló oldala (.htm) vagy mentett feladvány (.kod) "
+                                    "adható meg: %1").arg(shown);
+        return read;
+    }
+    if (read.Error.isEmpty() && read.Cells.empty())
+        read.Error = QStringLiteral("A fájlban nincs titkosírás: %1").arg(shown);
+    return read;
+}
+
+} // namespace
+
+int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStream &out,
+                      QTextStream &err)
+{
+    const ReadCells read = readCells(file);
+    if (!read.Error.isEmpty()) {
+        err << read.Error << '\n';
+        err.flush();
+        return 1;
+    }
+
+    Problem problem;
+    for (const board::Cell &cell : read.Cells) {
+        problem.Symbols.push_back(cell.Symbol);
+        problem.GapBefore.push_back(cell.GapBefore);
+        if (cell.Letter == board::NoLetter)
+            continue;
+        QChar &fixed = problem.Fixed[size_t(cell.Symbol)];
+        if (fixed != board::NoLetter && fixed != cell.Letter) {
+            err << QStringLiteral("A feladványban a(z) %1. jel két különböző betűt kapott "
+                                  "(„%2” és „%3”).").arg(cell.Symbol + 1).arg(fixed).arg(cell.Letter)
+                << '\n';
+            err.flush();
+            return 1;
+        }
+        fixed = cell.Letter;
+    }
+
+    const LoadResult loaded = LoadLanguageModelFile(QDir(dataFolder).filePath(LanguageModelFileName()));
+    if (!loaded.Model) {
+        err << QStringLiteral("A nyelvi adatok nem tölthetők be: %1").arg(loaded.Error) << '\n';
+        err.flush();
+        return 1;
+    }
+    // Without the dictionary the suggestion only lacks its word polish.
+    const WordChecker words;
+
+    // Without the word list the polish only tries single letters.
+    const WordListLoadResult vocabulary = LoadWordListFile(QDir(dataFolder).filePath(WordListFileName()));
+
+    Options options;
+    options.TimeBudgetMs = commandTimeBudgetMs;
+    if (vocabulary.List)
+        options.Vocabulary = &*vocabulary.List;
+    const Suggestion suggestion = Suggest(problem, *loaded.Model, &words, options);
+    if (!suggestion.Ok) {
+        err << suggestion.Error << '\n';
+        err.flush();
+        return 1;
+    }
+
+    QString line;
+    for (size_t i = 0; i < read.Cells.size(); ++i) {
+        if (i > 0 && read.Cells[i].GapBefore)
+            line += u' ';
+        line += suggestion.Symbols[size_t(read.Cells[i].Symbol)].Letter;
+    }
+    out << line << '\n';
+    out.flush();
+    return 0;
+}
+
+QString CommandLineHelp()
+{
+    return QStringLiteral(
+        "Használat: titkosiras [KAPCSOLÓ]\n"
+        "\n"
+        "Kapcsoló nélkül a program ablaka nyílik meg.\n"
+        "\n"
+        "  --suggest FÁJL  a forduló oldalának (.htm) vagy egy mentett feladványnak (.kod)\n"
+        "                  titkosírását fejti meg, és egy sorban kiírja a szövegét;\n"
+        "                  a feladvány betűi maradnak, ahogy vannak\n"
+        "  --help          ezt a leírást írja ki\n");
+}
+
+int RunCommandLine(int argc, char *argv[])
+{
+    if (argc < 2)
+        return -1;
+    const QByteArray option(argv[1]);
+    if (option != "--suggest" && option != "--help" && option != "-h")
+        return -1;
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (option != "--suggest") {
+        out << CommandLineHelp();
+        return 0;
+    }
+    if (arguments.size() != 3) {
+        err << QStringLiteral("A --suggest után egyetlen fájl nevét kell megadni.") << '\n'
+            << CommandLineHelp();
+        return 2;
+    }
+    return RunSuggestCommand(arguments.at(2), QCoreApplication::applicationDirPath(), out, err);
+}
+
+} // namespace solver

@@ -1,0 +1,34 @@
+#include "solver/Suggester.h"
+
+#include "solver/KeySearch.h"
+#include "solver/LanguageModel.h"
+#include "solver/WordChecker.h"
+#include "solver/WordList.h"
+
+namespace solver {
+
+Suggestion Suggest(const Problem &problem, const LanguageModel &model, const WordChecker *words,
+                   const Options &options)
+{
+    // The search reads the 4-gram table as floats: a few milliseconds to unpack, paid back
+    // many times over by the millions of lookups of the restarts.
+    constexpr int entries = SymbolCount * SymbolCount * SymbolCount * SymbolCount;
+    std::vector<float> four(size_t(entries), 0.f);
+    for (int i = 0; i < entries; ++i)
+        four[size_t(i)] = model.Log4At(i);
+    SearchModel search;
+    search.Four = four.data();
+    search.Five = [&model](int a, int b, int c, int d, int e) { return model.Log5(a, b, c, d, e); };
+    WordJudge judge;
+    if (words && words->IsReady())
+        judge = [words](const QString &word) { return words->IsWord(word); };
+    WordCandidates candidates;
+    if (judge && options.Vocabulary)
+        candidates = [list = options.Vocabulary](const std::vector<int> &pattern, const std::vector<QChar> &known,
+                                                 int limit, const QString &taken) {
+            return list->Candidates(pattern, known, limit, taken);
+        };
+    return SearchKey(problem, search, judge, candidates, options);
+}
+
+} // namespace solver

@@ -1,0 +1,130 @@
+#include "solver/WordChecker.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <hunspell.hxx>
+
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace solver {
+
+namespace {
+
+// The accented forms a folded vowel may stand for.
+QChar unfolded(QChar c)
+{
+    switch (c.unicode()) {
+    case u'i': return QChar(u'\u00ed');
+    case u'o': return QChar(u'\u00f3');
+    case u'\u00f6': return QChar(u'\u0151');
+    case u'u': return QChar(u'\u00fa');
+    case u'\u00fc': return QChar(u'\u0171');
+    default: return QChar();
+    }
+}
+
+// Beyond this many foldable vowels only the first ones are varied: 4096 spellings of one
+// word is already more than any real word needs.
+constexpr int MaxVariedVowels = 12;
+
+} // namespace
+
+struct WordChecker::Impl {
+    std::unique_ptr<Hunspell> Speller;
+    QString Error;
+    mutable std::optional<QStringEncoder> Encoder;   // to the dictionary's encoding
+    mutable std::mutex Lock;                 // hunspell keeps state while it checks
+    mutable QHash<QString, bool> Known;
+
+    bool Spelled(const QString &word) const
+    {
+        const QByteArray bytes = (*Encoder)(word);
+        if (Encoder->hasError()) {
+            Encoder->resetState();
+            return false;
+        }
+        return Speller->spell(std::string(bytes.constData(), size_t(bytes.size())));
+    }
+
+    bool Check(const QString &word) const
+    {
+        std::vector<int> vowels;
+        for (int k = 0; k < int(word.size()); ++k)
+            if (!unfolded(word[k]).isNull() && int(vowels.size()) < MaxVariedVowels)
+                vowels.push_back(k);
+        const quint32 variants = 1u << vowels.size();
+        QString spelling = word;
+        for (quint32 mask = 0; mask < variants; ++mask) {
+            for (size_t v = 0; v < vowels.size(); ++v) {
+                const int at = vowels[v];
+                spelling[at] = (mask >> v) & 1 ? unfolded(word[at]) : word[at];
+            }
+            if (Spelled(spelling))
+                return true;
+            QString capital = spelling;
+            capital[0] = capital[0].toUpper();
+            if (Spelled(capital))
+                return true;
+        }
+        return false;
+    }
+};
+
+QString WordChecker::DefaultAffixPath() { return QStringLiteral("/usr/share/hunspell/hu_HU.aff"); }
+QString WordChecker::DefaultDictionaryPath() { return QStringLiteral("/usr/share/hunspell/hu_HU.dic"); }
+
+WordChecker::WordChecker(const QString &affixPath, const QString &dictionaryPath) : impl_(new Impl)
+{
+    for (const QString &path : {affixPath, dictionaryPath}) {
+        if (!QFileInfo(path).isFile()) {
+            impl_->Error = QStringLiteral("A helyesírási szótár nem található: %1").arg(path);
+            return;
+        }
+    }
+    const QByteArray aff = QFile::encodeName(affixPath);
+    const QByteArray dic = QFile::encodeName(dictionaryPath);
+    impl_->Speller = std::make_unique<Hunspell>(aff.constData(), dic.constData());
+    const QByteArray encoding = QByteArray::fromStdString(impl_->Speller->get_dict_encoding());
+    impl_->Encoder.emplace(encoding.constData());
+    if (!impl_->Encoder->isValid()) {
+        impl_->Error = QStringLiteral("A helyesírási szótár kódolása (%1) nem ismert.")
+                           .arg(QString::fromLatin1(encoding));
+        impl_->Speller.reset();
+    }
+}
+
+WordChecker::~WordChecker() = default;
+
+bool WordChecker::IsReady() const { return impl_->Speller != nullptr; }
+
+QString WordChecker::Error() const { return impl_->Error; }
+
+bool WordChecker::IsWord(const QString &folded) const
+{
+    if (!IsReady())
+        return false;
+    QString word = folded;
+    while (!word.isEmpty() && (word.back() == u'.' || word.back() == u','))
+        word.chop(1);
+    if (word.isEmpty())
+        return false;
+    std::lock_guard<std::mutex> guard(impl_->Lock);
+    const auto found = impl_->Known.constFind(word);
+    if (found != impl_->Known.constEnd())
+        return *found;
+    const bool valid = impl_->Check(word);
+    // The answers are kept for the words a solve asks again and again; a long session
+    // starts the memory afresh rather than growing without end.
+    if (impl_->Known.size() >= 200000)
+        impl_->Known.clear();
+    impl_->Known.insert(word, valid);
+    return valid;
+}
+
+} // namespace solver

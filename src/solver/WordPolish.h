@@ -1,0 +1,108 @@
+#pragma once
+
+#include "solver/Confidence.h"
+#include "solver/KeySearch.h"
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace solver {
+
+// The word polish: the words of the text, which symbols they hold, and whether the
+// checker knows them under the current key.
+class WordPolish {
+public:
+    WordPolish(const CipherText &text, const WordJudge &judge) : text_(text), judge_(judge)
+    {
+        const int size = int(text.Sequence.size());
+        int start = -1;
+        for (int p = text.FirstScored() - 1; p < size; ++p) {
+            if (text.Sequence[size_t(p)] == GapSymbol) {
+                if (start >= 0)
+                    words_.push_back({start, p});
+                start = p + 1;
+            }
+        }
+        for (size_t w = 0; w < words_.size(); ++w)
+            for (int p = words_[w].first; p < words_[w].second; ++p) {
+                auto &list = wordsOfSymbol_[text.Sequence[size_t(p)]];
+                if (list.empty() || list.back() != int(w))
+                    list.push_back(int(w));
+            }
+    }
+
+    // How many of the words holding either symbol are words under the plaintext.
+    int ValidWords(const std::vector<std::uint8_t> &plain, int a, int b)
+    {
+        stamp_++;
+        int valid = 0;
+        for (int symbol : {a, b}) {
+            if (symbol < 0)
+                continue;
+            for (int w : wordsOfSymbol_[size_t(symbol)]) {
+                if (seen_[size_t(w)] == stamp_)
+                    continue;
+                seen_[size_t(w)] = stamp_;
+                valid += isWord(plain, w) ? 1 : 0;
+            }
+        }
+        return valid;
+    }
+
+    void Prepare() { seen_.assign(words_.size(), 0); }
+
+    int AllValidWords(const std::vector<std::uint8_t> &plain)
+    {
+        int valid = 0;
+        for (size_t w = 0; w < words_.size(); ++w)
+            valid += isWord(plain, int(w)) ? 1 : 0;
+        return valid;
+    }
+    int WordCount() const { return int(words_.size()); }
+    bool IsValid(const std::vector<std::uint8_t> &plain, int w) { return isWord(plain, w); }
+    // The cipher symbols of a word, in order.
+    std::vector<int> Pattern(int w) const
+    {
+        std::vector<int> pattern;
+        for (int p = words_[size_t(w)].first; p < words_[size_t(w)].second; ++p)
+            pattern.push_back(text_.Sequence[size_t(p)]);
+        return pattern;
+    }
+
+private:
+    bool isWord(const std::vector<std::uint8_t> &plain, int w)
+    {
+        QString word;
+        for (int p = words_[size_t(w)].first; p < words_[size_t(w)].second; ++p)
+            word += LetterOfSymbol(plain[size_t(p)]);
+        auto found = cache_.constFind(word);
+        if (found != cache_.constEnd())
+            return *found;
+        const bool valid = judge_(word);
+        cache_.insert(word, valid);
+        return valid;
+    }
+
+    const CipherText &text_;
+    const WordJudge &judge_;
+    std::vector<std::pair<int, int>> words_;   // [first, end) positions in the sequence
+    std::array<std::vector<int>, LetterCount> wordsOfSymbol_;
+    std::vector<unsigned> seen_;
+    unsigned stamp_ = 0;
+    QHash<QString, bool> cache_;
+};
+
+// One round of word candidates: every word the checker does not know is replaced in turn
+// by the likeliest words of the list that fit it (the fixed and confident letters kept),
+// and the change that gains most (valid words weighed against score) is made. False when
+// nothing gains.
+bool CandidateRound(const CipherText &text, ScoredText<FiveGram> &five, WordPolish &polish,
+                    const WordCandidates &wordCandidates,
+                    const std::array<Confidence, LetterCount> &confidence,
+                    const SearchParameters &parameters, double floor);
+
+} // namespace solver

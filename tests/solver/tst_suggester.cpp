@@ -1,0 +1,341 @@
+#include "SolverFixture.h"
+
+#include "board/Palette.h"
+#include "solver/Suggester.h"
+#include "solver/WordChecker.h"
+#include "solver/WordList.h"
+
+#include <QtTest>
+
+#include <memory>
+
+#include <set>
+
+using namespace testsupport;
+
+namespace {
+
+// Plaintexts of our own, folded to the contest alphabet by hand: none of them is in the
+// language data or the benchmark's texts.
+const QString longText = QStringLiteral(
+    "reggel korán keltünk, mert a vonat hétkor indult a keleti pályaudvarrol. a peronon már "
+    "sokan várakoztak, csomagokkal és gyerekekkel. amikor végre megérkezett a szerelvény, "
+    "mindenki egyszerre akart felszállni, igy a kalauznak kellett rendet tenni. az uton a "
+    "nagymama szendvicseket osztott, a gyerekek pedig az ablakbol nézték a mezöket, a "
+    "folyokat és a kis falvakat. délre értünk a tohoz, ahol a nagybácsi már várt ránk.");
+const QString shortText = QStringLiteral(
+    "a levelet holnap reggel viszem el a postára, mert ma már zárva van.");
+
+// Every letter the suggestion gives comes from the palette and no two symbols share one.
+void verifyKeyIsConsistent(const solver::Problem &problem, const solver::Suggestion &suggestion)
+{
+    std::set<int> occurring(problem.Symbols.begin(), problem.Symbols.end());
+    std::set<QChar> given;
+    for (int s : occurring) {
+        const QChar letter = suggestion.Symbols[size_t(s)].Letter;
+        QVERIFY2(board::PalettePlaceOfLetter(letter) >= 0, qPrintable(QString(letter)));
+        QVERIFY2(given.insert(letter).second, qPrintable(QStringLiteral("%1 twice").arg(letter)));
+        QVERIFY(suggestion.Symbols[size_t(s)].Confidence >= 0);
+        QVERIFY(suggestion.Symbols[size_t(s)].Confidence <= 1);
+    }
+}
+
+solver::Options deterministic(int restarts, int threads = 0)
+{
+    solver::Options options;
+    options.Seed = 7;
+    options.MaxRestarts = restarts;
+    options.Threads = threads;
+    options.TimeBudgetMs = 60000;   // the restart count ends the search, not the clock
+    return options;
+}
+
+} // namespace
+
+class TestSuggester : public QObject {
+    Q_OBJECT
+
+    std::optional<solver::LanguageModel> model_;
+    // The word polish's helpers, for the rows that use them.
+    std::unique_ptr<solver::WordChecker> checker_;
+    std::optional<solver::WordList> vocabulary_;
+
+    const solver::WordChecker *checkerFor(bool withWords) const { return withWords ? checker_.get() : nullptr; }
+    solver::Options withVocabulary(solver::Options options, bool withWords) const
+    {
+        if (withWords)
+            options.Vocabulary = &*vocabulary_;
+        return options;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        model_ = LoadCommittedModel(&error);
+        QVERIFY2(model_.has_value(), qPrintable(error));
+        checker_ = std::make_unique<solver::WordChecker>();
+        QVERIFY2(checker_->IsReady(), qPrintable(checker_->Error()));
+        solver::WordListLoadResult list = solver::LoadWordListFile(
+            QStringLiteral(TITKOS_SOURCE_DIR "/app/") + solver::WordListFileName());
+        QVERIFY2(list.List.has_value(), qPrintable(list.Error));
+        vocabulary_ = std::move(list.List);
+    }
+
+    void longTextSolvesCompletely_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("shift");
+        QTest::newRow("key shifted by 5") << 1 << 5;
+        QTest::newRow("key of step 7") << 7 << 3;
+        QTest::newRow("key of step 13") << 13 << 30;
+    }
+    void longTextSolvesCompletely()
+    {
+        QFETCH(int, step);
+        QFETCH(int, shift);
+        const TestCipher cipher = Encipher(longText, step, shift);
+        QVERIFY(cipher.Plain.size() >= 300);
+        const solver::Suggestion suggestion =
+            solver::Suggest(cipher.Problem, *model_, nullptr, deterministic(32));
+        QVERIFY2(suggestion.Ok, qPrintable(suggestion.Error));
+        verifyKeyIsConsistent(cipher.Problem, suggestion);
+        QString wrongLetters, wrongMarks;
+        for (size_t i = 0; i < cipher.Plain.size(); ++i) {
+            const QChar given = suggestion.Symbols[size_t(cipher.Problem.Symbols[i])].Letter;
+            if (given == cipher.Plain[i])
+                continue;
+            const bool mark = cipher.Plain[i] == u'.' || cipher.Plain[i] == u',';
+            (mark ? wrongMarks : wrongLetters) += QStringLiteral(" %1->%2").arg(cipher.Plain[i], given);
+        }
+        QVERIFY2(wrongLetters.isEmpty(), qPrintable(wrongLetters));
+        QVERIFY2(wrongMarks.isEmpty(), qPrintable(wrongMarks));
+    }
+
+    void fixedLettersAreKeptAndNeverReused_data()
+    {
+        QTest::addColumn<QString>("fixedLetters");   // plain letters whose symbols get a letter
+        QTest::addColumn<QString>("givenLetters");   // the letter each of those symbols gets
+        QTest::addColumn<bool>("withWords");         // the word polish takes part
+        for (bool withWords : {false, true}) {
+            const char *polish = withWords ? ", word polish" : "";
+            QTest::addRow("one right letter%s", polish) << QStringLiteral("e") << QStringLiteral("e") << withWords;
+            QTest::addRow("a wrong letter taken from another symbol%s", polish)
+                << QStringLiteral("a") << QStringLiteral("t") << withWords;
+            QTest::addRow("two letters swapped by the user%s", polish)
+                << QStringLiteral("el") << QStringLiteral("le") << withWords;
+            QTest::addRow("a letter the text does not use%s", polish)
+                << QStringLiteral("k") << QStringLiteral("q") << withWords;
+            QTest::addRow("several right and wrong%s", polish)
+                << QStringLiteral("aeiost") << QStringLiteral("aoeist") << withWords;
+        }
+    }
+    void fixedLettersAreKeptAndNeverReused()
+    {
+        QFETCH(QString, fixedLetters);
+        QFETCH(QString, givenLetters);
+        QFETCH(bool, withWords);
+        TestCipher cipher = Encipher(shortText, 5, 11);
+        std::set<int> fixedSymbols;
+        for (int k = 0; k < fixedLetters.size(); ++k) {
+            const int symbol = (solver::SymbolOfLetter(fixedLetters[k]) * 5 + 11) % 32;
+            cipher.Problem.Fixed[size_t(symbol)] = givenLetters[k];
+            fixedSymbols.insert(symbol);
+        }
+        const solver::Suggestion suggestion = solver::Suggest(
+            cipher.Problem, *model_, checkerFor(withWords), withVocabulary(deterministic(8), withWords));
+        QVERIFY2(suggestion.Ok, qPrintable(suggestion.Error));
+        verifyKeyIsConsistent(cipher.Problem, suggestion);
+        std::set<int> occurring(cipher.Problem.Symbols.begin(), cipher.Problem.Symbols.end());
+        for (int s : occurring) {
+            const solver::SymbolSuggestion &symbol = suggestion.Symbols[size_t(s)];
+            if (fixedSymbols.count(s)) {
+                QCOMPARE(symbol.Letter, cipher.Problem.Fixed[size_t(s)]);
+                QVERIFY(symbol.Fixed);
+                continue;
+            }
+            QVERIFY(!symbol.Fixed);
+            QVERIFY2(!givenLetters.contains(symbol.Letter),
+                     qPrintable(QStringLiteral("%1 reused").arg(symbol.Letter)));
+            for (QChar alternative : symbol.Alternatives)
+                QVERIFY2(!givenLetters.contains(alternative),
+                         qPrintable(QStringLiteral("%1 offered").arg(alternative)));
+        }
+    }
+
+    void allFixedBoardReturnsItself_data()
+    {
+        QTest::addColumn<bool>("rightKey");
+        QTest::newRow("the right letters") << true;
+        QTest::newRow("letters that make no sense") << false;
+    }
+    void allFixedBoardReturnsItself()
+    {
+        QFETCH(bool, rightKey);
+        TestCipher cipher = Encipher(shortText, 3, 2);
+        for (size_t i = 0; i < cipher.Plain.size(); ++i) {
+            const int symbol = cipher.Problem.Symbols[i];
+            cipher.Problem.Fixed[size_t(symbol)] =
+                rightKey ? cipher.Plain[i] : board::Palette()[size_t(31 - symbol)].Letter;
+        }
+        const solver::Suggestion suggestion =
+            solver::Suggest(cipher.Problem, *model_, nullptr, deterministic(4));
+        QVERIFY2(suggestion.Ok, qPrintable(suggestion.Error));
+        for (int s : cipher.Problem.Symbols) {
+            QCOMPARE(suggestion.Symbols[size_t(s)].Letter, cipher.Problem.Fixed[size_t(s)]);
+            QVERIFY(suggestion.Symbols[size_t(s)].Fixed);
+        }
+        QVERIFY(suggestion.Score < 0);
+    }
+
+    void unusualBoardsDoNotFail_data()
+    {
+        QTest::addColumn<QList<int>>("symbols");
+        QTest::addColumn<QList<int>>("gapsBefore");
+        QList<int> all;
+        for (int s = 31; s >= 0; --s)
+            all << s;
+        QTest::newRow("one cell") << QList<int>{17} << QList<int>{};
+        QTest::newRow("one cell after a gap") << QList<int>{0} << QList<int>{0};
+        QTest::newRow("32 distinct symbols") << all << QList<int>{};
+        QTest::newRow("32 distinct symbols, a gap before each") << all << all;
+        QTest::newRow("one symbol twelve times")
+            << QList<int>{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4} << QList<int>{3, 6, 9};
+        QTest::newRow("two symbols, a gap between") << QList<int>{1, 2} << QList<int>{1};
+    }
+    void unusualBoardsDoNotFail()
+    {
+        QFETCH(QList<int>, symbols);
+        QFETCH(QList<int>, gapsBefore);
+        solver::Problem problem;
+        for (int i = 0; i < symbols.size(); ++i) {
+            problem.Symbols.push_back(symbols[i]);
+            problem.GapBefore.push_back(gapsBefore.contains(i));
+        }
+        const solver::Suggestion suggestion =
+            solver::Suggest(problem, *model_, nullptr, deterministic(4));
+        QVERIFY2(suggestion.Ok, qPrintable(suggestion.Error));
+        verifyKeyIsConsistent(problem, suggestion);
+        for (int s = 0; s < 32; ++s)
+            if (!symbols.contains(s))
+                QCOMPARE(suggestion.Symbols[size_t(s)].Letter, board::NoLetter);
+    }
+
+    void boardWithoutConsistentKeyIsRefused_data()
+    {
+        QTest::addColumn<QList<int>>("symbols");
+        QTest::addColumn<QString>("fixed");   // letter per symbol 0.., "-" for none
+        QTest::newRow("empty board") << QList<int>{} << QString();
+        QTest::newRow("one letter fixed for two symbols") << QList<int>{0, 1, 2} << QStringLiteral("aa");
+        QTest::newRow("a fixed letter outside the palette") << QList<int>{0, 1} << QStringLiteral("í");
+        QTest::newRow("a capital fixed letter") << QList<int>{0, 1} << QStringLiteral("-A");
+        QTest::newRow("a symbol past 31") << QList<int>{0, 32} << QString();
+        QTest::newRow("a negative symbol") << QList<int>{-1, 3} << QString();
+    }
+    void boardWithoutConsistentKeyIsRefused()
+    {
+        QFETCH(QList<int>, symbols);
+        QFETCH(QString, fixed);
+        solver::Problem problem;
+        for (int s : symbols) {
+            problem.Symbols.push_back(s);
+            problem.GapBefore.push_back(false);
+        }
+        for (int s = 0; s < fixed.size(); ++s)
+            if (fixed[s] != u'-')
+                problem.Fixed[size_t(s)] = fixed[s];
+        const solver::Suggestion suggestion =
+            solver::Suggest(problem, *model_, nullptr, deterministic(2));
+        QVERIFY(!suggestion.Ok);
+        QVERIFY(!suggestion.Error.isEmpty());
+    }
+
+    void sameSeedSameAnswerOnAnyThreadCount_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::newRow("two threads") << 2;
+        QTest::newRow("five threads") << 5;
+        QTest::newRow("sixteen threads") << 16;
+    }
+    void sameSeedSameAnswerOnAnyThreadCount()
+    {
+        QFETCH(int, threads);
+        const TestCipher cipher = Encipher(shortText, 9, 4);
+        const solver::Suggestion alone =
+            solver::Suggest(cipher.Problem, *model_, nullptr, deterministic(12, 1));
+        const solver::Suggestion shared =
+            solver::Suggest(cipher.Problem, *model_, nullptr, deterministic(12, threads));
+        QVERIFY(alone.Ok && shared.Ok);
+        QCOMPARE(shared.Score, alone.Score);
+        for (int s = 0; s < 32; ++s) {
+            QCOMPARE(shared.Symbols[size_t(s)].Letter, alone.Symbols[size_t(s)].Letter);
+            QCOMPARE(shared.Symbols[size_t(s)].Alternatives, alone.Symbols[size_t(s)].Alternatives);
+        }
+    }
+
+    void resolveNeverScoresWorse_data()
+    {
+        QTest::addColumn<bool>("confirmOne");
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<bool>("withWords");
+        QTest::newRow("asked again as it is") << false << quint64(99) << false;
+        QTest::newRow("one suggested letter confirmed") << true << quint64(3) << false;
+        QTest::newRow("asked again as it is, word polish") << false << quint64(99) << true;
+        QTest::newRow("one suggested letter confirmed, word polish") << true << quint64(3) << true;
+    }
+    void resolveNeverScoresWorse()
+    {
+        QFETCH(bool, confirmOne);
+        QFETCH(quint64, seed);
+        QFETCH(bool, withWords);
+        TestCipher cipher = Encipher(shortText, 11, 6);
+        const solver::Options options = withVocabulary(deterministic(16), withWords);
+        const solver::Suggestion first =
+            solver::Suggest(cipher.Problem, *model_, checkerFor(withWords), options);
+        QVERIFY(first.Ok);
+        if (confirmOne) {
+            const int symbol = cipher.Problem.Symbols[0];
+            cipher.Problem.Fixed[size_t(symbol)] = first.Symbols[size_t(symbol)].Letter;
+        }
+        // A single, differently seeded restart would rarely find the first answer again.
+        solver::Options again = withVocabulary(deterministic(1), withWords);
+        again.Seed = seed;
+        again.Previous = &first;
+        const solver::Suggestion second =
+            solver::Suggest(cipher.Problem, *model_, checkerFor(withWords), again);
+        QVERIFY(second.Ok);
+        QVERIFY2(second.Score >= first.Score - 1e-3,
+                 qPrintable(QStringLiteral("%1 after %2").arg(second.Score).arg(first.Score)));
+    }
+
+    void confidencesRankTheAlternatives()
+    {
+        const TestCipher cipher = Encipher(shortText, 15, 1);
+        const solver::Suggestion suggestion =
+            solver::Suggest(cipher.Problem, *model_, nullptr, deterministic(8));
+        QVERIFY(suggestion.Ok);
+        for (int s : std::set<int>(cipher.Problem.Symbols.begin(), cipher.Problem.Symbols.end())) {
+            const solver::SymbolSuggestion &symbol = suggestion.Symbols[size_t(s)];
+            QVERIFY(symbol.Alternatives[0] != symbol.Letter);
+            QVERIFY(symbol.Alternatives[1] != symbol.Letter);
+            QVERIFY(symbol.Alternatives[0] != symbol.Alternatives[1]);
+            QVERIFY(symbol.AlternativeConfidence[0] >= symbol.AlternativeConfidence[1]);
+            QVERIFY(symbol.Confidence + symbol.AlternativeConfidence[0] + symbol.AlternativeConfidence[1]
+                    <= 1 + 1e-9);
+        }
+    }
+
+    void cancelledSearchGivesNoSuggestion()
+    {
+        const TestCipher cipher = Encipher(longText, 1, 0);
+        std::atomic<bool> cancel{true};
+        solver::Options options = deterministic(64);
+        options.Cancel = &cancel;
+        const solver::Suggestion suggestion = solver::Suggest(cipher.Problem, *model_, nullptr, options);
+        QVERIFY(!suggestion.Ok);
+        QVERIFY(!suggestion.Error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSuggester)
+#include "tst_suggester.moc"

@@ -1,0 +1,770 @@
+#!/usr/bin/env python3
+"""Builds the Hungarian language data of the key suggestion (app/nyelv/).
+
+Reads Hungarian running text that ships in Debian 12 packages (message catalogues, the
+LibreOffice help, Firefox's language pack, the Hungarian manual pages, Qt's translations),
+folds it to the contest alphabet, counts letter n-grams and words, smooths the counts with
+interpolated modified Kneser-Ney and writes:
+
+  hu.ngram  unigram, dense 4-gram and pruned 5-gram log2 probabilities, 8-bit quantised
+  hu.words  folded words with their counts, most frequent first
+
+Every input is a pinned package version checked against its SHA-256, documents are sorted
+before anything is counted and every float is rounded the same way, so the same inputs give
+the same bytes. A tenth of the documents (chosen by a hash of their name) is kept out of
+the counts and used to measure the model's cross-entropy, which is printed at the end.
+
+Usage: python3 tools/make_language_data.py [--out app/nyelv] [--work DIR] [--debs DIR]
+  --debs  a folder that already holds the pinned .deb files (otherwise apt-get download
+          fetches them into the work folder; apt needs the bookworm and bookworm-security
+          lists, or snapshot.debian.org for versions the mirror no longer carries).
+"""
+
+import argparse
+import glob
+import gzip
+import hashlib
+import html
+import html.parser
+import math
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import zipfile
+import zlib
+
+# --- The inputs --------------------------------------------------------------------------
+# (package, version, sha256 of the .deb, licence of the Hungarian text, what to read)
+# Left out on purpose: libreoffice-help-hu (MPL-2.0 too, and by far the largest Hungarian
+# text in Debian), because its technical prose made the model worse on everyday text
+# (cross-entropy of tools/nyelv/meresi_szoveg.txt 3.16 bits per symbol with it, 3.03 without);
+# GFDL and CC-BY-SA texts (gimp-help-hu, lilypond-doc-hu, GNOME help, parts of supertux);
+# GPL-2-only texts (tuxpaint-stamps-default); texts without a clear licence (pingus-data).
+SOURCES = [
+    ("libreoffice-l10n-hu", "4:7.4.7-1+deb12u14",
+     "7ac64e0f68d110ee8fcb7bfd17d0ebbcaebfb02b6f2a9ab7fa5d66fa7481f70b", "MPL-2.0", "mo"),
+    ("firefox-esr-l10n-hu", "153.9.0esr-1~deb12u1",
+     "e54aa306271ad148338c36a83d49c585b14576516a4bfe9d10e7b9e8a308beab", "MPL-2.0", "xpi"),
+    ("manpages-hu", "1:4.18.1-1",
+     "f4f4556a25194958d08fe9c87c946294a1ad4bd2b265bdc71d9ae1883e5ea2cf", "GPL-3+", "man"),
+    ("qt6-translations-l10n", "6.4.2-1",
+     "00e182aa8595fbdeb588bb28cb6e0e60e1f058c034a12bc96b98da370c2b9e3d", "GPL-3 with Qt-1.0 exception", "qm"),
+    ("wesnoth-1.16-data", "1:1.16.9-1",
+     "1012b964bd412a6770685e3324ae3b61e176caff7846192d1ee63d55cd621e26", "GPL-2+", "wesnoth"),
+    ("widelands-data", "2:1.1-3",
+     "0e23d645b15bcfb9e3bcae0de9bc1bdfa75a6ecb36b2e449759d6eb0b4bbd8fb", "GPL-2+", "mo"),
+    ("warzone2100-data", "4.3.3-3",
+     "53ad292569e0bf9d16de1642d13629f29ed5dfb68896787e4c65ac60edc07d3d", "GPL-2+", "mo"),
+    ("gcompris-qt-data", "3.1-2",
+     "e9cf06ab2105529068df73085784e835d2ff03f870d2a8091f09125d40abac9f", "GPL-3+", "qm"),
+    ("tuxpaint-data", "1:0.9.28-sdl2-1",
+     "f5d0de8f9a70d2efc1241d19f26168cb8bf279f1b77abd3631e7a1a55c40e5e5", "GPL-2+", "mo"),
+    ("freeciv-data", "3.0.6-1+deb12u1",
+     "278bed022b87408ca9923aa727bef3d6c97875c811723e93ff95dded1b9b76b2", "GPL-2+", "mo"),
+    ("thunderbird-l10n-hu", "1:153.9.0esr-1~deb12u1",
+     "7cd49e85a9e0195313150503524cd484213742ed16ff12c76e22d9843c303b78", "MPL-2.0 or GPL-2 or LGPL-2.1", "xpi"),
+    ("bash", "5.2.15-2+b13",
+     "82130bb6a560cd2a7234d8018baf73f188f5dd56413d5aa0accc987b2197a6a1", "GPL-3+", "mo"),
+    ("coreutils", "9.1-1",
+     "61038f857e346e8500adf53a2a0a20859f4d3a3b51570cc876b153a2d51a3091", "GPL-3+", "mo"),
+    ("diffutils", "1:3.8-4",
+     "8bdfedc14c1035e3750e9f055ac9c1ecd9b5d05d9e6dc6466c4e9237eef407dd", "GPL-3+", "mo"),
+    ("findutils", "4.9.0-4",
+     "5dd86bd0af4aa73f067dfd6b8339dd868f2dd84056aa79db29d1206d4fbc5e04", "GPL-3+", "mo"),
+    ("grep", "3.8-5",
+     "3264acea728df3c48a54f20e9291b965130e306b9d00adac76647049da7196df", "GPL-3+", "mo"),
+    ("sed", "4.9-1+deb12u1",
+     "fd557efeee8aae4619c2cb7f68aadccb804322ad4a99ab048aaae5901d253885", "GPL-3+", "mo"),
+    ("tar", "1.34+dfsg-1.2+deb12u1",
+     "24fb92e98c2969171f81a8b589263d705f6b1670f95d121cd74c810d4605acc3", "GPL-3+", "mo"),
+    ("wget", "1.21.3-1+deb12u1",
+     "b389052d1d8a8cacec4f0380d9ee54e8082bfbebe374299be95b5286c9380f80", "GPL-3+", "mo"),
+    ("gnupg-l10n", "2.2.40-1.1+deb12u2",
+     "c985452d06cc7b3b1044cd1eb3f2acac773836d34cafb35b5a4bebae02c1caa0", "GPL-3+", "mo"),
+    ("binutils-common", "2.40-2",
+     "ab314134f43a0891a48f69a9bc33d825da748fa5e0ba2bebb7a5c491b026f1a0", "GPL-3+", "mo"),
+    ("gettext-base", "0.21-12",
+     "5cb39c7acc7125e677ec98d0426a987daf0ce062f749f2a9421b2511f6dd5ab7", "GPL-3+", "mo"),
+    ("man-db", "2.11.2-2",
+     "4134d16ea0233ebe78b2d1d271194fcf49a69eb2850421b0f3d76055e221fcea", "GPL-2+", "mo"),
+    ("adduser", "3.134",
+     "c24fe4eb8e60d8632d72ed104cce7c92cff200847c897dc8ba764b6c47b519e0", "GPL-2+", "mo"),
+    ("psmisc", "23.6-1",
+     "9d02f654bdf280a6622a9b1371f7a1fa44546702d11991e438558bc259df7b69", "GPL-2+", "mo"),
+    ("packagekit", "1.2.6-5+deb12u1",
+     "8e4c1b45cb33b5d8320f0c1d2323b707d5c8490d9bf0b186c40f96502870fef7", "GPL-2+", "mo"),
+    ("libc-l10n", "2.36-9+deb12u15",
+     "ac1ae9f844ef59bd7de6ff69713a470cd4302fcc1d81f4627b67ef5f49c1239c", "LGPL-2.1+", "mo"),
+    ("systemd", "252.39-1~deb12u2",
+     "286f879c537bfba92e59d580c075ad20ab49020244c79634656850a306dd462b", "LGPL-2.1+", "mo"),
+    ("libglib2.0-data", "2.74.6-2+deb12u9",
+     "d98434e097009dedd2f2382c48b7debab5b14261966c0e0506a991b2496bea5f", "LGPL-2.1+", "mo"),
+    ("libgtk2.0-common", "2.24.33-2+deb12u1",
+     "f55a9800d3721b1de246e4bfaf94a63ca50efdfa49eb5fa2362ed4fa79258299", "LGPL-2+", "mo"),
+    ("appstream", "0.16.1-2+b1",
+     "9005b7220c312d9c4807fd7e97810ae93436fdf09a9e9de997d43006186c9de5", "LGPL-2.1+", "mo"),
+    ("polkitd", "122-3",
+     "82b020e1dadb4f575a4a106d1f33368b8c5d322f98641259ecd577b7f7a1308e", "LGPL-2.0+", "mo"),
+]
+
+MAGIC_NGRAM = b"TKNGRAM\x1a"
+MAGIC_WORDS = b"TKWORDS\x1a"
+FORMAT_VERSION = 1
+
+# The palette order of the program: 30 letters, then "." and ",".
+ALPHABET = "aábcdeéfghijklmnoöpqrstuüvwxyz.,"
+GAP = 32
+S = 33
+LETTER_INDEX = {ch: k for k, ch in enumerate(ALPHABET)}
+
+# Sources whose text is far from the everyday prose of a cipher: only one document in N of
+# them is read, so that they add words and letter pairs without setting the tone.
+SHARE = {}
+
+FIVE_GRAM_MIN_COUNT = 2
+WORD_MIN_COUNT = 2
+HELD_OUT_SHARE = 10   # one document in ten
+
+
+# --- Folding (the same rule as solver::FoldToContest) ------------------------------------
+WRAPPERS = set("\"'()[]{}<>\u2013\u2014\u201e\u201d\u201c\u2018\u2019\u201a\u00ab\u00bb\u2039\u203a")
+ACCENTS = {"í": "i", "ó": "o", "ő": "ö", "ú": "u", "ű": "ü"}
+
+
+def fold_letter(c):
+    if c in "!?.\u2026":
+        return "."
+    if c in ";:,":
+        return ","
+    lower = c.lower()
+    if len(lower) != 1:
+        return ""
+    lower = ACCENTS.get(lower, lower)
+    if lower in LETTER_INDEX and lower not in ".,":
+        return lower
+    return ""
+
+
+def is_mark(f):
+    return f in (".", ",")
+
+
+def fold_to_contest(text):
+    kept = []
+    for word in text.split():
+        begin, end = 0, len(word)
+        while begin < end and (word[begin] in WRAPPERS or is_mark(fold_letter(word[begin]))):
+            begin += 1
+        mark = ""
+        while end > begin and (word[end - 1] in WRAPPERS or is_mark(fold_letter(word[end - 1]))):
+            f = fold_letter(word[end - 1])
+            if is_mark(f):
+                mark = f
+            end -= 1
+        if begin == end:
+            continue
+        core = []
+        fits = True
+        for c in word[begin:end]:
+            f = fold_letter(c)
+            if not f or is_mark(f):
+                fits = False
+                break
+            core.append(f)
+        if not fits:
+            continue
+        kept.append("".join(core) + mark)
+    return " ".join(kept)
+
+
+# --- Readers of the package contents ------------------------------------------------------
+def read_mo(data):
+    """The translated strings of a gettext catalogue (plural forms split)."""
+    if len(data) < 28:
+        return []
+    magic = struct.unpack("<I", data[:4])[0]
+    order = "<" if magic == 0x950412DE else ">" if magic == 0xDE120495 else None
+    if order is None:
+        return []
+    _, count, _, trans_offset = struct.unpack(order + "4I", data[4:20])
+    out = []
+    charset = "utf-8"
+    for k in range(count):
+        length, offset = struct.unpack(order + "2I", data[trans_offset + 8 * k: trans_offset + 8 * k + 8])
+        raw = data[offset: offset + length]
+        if k == 0 and b"charset=" in raw:
+            m = re.search(rb"charset=([A-Za-z0-9_-]+)", raw)
+            if m:
+                charset = m.group(1).decode("ascii")
+            continue
+        for piece in raw.split(b"\0"):
+            try:
+                out.append(piece.decode(charset))
+            except (UnicodeDecodeError, LookupError):
+                pass
+    return out
+
+
+def read_qm(data):
+    """The translations of a Qt .qm file: the messages section's Translation records."""
+    if len(data) < 16 or data[:16] != bytes.fromhex("3CB86418CAEF9C95CD211CBF60A1BDDD"):
+        return []
+    out = []
+    pos = 16
+    while pos + 5 <= len(data):
+        tag = data[pos]
+        length = struct.unpack(">I", data[pos + 1: pos + 5])[0]
+        body = data[pos + 5: pos + 5 + length]
+        pos += 5 + length
+        if tag != 0x69:   # the messages section
+            continue
+        m = 0
+        while m < len(body):
+            t = body[m]
+            m += 1
+            if t == 1:            # end of a message
+                continue
+            if t == 5:            # obsolete: a 4-byte hash
+                m += 4
+                continue
+            if t == 9:            # obsolete: no payload
+                continue
+            if m + 4 > len(body):
+                break
+            n = struct.unpack(">I", body[m: m + 4])[0]
+            m += 4
+            if n == 0xFFFFFFFF:
+                continue
+            chunk = body[m: m + n]
+            m += n
+            if t == 3:            # translation, UTF-16 big-endian
+                try:
+                    out.append(chunk.decode("utf-16-be"))
+                except UnicodeDecodeError:
+                    pass
+    return out
+
+
+class TextOfHtml(html.parser.HTMLParser):
+    BLOCKS = {"p", "div", "h1", "h2", "h3", "h4", "h5", "h6", "li", "td", "th", "tr", "br",
+              "table", "ul", "ol", "title", "dt", "dd"}
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.parts = []
+        self.skip = 0
+
+    def handle_starttag(self, tag, attrs):
+        if tag in ("script", "style", "code", "pre"):
+            self.skip += 1
+        if tag in self.BLOCKS:
+            self.parts.append("\n")
+
+    def handle_endtag(self, tag):
+        if tag in ("script", "style", "code", "pre") and self.skip:
+            self.skip -= 1
+        if tag in self.BLOCKS:
+            self.parts.append("\n")
+
+    def handle_data(self, data):
+        if not self.skip:
+            self.parts.append(data)
+
+
+def read_html(data):
+    parser = TextOfHtml()
+    parser.feed(data.decode("utf-8", "replace"))
+    parser.close()
+    return [line for line in "".join(parser.parts).split("\n") if line.strip()]
+
+
+def read_ftl(text):
+    """Fluent: the values of messages and attributes, placeables left out."""
+    out = []
+    for line in text.splitlines():
+        if not line.strip() or line.lstrip().startswith("#"):
+            continue
+        m = re.match(r"^\s*(?:[\w.-]+\s*=|\.[\w-]+\s*=)?\s*(.*)$", line)
+        value = m.group(1) if m else line
+        value = re.sub(r"\{[^{}]*\}", " ", value)
+        value = value.replace("*[", " ").replace("[", " ").replace("]", " ")
+        out.append(value)
+    return out
+
+
+def read_properties(text):
+    out = []
+    for line in text.splitlines():
+        if "=" not in line or line.lstrip().startswith("#"):
+            continue
+        value = line.split("=", 1)[1]
+        value = re.sub(r"%\S+|\$\w+|&\w+;|\\u[0-9a-fA-F]{4}", " ", value)
+        out.extend(value.split(";"))
+    return out
+
+
+def read_troff(text):
+    out = []
+    for line in text.splitlines():
+        if line.startswith(".\\\"") or line.startswith("'\\\""):
+            continue
+        if line.startswith(".") or line.startswith("'"):
+            m = re.match(r"^[.'](\w+)\s*(.*)$", line)
+            if not m or m.group(1) not in ("B", "I", "BI", "IB", "BR", "RB", "IR", "RI", "SH", "SS"):
+                continue
+            line = m.group(2).replace('"', " ")
+        line = re.sub(r"\\f[BIRP]|\\f\(..|\\f\[[^\]]*\]", "", line)
+        line = re.sub(r"\\\(..|\\\[[^\]]*\]|\\\*\(..|\\\*.|\\s[-+]?\d|\\[&|^%:]", "", line)
+        line = line.replace("\\-", "-").replace("\\e", "\\")
+        out.append(line)
+    return out
+
+
+# The marks of UI texts: accelerators and the placeholders of format strings.
+UI_NOISE = re.compile(r"%[-#0-9.*]*[a-zA-Z]+|%\([^)]*\)[a-z]|\$\{[^}]*\}|\$\w+|<[^>]*>|\{[^}]*\}|\\n|\\t")
+
+
+def clean_ui(text):
+    text = UI_NOISE.sub(" ", text)
+    text = text.replace("~", "").replace("&", "").replace("_", "")
+    return text
+
+
+def documents_of(kind, root, package):
+    """(document name, list of texts) of one unpacked package."""
+    docs = []
+    if kind == "mo":
+        for path in sorted(glob.glob(os.path.join(root, "**", "hu", "LC_MESSAGES", "*.mo"), recursive=True)):
+            with open(path, "rb") as f:
+                texts = [clean_ui(t) for t in read_mo(f.read())]
+            docs.append((package + ":" + os.path.relpath(path, root), texts))
+    elif kind == "wesnoth":
+        docs = documents_of("mo", root, package)
+        for path in sorted(glob.glob(os.path.join(root, "usr/share/doc/*/manual.hu.html"))):
+            with open(path, "rb") as f:
+                docs.append((package + ":" + os.path.relpath(path, root), read_html(f.read())))
+    elif kind == "qm":
+        for path in sorted(glob.glob(os.path.join(root, "usr/share/**/*_hu.qm"), recursive=True)):
+            with open(path, "rb") as f:
+                texts = [clean_ui(t) for t in read_qm(f.read())]
+            docs.append((package + ":" + os.path.relpath(path, root), texts))
+    elif kind == "xpi":
+        for path in sorted(glob.glob(os.path.join(root, "**", "*.xpi"), recursive=True)):
+            with zipfile.ZipFile(path) as z:
+                for name in sorted(z.namelist()):
+                    raw = z.read(name).decode("utf-8", "replace")
+                    if name.endswith(".ftl"):
+                        texts = read_ftl(raw)
+                    elif name.endswith(".properties"):
+                        texts = read_properties(raw)
+                    else:
+                        continue
+                    docs.append((package + ":" + name, [clean_ui(t) for t in texts]))
+    elif kind == "man":
+        for path in sorted(glob.glob(os.path.join(root, "usr/share/man/hu/**/*.gz"), recursive=True)):
+            with gzip.open(path, "rb") as f:
+                docs.append((package + ":" + os.path.relpath(path, root),
+                             read_troff(f.read().decode("utf-8", "replace"))))
+    return docs
+
+
+# --- Fetching -----------------------------------------------------------------------------
+def deb_name(package, version):
+    return "%s_%s_" % (package, version.replace(":", "%3a"))
+
+
+def fetch(debs, work):
+    paths = {}
+    for package, version, digest, _, _ in SOURCES:
+        prefix = deb_name(package, version)
+        found = sorted(glob.glob(os.path.join(debs, prefix + "*.deb")))
+        if not found:
+            subprocess.run(["apt-get", "download", "%s=%s" % (package, version)], cwd=debs, check=True)
+            found = sorted(glob.glob(os.path.join(debs, prefix + "*.deb")))
+        path = found[0]
+        with open(path, "rb") as f:
+            actual = hashlib.sha256(f.read()).hexdigest()
+        if digest and actual != digest:
+            sys.exit("%s: SHA-256 %s, expected %s" % (path, actual, digest))
+        paths[package] = (path, actual)
+    return paths
+
+
+def unpack(path, work, package):
+    root = os.path.join(work, "x", package)
+    if not os.path.isdir(root):
+        os.makedirs(root)
+        subprocess.run(["dpkg-deb", "-x", path, root], check=True)
+    return root
+
+
+# --- Counting and smoothing -----------------------------------------------------------------
+def symbols_of(folded):
+    """The symbol stream of one folded segment, with the gap between words."""
+    out = []
+    for word in folded.split(" "):
+        out.extend(LETTER_INDEX[c] for c in word)
+        out.append(GAP)
+    return out
+
+
+def count_ngrams(stream, order):
+    counts = {}
+    for k in range(len(stream) - order + 1):
+        key = tuple(stream[k: k + order])
+        counts[key] = counts.get(key, 0) + 1
+    return counts
+
+
+def discounts(counts):
+    n = [0, 0, 0, 0, 0]
+    for c in counts.values():
+        if c <= 4:
+            n[c] += 1
+    if not n[1] or not n[2] or not n[3] or not n[4]:
+        return (0.5, 1.0, 1.5)
+    y = n[1] / (n[1] + 2 * n[2])
+    return (max(0.05, 1 - 2 * y * n[2] / n[1]), max(0.05, 2 - 3 * y * n[3] / n[2]),
+            max(0.05, 3 - 4 * y * n[4] / n[3]))
+
+
+def continuation(counts_higher):
+    """N1+(. w): in how many left contexts each lower n-gram follows."""
+    out = {}
+    for key in counts_higher:
+        low = key[1:]
+        out[low] = out.get(low, 0) + 1
+    return out
+
+
+class KneserNey:
+    """Interpolated modified Kneser-Ney over the 33 symbols, highest order `order`."""
+
+    def __init__(self, stream, order):
+        self.order = order
+        raw = count_ngrams(stream, order)
+        self.levels = {order: raw}
+        for n in range(order - 1, 0, -1):
+            self.levels[n] = continuation(self.levels[n + 1])
+        self.d = {n: discounts(self.levels[n]) for n in self.levels}
+        # per context: total, and the N1, N2, N3+ of its followers
+        self.ctx = {}
+        for n, counts in self.levels.items():
+            table = {}
+            for key, c in counts.items():
+                h = key[:-1]
+                entry = table.setdefault(h, [0, 0, 0, 0])
+                entry[0] += c
+                entry[min(c, 3)] += 1
+            self.ctx[n] = table
+        self.cache = {}
+
+    def disc(self, n, c):
+        return 0.0 if c == 0 else self.d[n][min(c, 3) - 1]
+
+    def prob(self, history, w):
+        """P(w | history) with len(history) < order."""
+        n = len(history) + 1
+        key = (history, w)
+        if key in self.cache:
+            return self.cache[key]
+        if n == 1:
+            lower = 1.0 / S
+        else:
+            lower = self.prob(history[1:], w)
+        entry = self.ctx[n].get(history)
+        if entry is None:
+            p = lower
+        else:
+            total, n1, n2, n3 = entry
+            c = self.levels[n].get(history + (w,), 0)
+            d1, d2, d3 = self.d[n]
+            gamma = (d1 * n1 + d2 * n2 + d3 * n3) / total
+            p = max(c - self.disc(n, c), 0.0) / total + gamma * lower
+        if n < self.order:
+            self.cache[key] = p
+        return p
+
+
+def quantiser(values):
+    """256 levels, uniform in log2 from 0 down to the lowest value."""
+    lowest = min(values)
+    step = float(struct.unpack("<f", struct.pack("<f", -lowest / 255.0))[0])
+    decode = [struct.unpack("<f", struct.pack("<f", -k * step))[0] for k in range(256)]
+    return step, decode
+
+
+def quantise(value, step):
+    return max(0, min(255, int(round(-value / step))))
+
+
+def f32(x):
+    return struct.unpack("<f", struct.pack("<f", x))[0]
+
+
+def build_model(stream):
+    kn4 = KneserNey(stream, 4)
+    log1 = [math.log2(kn4.prob((), x)) for x in range(S)]
+    log4 = [0.0] * (S ** 4)
+    p4 = [0.0] * (S ** 4)
+    for a in range(S):
+        for b in range(S):
+            for c in range(S):
+                base = ((a * S + b) * S + c) * S
+                h = (a, b, c)
+                for d in range(S):
+                    p = kn4.prob(h, d)
+                    p4[base + d] = p
+                    log4[base + d] = math.log2(p)
+    step4, decode4 = quantiser(log4)
+    table4 = bytes(quantise(v, step4) for v in log4)
+
+    # The 5-gram: its own interpolated Kneser-Ney (whose lower orders use continuation
+    # counts), pruned to the 5-grams seen often enough. The rest of each context's mass
+    # goes to the dense 4-gram table through a back-off weight, so that every
+    # distribution still sums to one.
+    kn5 = KneserNey(stream, 5)
+    d5 = kn5.d[5]
+    kept = {}
+    for key, c in kn5.levels[5].items():
+        if c >= FIVE_GRAM_MIN_COUNT:
+            kept[key] = kn5.prob(key[:4], key[4])
+    by_context = {}
+    for key, p in kept.items():
+        by_context.setdefault(key[:4], []).append((key[4], p))
+    keys5 = sorted(kept)
+    step5, decode5 = quantiser([math.log2(kept[k]) for k in keys5] or [-1.0])
+    backoff = []
+    for h in sorted(by_context):
+        entries = by_context[h]
+        mass5 = sum(p for _, p in entries)
+        mass4 = sum(p4[((h[1] * S + h[2]) * S + h[3]) * S + e] for e, _ in entries)
+        rest5, rest4 = max(1.0 - mass5, 1e-12), max(1.0 - mass4, 1e-12)
+        backoff.append((h, f32(math.log2(rest5 / rest4))))
+    return {
+        "log1": [f32(v) for v in log1], "decode4": decode4, "table4": table4,
+        "decode5": decode5,
+        "keys5": [index5(k) for k in keys5],
+        "values5": bytes(quantise(math.log2(kept[k]), step5) for k in keys5),
+        "backoff": [(index4(h), w) for h, w in backoff],
+        "d4": kn4.d[4], "d5": d5,
+    }
+
+
+def index4(h):
+    return ((h[0] * S + h[1]) * S + h[2]) * S + h[3]
+
+
+def index5(k):
+    return (((k[0] * S + k[1]) * S + k[2]) * S + k[3]) * S + k[4]
+
+
+# --- Writing --------------------------------------------------------------------------------
+def alphabet_bytes():
+    return ALPHABET.encode("utf-16-le")
+
+
+def write_ngram(model, path):
+    out = bytearray()
+    out += MAGIC_NGRAM
+    out += struct.pack("<HH", FORMAT_VERSION, S)
+    out += alphabet_bytes()
+    out += struct.pack("<33f", *model["log1"])
+    out += struct.pack("<256f", *model["decode4"])
+    out += model["table4"]
+    out += struct.pack("<256f", *model["decode5"])
+    out += struct.pack("<I", len(model["keys5"]))
+    out += struct.pack("<%dI" % len(model["keys5"]), *model["keys5"])
+    out += model["values5"]
+    out += struct.pack("<I", len(model["backoff"]))
+    out += struct.pack("<%dI" % len(model["backoff"]), *[k for k, _ in model["backoff"]])
+    out += struct.pack("<%df" % len(model["backoff"]), *[w for _, w in model["backoff"]])
+    out += struct.pack("<I", zlib.crc32(bytes(out)) & 0xFFFFFFFF)
+    with open(path, "wb") as f:
+        f.write(out)
+    return len(out)
+
+
+def write_words(words, path):
+    out = bytearray()
+    out += MAGIC_WORDS
+    out += struct.pack("<HH", FORMAT_VERSION, S)
+    out += alphabet_bytes()
+    out += struct.pack("<I", len(words))
+    for word, count in words:
+        out += struct.pack("<B", len(word))
+        out += bytes(LETTER_INDEX[c] for c in word)
+        out += struct.pack("<I", count)
+    out += struct.pack("<I", zlib.crc32(bytes(out)) & 0xFFFFFFFF)
+    with open(path, "wb") as f:
+        f.write(out)
+    return len(out)
+
+
+# --- Measuring --------------------------------------------------------------------------------
+def cross_entropy(model, stream):
+    """Bits per predicted symbol of the quantised 4-gram and 5-gram models."""
+    decode4, table4 = model["decode4"], model["table4"]
+    keys5 = dict(zip(model["keys5"], model["values5"]))
+    backoff = dict(model["backoff"])
+    decode5 = model["decode5"]
+    bits4 = bits5 = 0.0
+    n = 0
+    letters = 0
+    letter_bits4 = letter_bits5 = 0.0
+    for k in range(4, len(stream)):
+        a, b, c, d, e = stream[k - 4: k + 1]
+        v4 = decode4[table4[((b * S + c) * S + d) * S + e]]
+        i5 = (((a * S + b) * S + c) * S + d) * S + e
+        if i5 in keys5:
+            v5 = decode5[keys5[i5]]
+        else:
+            v5 = backoff.get(((a * S + b) * S + c) * S + d, 0.0) + v4
+        bits4 -= v4
+        bits5 -= v5
+        n += 1
+        if e != GAP:
+            letters += 1
+            letter_bits4 -= v4
+            letter_bits5 -= v5
+    return bits4 / n, bits5 / n, letter_bits4 / letters, letter_bits5 / letters, n
+
+
+def write_records(path, per_source, figures, symbols, grams5, words, size_ngram, size_words):
+    """FORRASOK.md: every source with its version, checksum and licence, and the figures."""
+    lines = [
+        "# A nyelvi adatok forrásai",
+        "",
+        "A `hu.ngram` és a `hu.words` fájlt a `tools/make_language_data.py` készíti az alábbi",
+        "Debian 12 csomagok magyar szövegéből (a fájl maga is ezt a táblázatot írja). Minden",
+        "forrás licence összeegyeztethető a program GPL-3.0-or-later licencével; GFDL és",
+        "CC-BY-SA szöveg nincs köztük.",
+        "",
+        "| Csomag | Változat | Licenc | Betű a tanítószövegben | SHA-256 |",
+        "|---|---|---|---:|---|",
+    ]
+    for package, version, digest, licence, letters in per_source:
+        lines.append("| %s | %s | %s | %d | `%s` |" % (package, version, licence, letters, digest))
+    lines += [
+        "",
+        "Egy forrás dokumentumainak tizedét (a név CRC-32-je szerint) a program nem tanulja,",
+        "hanem a modell mérésére tartja félre; ezért mutat néhány egyfájlos csomag 0 betűt.",
+        "",
+        "Tanítószöveg: %d jel (betűk és szóközök). Megtartott 5-gramok: %d (legalább %d előfordulás)."
+        % (symbols, grams5, FIVE_GRAM_MIN_COUNT),
+        "Szólista: %d szó (legalább %d előfordulás). Fájlméret: hu.ngram %d bájt, hu.words %d bájt."
+        % (words, WORD_MIN_COUNT, size_ngram, size_words),
+        "",
+        "Kereszt-entrópia (bit/jel, a 8 bites táblákkal; zárójelben bit/betű, a szóközök nélkül):",
+        "",
+        "| Szöveg | Jelek | 4-gram | 5-gram |",
+        "|---|---:|---:|---:|",
+    ]
+    names = {"held": "félretett dokumentumok (a források tizede)",
+             "everyday": "tools/nyelv/meresi_szoveg.txt (saját hétköznapi szöveg)"}
+    for key in ("held", "everyday"):
+        if key in figures:
+            h4, h5, l4, l5, n = figures[key]
+            lines.append("| %s | %d | %.3f (%.3f) | %.3f (%.3f) |" % (names[key], n, h4, l4, h5, l5))
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser.add_argument("--out", default=os.path.join(here, "..", "app", "nyelv"))
+    parser.add_argument("--work", default=None)
+    parser.add_argument("--debs", default=None)
+    parser.add_argument("--leave-out", action="append", default=[],
+                        help="a package to leave out (for measuring what each source brings)")
+    parser.add_argument("--share", action="append", default=[],
+                        help="PACKAGE=N: read one document in N of a package (for measuring)")
+    parser.add_argument("--evaluate", default=os.path.join(here, "nyelv", "meresi_szoveg.txt"),
+                        help="also measure the cross-entropy on this UTF-8 text (never counted)")
+    args = parser.parse_args()
+    work = args.work or tempfile.mkdtemp(prefix="nyelv-")
+    debs = args.debs or os.path.join(work, "debs")
+    os.makedirs(debs, exist_ok=True)
+    os.makedirs(args.out, exist_ok=True)
+
+    for item in args.share:
+        package, n = item.split("=")
+        SHARE[package] = int(n)
+    fetched = fetch(debs, work)
+    train_segments, held_segments = [], []
+    seen = set()
+    per_source = []
+    for package, version, _, licence, kind in SOURCES:
+        if package in args.leave_out:
+            continue
+        root = unpack(fetched[package][0], work, package)
+        letters = 0
+        share = SHARE.get(package, 1)
+        for name, texts in documents_of(kind, root, package):
+            if share > 1 and zlib.crc32(("share:" + name).encode("utf-8")) % share != 0:
+                continue
+            held = zlib.crc32(name.encode("utf-8")) % HELD_OUT_SHARE == 0
+            for text in texts:
+                folded = fold_to_contest(text)
+                if not folded or folded in seen:
+                    continue
+                seen.add(folded)
+                (held_segments if held else train_segments).append(folded)
+                if not held:
+                    letters += sum(1 for ch in folded if ch != " ")
+        per_source.append((package, version, fetched[package][1], licence, letters))
+
+    train = []
+    for seg in train_segments:
+        train.extend(symbols_of(seg))
+    held = [GAP]
+    for seg in held_segments:
+        held.extend(symbols_of(seg))
+    train = [GAP] + train
+
+    model = build_model(train)
+    size_ngram = write_ngram(model, os.path.join(args.out, "hu.ngram"))
+
+    words = {}
+    for seg in train_segments:
+        for w in seg.split(" "):
+            w = w.rstrip(".,")
+            if w:
+                words[w] = words.get(w, 0) + 1
+    kept_words = sorted(((w, c) for w, c in words.items() if c >= WORD_MIN_COUNT and len(w) <= 255),
+                        key=lambda wc: (-wc[1], [LETTER_INDEX[ch] for ch in wc[0]]))
+    size_words = write_words(kept_words, os.path.join(args.out, "hu.words"))
+
+    h4, h5, l4, l5, n = cross_entropy(model, held)
+    figures = {"held": (h4, h5, l4, l5, n)}
+    print("training symbols: %d, held-out symbols: %d" % (len(train), n))
+    for package, version, digest, licence, letters in per_source:
+        print("  %-24s %-24s %-28s %9d letters  sha256 %s" % (package, version, licence, letters, digest))
+    print("4-gram discounts %s, 5-gram discounts %s" % (
+        ", ".join("%.3f" % d for d in model["d4"]), ", ".join("%.3f" % d for d in model["d5"])))
+    print("5-grams kept: %d, contexts with a back-off weight: %d" % (len(model["keys5"]), len(model["backoff"])))
+    print("words: %d" % len(kept_words))
+    print("hu.ngram %d bytes, hu.words %d bytes" % (size_ngram, size_words))
+    print("held-out cross-entropy, bits per symbol: 4-gram %.4f, 5-gram %.4f" % (h4, h5))
+    print("held-out cross-entropy, bits per letter (gaps not counted): 4-gram %.4f, 5-gram %.4f" % (l4, l5))
+    if args.evaluate:
+        with open(args.evaluate, encoding="utf-8") as f:
+            text = [GAP]
+            for line in f.read().split("\n\n"):
+                folded = fold_to_contest(line)
+                if folded:
+                    text.extend(symbols_of(folded))
+        h4, h5, l4, l5, n = cross_entropy(model, text)
+        figures["everyday"] = (h4, h5, l4, l5, n)
+        print("%s (%d symbols), bits per symbol: 4-gram %.4f, 5-gram %.4f; per letter: %.4f, %.4f" % (
+            os.path.basename(args.evaluate), n, h4, h5, l4, l5))
+    write_records(os.path.join(args.out, "FORRASOK.md"), per_source, figures, len(train),
+                  len(model["keys5"]), len(kept_words), size_ngram, size_words)
+
+
+if __name__ == "__main__":
+    main()
