@@ -212,6 +212,10 @@ LetterClick Puzzle::ClickLetter(int code)
             return LetterClick::Refused;
         show = true;
     } else if (current == letter) {
+        // The suggested letter given again is the user agreeing with it: it stays,
+        // now as the user's own.
+        if (ConfirmSuggestedLetter(Cells[SelectedCell].Symbol))
+            return LetterClick::Done;
         show = false;
     } else {
         if (inUse[place])

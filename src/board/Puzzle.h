@@ -103,6 +103,8 @@ public:
     void UpdatePasswordCode();
 
     // --- Solving ----------------------------------------------------------------
+    // A palette letter for SelectedCell. Clicking a symbol's suggested letter again
+    // confirms it instead of taking it off.
     LetterClick ClickLetter(int code);
     // Switches the password mark of SelectedCell, repaints it and the code.
     void TogglePasswordOfSelectedCell();

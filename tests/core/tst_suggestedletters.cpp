@@ -137,8 +137,10 @@ void SuggestedLettersTest::marksFollowTheSteps_data()
                                                                     << "023";
     QTest::newRow("all confirmed") << "Seakt C" << "eaekat" << "-";
     QTest::newRow("a palette letter confirms its symbol") << "Seakt r1 =o" << "eoekot" << "023";
-    QTest::newRow("the same palette letter takes it off, unmarked") << "Seakt r4 =a" << "e-ek-t"
-                                                                    << "023";
+    QTest::newRow("the suggested letter clicked again is confirmed and stays") << "Seakt r4 =a"
+                                                                              << "eaekat" << "023";
+    QTest::newRow("a confirmed letter clicked again is taken off") << "Seakt r4 =a r1 =a"
+                                                                   << "e-ek-t" << "023";
     QTest::newRow("a refused palette letter leaves the mark") << "Seakt r1 =e" << "eaekat"
                                                               << "0123";
     QTest::newRow("undo of a confirmation brings the mark back") << "Seakt C u" << "eaekat"
