@@ -18,7 +18,7 @@ namespace {
 
 constexpr int Margin = 4;
 constexpr int HeadingHeight = 17;
-constexpr int ButtonWidth = 62;
+constexpr int ButtonWidth = 58;
 constexpr int BusyWidth = 40;
 constexpr int CandidateSpacing = 7;
 // The alternatives of a suggested letter, on the tile's second line.
@@ -102,6 +102,8 @@ void SymbolOverviewView::SetBusy(bool running)
     busy = running;
     busyBar->setVisible(running);
     suggestButton->setText(running ? QStringLiteral("Leállítás") : QStringLiteral("Javaslat"));
+    ++revision;   // the heading gives the bar its room
+    update();
     suggestButton->setToolTip(running ? QStringLiteral("Leállítja a javaslatot (Escape)")
                                       : QStringLiteral("Betűt javasol minden betű nélküli jelnek (F5)"));
 }
@@ -193,7 +195,9 @@ void SymbolOverviewView::Show(const board::SymbolOverview &overview,
 QRect SymbolOverviewView::HeadingRect() const
 {
     const QRect inside = contentsRect();
-    return QRect(inside.left() + Margin, inside.top() + 2, inside.width() - 2 * Margin,
+    // The right end belongs to the button and the busy bar beside it.
+    const int room = suggestButton ? ButtonWidth + 3 + (busy ? BusyWidth + 3 : 0) : 0;
+    return QRect(inside.left() + Margin, inside.top() + 2, inside.width() - 2 * Margin - room,
                  HeadingHeight - 3);
 }
 
@@ -367,9 +371,18 @@ void SymbolOverviewView::paintContents(QPainter &painter)
 {
     painter.fillRect(rect(), palette().color(QPalette::Window));
     drawFrame(&painter);
-    painter.setFont(pixelFont(font(), 12, true));
-    painter.setPen(shown.Complete() ? DoneInk : QColor(Qt::black));
-    painter.drawText(HeadingRect(), Qt::AlignLeft | Qt::AlignVCenter, shown.StatusText());
+    painter.setFont(pixelFont(font(), 11, true));
+    // Letters still to be confirmed are not a finished solution yet.
+    int suggested = 0;
+    for (const board::SymbolEntry &entry : shown.Entries)
+        suggested += entry.Suggested ? 1 : 0;
+    const QString status = suggested > 0
+        ? QStringLiteral("%1, %2 javasolt").arg(shown.ProgressText()).arg(suggested)
+        : shown.StatusText();
+    painter.setPen(shown.Complete() && suggested == 0 ? DoneInk : QColor(Qt::black));
+    const QRect heading = HeadingRect();
+    painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(status, Qt::ElideRight, heading.width()));
     paintCandidates(painter);
 
     const QRect area = listArea();

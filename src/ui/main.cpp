@@ -5,7 +5,9 @@
 #include "solver/SuggestCommand.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -13,6 +15,30 @@
 #include <cstdio>
 
 namespace {
+
+// Calls then once, after the window's first paint has finished.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(QWidget *window, std::function<void()> then)
+        : QObject(window), window(window), then(std::move(then))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window && event->type() == QEvent::Paint) {
+            window->removeEventFilter(this);
+            QTimer::singleShot(0, window, then);
+        }
+        return false;
+    }
+
+private:
+    QWidget *window;
+    std::function<void()> then;
+};
 
 // What the command line asks for.
 struct Arguments {
@@ -134,6 +160,9 @@ int main(int argc, char *argv[])
         const QRect available = screen->availableGeometry();
         window.move(available.center() - window.rect().center());
     }
+    // The language data and the dictionary are read in the background once the
+    // window is on the screen, so the key suggestion is ready when it is asked for.
+    new AfterFirstFrame(&window, [&window] { window.PrepareSuggestion(); });
     window.show();
     return app.exec();
 }
