@@ -77,9 +77,20 @@ struct SuggestionSession {
     std::optional<solver::Suggestion> Last;
     solver::Problem LastProblem;
     QString Note;
+    int NoteCell = -1;   // the note is about this selection and goes with it
     solver::WordList StoreWords;              // the store's words, kept up to date here
     bool StoreWordsTaken = false;
 };
+
+namespace {
+
+void SetNote(SuggestionSession &session, int cell, const QString &note)
+{
+    session.Note = note;
+    session.NoteCell = cell;
+}
+
+} // namespace
 
 void Form1::BuildSuggestion()
 {
@@ -179,10 +190,12 @@ void Form1::SuggestionArrived(const solver::Suggestion &suggestion, bool cancell
                             .arg(dataError),
                         SuggestionTitle);
     } else if (cancelled) {
-        suggestionSession->Note = QStringLiteral("A javaslat leállítva, a tábla nem változott.");
+        SetNote(*suggestionSession, puzzle.SelectedCell,
+                QStringLiteral("A javaslat leállítva, a tábla nem változott."));
     } else if (!sameProblem(problemOf(puzzle), suggestionSession->Running)) {
         // Half of it might no longer fit the letters the user has given since.
-        suggestionSession->Note = QStringLiteral("A tábla közben változott: a javaslat elmaradt.");
+        SetNote(*suggestionSession, puzzle.SelectedCell,
+                QStringLiteral("A tábla közben változott: a javaslat elmaradt."));
     } else if (!suggestion.Ok) {
         dialogs.Message(suggestion.Error, SuggestionTitle);
     } else {
@@ -235,7 +248,8 @@ void Form1::GiveAlternative(int symbol, QChar letter)
         return;
     puzzle.MouseMode = mouseMode;
     if (result == board::LetterClick::Refused) {
-        suggestionSession->Note = QStringLiteral("A(z) „%1” betű már egy másik jelé.").arg(letter);
+        SetNote(*suggestionSession, puzzle.SelectedCell,
+                QStringLiteral("A(z) „%1” betű már egy másik jelé.").arg(letter));
         ShowClash(code);
         MirrorCandidates();
     }
@@ -314,8 +328,10 @@ void Form1::GiveCandidate(const QString &word)
             if (cell.Symbol < 0 || cell.Symbol >= board::SymbolCount
                 || wanted[size_t(cell.Symbol)] == board::NoLetter) {
                 // The letter belongs to a symbol outside the word.
-                suggestionSession->Note =
-                    QStringLiteral("„%1”: a(z) „%2” betű már egy másik jelé.").arg(word).arg(cell.Letter);
+                SetNote(*suggestionSession, puzzle.SelectedCell,
+                        QStringLiteral("„%1”: a(z) „%2” betű már egy másik jelé.")
+                            .arg(word)
+                            .arg(cell.Letter));
                 ShowClash(codeOfLetter(cell.Letter));
                 MirrorCandidates();
                 return;
@@ -372,7 +388,15 @@ void Form1::MirrorCandidates()
 {
     if (!Overview || !suggestionSession || Overview->isHidden())
         return;
-    Overview->ShowCandidates(WordCandidates(), suggestionSession->Note);
+    SuggestionSession &session = *suggestionSession;
+    if (!session.Note.isEmpty() && session.NoteCell != puzzle.SelectedCell)
+        session.Note.clear();
+    if (session.Note.isEmpty())
+        session.NoteCell = puzzle.SelectedCell;
+    QString line = session.Note;
+    if (line.isEmpty() && suggestionRunner->IsLoading())
+        line = QStringLiteral("A szójegyzék betöltése folyik…");
+    Overview->ShowCandidates(WordCandidates(), line);
 }
 
 void Form1::RememberSolvedBoard()

@@ -40,6 +40,8 @@ public:
 
     // Starts reading the data on a thread; later calls do nothing.
     void StartLoading();
+    // True from StartLoading until the data has been read.
+    bool IsLoading() const { return pending.valid() && !loadedData; }
     // The data once it has been read (dataLoaded was sent), else null.
     std::shared_ptr<const LanguageData> Data() const { return loadedData; }
 

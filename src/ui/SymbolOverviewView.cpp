@@ -4,7 +4,9 @@
 #include "ui/Fonts.h"
 #include "ui/SuggestionLook.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -436,6 +438,41 @@ void SymbolOverviewView::mouseReleaseEvent(QMouseEvent *event)
         emit alternativeClicked(entry.Symbol, entry.Hint.Alternatives[size_t(hit.Alternative)]);
     else
         emit entryClicked(entry.Symbol, entry.FirstCell);
+}
+
+QString SymbolOverviewView::EntryToolTip(int k) const
+{
+    if (k < 0 || k >= shown.Distinct())
+        return QString();
+    const board::SymbolEntry &entry = shown.Entries[size_t(k)];
+    if (!entry.Suggested)
+        return QString();
+    auto percent = [](float confidence) { return qRound(confidence * 100); };
+    QString tip = QStringLiteral("Javasolt betű: „%1”, %2 %")
+                      .arg(entry.Hint.Letter)
+                      .arg(percent(entry.Hint.Confidence));
+    if (entry.Hint.Confidence < solver::UncertainConfidence)
+        tip += QStringLiteral(" (bizonytalan)");
+    for (int a = 0; a < 2; ++a)
+        if (entry.Hint.Alternatives[size_t(a)] != board::NoLetter)
+            tip += QStringLiteral("\nHelyette: „%1”, %2 %")
+                       .arg(entry.Hint.Alternatives[size_t(a)])
+                       .arg(percent(entry.Hint.AlternativeConfidence[size_t(a)]));
+    return tip;
+}
+
+bool SymbolOverviewView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QString tip = EntryToolTip(EntryAt(help->pos()));
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return QFrame::event(event);
 }
 
 void SymbolOverviewView::wheelEvent(QWheelEvent *event)

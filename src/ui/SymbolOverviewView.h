@@ -59,6 +59,8 @@ public:
     // no suggestion or no such alternative.
     QRect AlternativeRect(int k, int a) const;
     QRect CandidateArea() const;
+    // The tooltip of entry k: a suggested letter's confidence and its alternatives'.
+    QString EntryToolTip(int k) const;
 
     // Tile size in pixels; a tile with a suggestion takes a second line.
     static constexpr int TileWidth = 48;
@@ -76,6 +78,7 @@ signals:
     void candidateClicked(const QString &word);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -10,6 +10,7 @@
 #include "files/SolutionStore.h"
 #include "solver/Alphabet.h"
 #include "solver/LanguageModel.h"
+#include "solver/Suggester.h"
 #include "solver/WordChecker.h"
 #include "solver/WordList.h"
 #include "ui/CellBoxWidget.h"
@@ -322,6 +323,13 @@ void SuggestionTest::overviewShowsConfidenceAndAlternatives()
         QVERIFY(e.Hint.Alternatives[0] != e.Letter && e.Hint.Alternatives[1] != e.Letter);
         QVERIFY(!view->AlternativeRect(k, 0).isEmpty());
         QVERIFY(view->EntryRect(k).contains(view->AlternativeRect(k, 1)));
+        // The tooltip gives the figures: the letter, its share and the alternatives'.
+        const QString tip = view->EntryToolTip(k);
+        QVERIFY2(tip.contains(QStringLiteral("„%1”, %2 %").arg(e.Letter).arg(qRound(e.Hint.Confidence * 100))),
+                 qPrintable(tip));
+        QVERIFY(tip.contains(QStringLiteral("„%1”").arg(e.Hint.Alternatives[1])));
+        QCOMPARE(tip.contains(QStringLiteral("bizonytalan")),
+                 e.Hint.Confidence < solver::UncertainConfidence);
     }
     // An uncertain tile looks different from a sure one with the same letter look.
     board::SymbolOverview unsure = shown;
