@@ -1,3 +1,4 @@
+#include "ui/FirstFrameExit.h"
 #include "ui/Fonts.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
@@ -28,5 +29,6 @@ int main(int argc, char *argv[])
         window.move(available.center() - window.rect().center());
     }
     window.show();
+    ui::ExitAfterFirstFrameIfAsked(window);
     return app.exec();
 }
