@@ -1,4 +1,5 @@
 #include "ui/FirstFrameExit.h"
+#include "ui/FontConfigWarmup.h"
 #include "ui/Fonts.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char *argv[])
 {
+    ui::FontConfigWarmup fontConfig;
     QApplication app(argc, argv);
 
     // Qt's own Hungarian texts for whatever standard dialog parts we do not name ourselves.
