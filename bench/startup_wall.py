@@ -7,8 +7,9 @@ server has answered a round trip after it (TITKOS_EXIT_AFTER_FIRST_FRAME=1), so
 the wall time of the process, exec to exit, is the time to the first frame plus
 an exit that both pay alike. The runs of the two alternate, in random order
 within each pair, on one private Xvfb; a run of each before the timed ones
-fills the disk cache. Writes the times in the JSON shape of Google Benchmark's
-output, so report.py reads them with the rest.
+fills the disk cache. Adds the times to OUT.json, in the JSON shape of Google
+Benchmark's output, so report.py reads them with the rest (a missing OUT.json
+is made anew).
 
 Usage: startup_wall.py PROGRAM PLAIN_WINDOW WIDTH HEIGHT OUT.json [RUNS]
 """
@@ -71,9 +72,13 @@ def main(argv):
     finally:
         server.terminate()
         server.wait()
-    results = {"benchmarks": [
+    results = {"benchmarks": []}
+    if os.path.exists(out):
+        with open(out, encoding="utf-8") as f:
+            results = json.load(f)
+    results["benchmarks"] = [b for b in results["benchmarks"] if b.get("name") not in times] + [
         {"name": name, "run_name": name, "run_type": "iteration", "real_time": t, "time_unit": "ns"}
-        for name, ts in times.items() for t in ts]}
+        for name, ts in times.items() for t in ts]
     with open(out, "w", encoding="utf-8") as f:
         json.dump(results, f, indent=1)
     return 0
