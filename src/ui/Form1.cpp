@@ -329,6 +329,8 @@ QPixmap Form1::LetterPicture(const QString &text, const QColor &ink, const QFont
 void Form1::MirrorPuzzle()
 {
     const std::bitset<board::MaxCells> changed = puzzle.TakeChangedBoxes();
+    if (changed.count() > 1)
+        update(AroundChangedBoxes(changed));
     for (int i = 0; i < board::MaxCells; ++i)
         if (changed[i])
             ApplyBox(i);
@@ -338,6 +340,28 @@ void Form1::MirrorPuzzle()
             Label3.value(palette[k].Code)->SetInUse(puzzle.LetterInUse(k));
         Label5->setText(puzzle.PasswordCaption());
     }
+}
+
+// One rectangle around the old and the new places of the boxes about to change.
+// Marked for repainting before the boxes move, it already holds every place that
+// each move and picture change marks after it, so Qt keeps one rectangle as the
+// area to repaint and paints it in one pass, rather than merging the old and new
+// places of hundreds of boxes one by one into a region of as many rectangles and
+// drawing every box through that region.
+QRect Form1::AroundChangedBoxes(const std::bitset<board::MaxCells> &changed) const
+{
+    QRect around;
+    for (int i = 0; i < board::MaxCells; ++i) {
+        if (!changed[i])
+            continue;
+        const CellBoxWidget *w = PictureBox[i];
+        if (!w->isHidden())
+            around |= w->geometry();
+        const board::CellBox &b = puzzle.Box(i);
+        if (b.Visible)
+            around |= TwipsToPixels(QRect(b.Left, b.Top, b.Width, b.Height));
+    }
+    return around;
 }
 
 void Form1::MovePaletteToRest()

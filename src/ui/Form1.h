@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <bitset>
 #include <functional>
 
 class QComboBox;
@@ -102,6 +103,7 @@ private:
     void MovePaletteToRest();
     void BuildControls();
     void ApplyBox(int i);
+    QRect AroundChangedBoxes(const std::bitset<board::MaxCells> &changed) const;
     // Whether a full layout makes sense at the present size: not while the
     // window is minimised or too narrow for one cell between the margins.
     bool BoardFitsWindow() const;
