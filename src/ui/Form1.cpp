@@ -3,6 +3,7 @@
 #include "files/FileLists.h"
 #include "ui/CellBoxWidget.h"
 #include "ui/CommandButton.h"
+#include "ui/EtchedFrame.h"
 #include "ui/Fonts.h"
 #include "ui/PaletteLabel.h"
 #include "ui/Twips.h"
@@ -39,9 +40,7 @@ const QColor WindowBackground(200, 200, 200);
 
 QFrame *captionlessFrame(QWidget *parent, int left, int top, int width, int height)
 {
-    auto *frame = new QFrame(parent);
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);   // an etched line
-    frame->setAutoFillBackground(true);
+    auto *frame = new EtchedFrame(parent);
     SetTwipsGeometry(frame, left, top, width, height);
     return frame;
 }
