@@ -85,6 +85,13 @@ void RepaintTest::changedBoardLooksLikeAFreshOne_data()
     QTest::newRow("small board, then a full one")
         << BoardStep([](Form1 &w) { smallBoard(w); layOut(w, 14280); }) << wide;
     QTest::newRow("full board, then emptied") << wide << BoardStep([](Form1 &w) { w.ResetBoard(); });
+    QTest::newRow("a letter given to the scattered cells of one symbol")
+        << wide << BoardStep([](Form1 &w) {
+               for (board::Cell &cell : w.Puzzle().Cells)
+                   if (cell.Symbol == 5)
+                       cell.Letter = u'q';
+               layOut(w, 14280);
+           });
     QTest::newRow("letters of many cells changed in place")
         << wide << BoardStep([](Form1 &w) {
                for (board::Cell &cell : w.Puzzle().Cells)
