@@ -22,8 +22,10 @@ echo "Running the benchmarks (a minute or two; details in $log) ..."
 # Start-up as the user sees it: exec of the program to its first frame on a
 # private Xvfb, against an empty window of the same size; its times join the
 # results above.
-read -r width height < <("$build/bench/titkos_bench_rss" size "$build/app" 2>/dev/null)
+size=$("$build/bench/titkos_bench_rss" size "$build/app" 2>>"$log") || {
+  echo "error: the size of the program's window could not be read (see $log)"; exit 1; }
+read -r width height <<<"$size"
 python3 "$root/bench/startup_wall.py" "$build/app/titkosiras" \
   "$build/bench/titkos_bench_plain_window" "$width" "$height" "$results" \
-  "${TITKOS_STARTUP_RUNS:-20}" 2>>"$log"
+  "${TITKOS_STARTUP_RUNS:-20}"
 python3 "$root/bench/report.py" "$results" "$build/bench-table.md"
