@@ -1,6 +1,8 @@
 #include "files/WorkFolders.h"
 #include "solver/SuggestCommand.h"
 #include "ui/CommandLine.h"
+#include "ui/FirstFrameExit.h"
+#include "ui/FontConfigWarmup.h"
 #include "ui/Fonts.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
@@ -58,6 +60,8 @@ int main(int argc, char *argv[])
             return RunSuggest(argc, argv, early.SuggestFile);
     }
 
+    // The window-free forms above need no fonts: the warm-up starts only for the window.
+    ui::FontConfigWarmup fontConfig;
     QApplication app(argc, argv);
     // The user's data folder is named after the program, whatever the executable is called.
     QCoreApplication::setApplicationName(QStringLiteral("titkosiras"));
@@ -91,5 +95,6 @@ int main(int argc, char *argv[])
         window.move(available.center() - window.rect().center());
     }
     window.show();
+    ui::ExitAfterFirstFrameIfAsked(window);
     return app.exec();
 }
