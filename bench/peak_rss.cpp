@@ -3,6 +3,9 @@
 // counted against the other.
 //   titkos_bench_rss program <program folder>
 //   titkos_bench_rss plain <width> <height> <children> <hidden>
+// It also tells the size of the program's window, for the empty window that
+// the start-up to the first frame is measured against:
+//   titkos_bench_rss size <program folder>      prints "<width> <height>"
 
 #include "Windows.h"
 
@@ -22,13 +25,19 @@ int main(int argc, char *argv[])
         std::printf("%ld\n", bench::PeakResidentKb());
         return 0;
     }
+    if (args.size() == 3 && args[1] == QLatin1String("size")) {
+        bench::SilentDialogs dialogs;
+        auto window = bench::StartProgramWindow(args[2], dialogs);
+        std::printf("%d %d\n", window->width(), window->height());
+        return 0;
+    }
     if (args.size() == 6 && args[1] == QLatin1String("plain")) {
         bench::PlainShape shape{args[2].toInt(), args[3].toInt(), args[4].toInt(), args[5].toInt()};
         auto window = bench::StartPlainWindow(shape);
         std::printf("%ld\n", bench::PeakResidentKb());
         return 0;
     }
-    std::fprintf(stderr, "usage: %s program <folder> | plain <width> <height> <children> <hidden>\n",
+    std::fprintf(stderr, "usage: %s program <folder> | size <folder> | plain <width> <height> <children> <hidden>\n",
                  argv[0]);
     return 2;
 }

@@ -63,7 +63,12 @@ def main(argv):
         rows.append(("Import: the parse alone, in ms", best["import/parse"] / 1e6, 1.0,
                      fmt_time(best["import/parse"]), "limit 1 ms"))
     ratio_row("Full relayout of 400 cells", "relayout/program", "relayout/plain", 2.0)
-    ratio_row("Start-up", "startup/program", "startup/plain", 2.0)
+    # From exec to the first frame on a real X server, against an empty window.
+    ratio_row("Start-up to the first frame (Xvfb)", "startup_wall/program", "startup_wall/plain",
+              1.5)
+    # Building and showing the window inside a running process, against a plain
+    # window with as many plain children: information only, the two are unlike.
+    ratio_row("Start-up in process (window only)", "startup/program", "startup/plain", None)
     prog, plain = "peak_memory/program", "peak_memory/plain"
     if prog in counters and plain in counters:
         rows.append(("Start-up peak resident memory", counters[prog] / counters[plain], 1.5,

@@ -9,7 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TITKOS_BENCH_BUILD:-$root/build-bench}
 bash "$root/scripts/deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTITKOS_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target titkos_bench titkos_bench_rss
+cmake --build "$build" -j"$(nproc)" --target titkos_bench titkos_bench_rss \
+  titkos_bench_plain_window titkosiras
 export QT_QPA_PLATFORM=offscreen
 results="$build/bench-results.json"
 log="$build/bench-log.txt"
@@ -18,6 +19,15 @@ echo "Running the benchmarks (a minute or two; details in $log) ..."
 # baseline alike; the report takes the fastest repetition of each.
 "$build/bench/titkos_bench" --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true \
   --benchmark_out="$results" --benchmark_out_format=json "$@" >"$log" 2>&1
+# Start-up as the user sees it: exec of the program to its first frame on a
+# private Xvfb, against an empty window of the same size; its times join the
+# results above.
+size=$("$build/bench/titkos_bench_rss" size "$build/app" 2>>"$log") || {
+  echo "error: the size of the program's window could not be read (see $log)"; exit 1; }
+read -r width height <<<"$size"
+python3 "$root/bench/startup_wall.py" "$build/app/titkosiras" \
+  "$build/bench/titkos_bench_plain_window" "$width" "$height" "$results" \
+  "${TITKOS_STARTUP_RUNS:-20}"
 status=0
 python3 "$root/bench/report.py" "$results" "$build/bench-table.md" || status=$?
 

@@ -8,8 +8,9 @@ packages=(
   qt6-translations-l10n   # Qt's own Hungarian button texts (qtbase_hu)
   fonts-liberation        # Liberation Serif stands in for Times New Roman
   fonts-dejavu-core
+  libfontconfig-dev       # the start-up reads the font configuration early, on a thread of its own
   python3                 # the symbol picture generator
-  xvfb xauth xdotool x11-utils imagemagick   # the end-to-end test in a real X server
+  xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick   # the end-to-end test in a real X server
   clang libclang-rt-14-dev                   # libFuzzer and the sanitizer runtimes
   libbenchmark-dev                           # the benchmarks
   dpkg-dev file                              # the package: dpkg-shlibdeps finds its dependencies

@@ -1,20 +1,33 @@
 #!/usr/bin/env python3
 """Builds the Hungarian language data of the key suggestion (app/nyelv/).
 
-Reads Hungarian running text that ships in Debian 12 packages (message catalogues, the
-LibreOffice help, Firefox's language pack, the Hungarian manual pages, Qt's translations),
-folds it to the contest alphabet, counts letter n-grams and words, smooths the counts with
-interpolated modified Kneser-Ney and writes:
+Reads Hungarian running text that ships in Debian 12 packages (message catalogues of the
+base system, LibreOffice, Firefox and Thunderbird, the Hungarian manual pages, Qt's
+translations, the texts of a few free games and children's programs), folds it to the
+contest alphabet, counts letter n-grams and words, smooths the counts with interpolated
+modified Kneser-Ney and writes into the output folder:
 
-  hu.ngram  unigram, dense 4-gram and pruned 5-gram log2 probabilities, 8-bit quantised
-  hu.words  folded words with their counts, most frequent first
+  hu.ngram     unigram, dense 4-gram and sparse 5-gram log2 probabilities, 8-bit quantised
+  hu.words     folded words with their counts, most frequent first
+  FORRASOK.md  every source with its version, SHA-256 and licence, and the measured figures
 
 Every input is a pinned package version checked against its SHA-256, documents are sorted
 before anything is counted and every float is rounded the same way, so the same inputs give
 the same bytes. A tenth of the documents (chosen by a hash of their name) is kept out of
-the counts and used to measure the model's cross-entropy, which is printed at the end.
+the counts and used to measure the model's cross-entropy, as is tools/nyelv/meresi_szoveg.txt,
+everyday prose written for the purpose; both figures are printed and recorded.
+
+Format of both data files (little-endian): 8-byte magic ("TKNGRAM\x1a", "TKWORDS\x1a"),
+u16 format version (1), u16 symbol count (33), the 32 letters in palette order as UTF-16,
+the body, and a CRC-32 (zlib's) of everything before it. hu.ngram's body: 33 f32 unigram
+values; 256 f32 decode values and 33^4 bytes of the 4-gram table, index
+((a*33+b)*33+c)*33+d; 256 f32 decode values of the 5-gram, u32 n, n increasing u32 5-gram
+indices, n bytes; u32 m, m increasing u32 4-gram contexts, m f32 back-off weights (log2).
+hu.words' body: u32 count, then per word a u8 length, its letters as palette places and a
+u32 count.
 
 Usage: python3 tools/make_language_data.py [--out app/nyelv] [--work DIR] [--debs DIR]
+       (--leave-out PACKAGE, --share PACKAGE=N and --evaluate FILE are for measuring)
   --debs  a folder that already holds the pinned .deb files (otherwise apt-get download
           fetches them into the work folder; apt needs the bookworm and bookworm-security
           lists, or snapshot.debian.org for versions the mirror no longer carries).
@@ -124,7 +137,9 @@ LETTER_INDEX = {ch: k for k, ch in enumerate(ALPHABET)}
 # them is read, so that they add words and letter pairs without setting the tone.
 SHARE = {}
 
-FIVE_GRAM_MIN_COUNT = 2
+# Every 5-gram seen is kept: leaving out those seen once saves 0.6 MB but costs 0.03 bits
+# per symbol on everyday text.
+FIVE_GRAM_MIN_COUNT = 1
 WORD_MIN_COUNT = 2
 HELD_OUT_SHARE = 10   # one document in ten
 

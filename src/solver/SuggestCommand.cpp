@@ -7,12 +7,9 @@
 #include "solver/WordChecker.h"
 #include "solver/WordList.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace solver {
 
@@ -124,42 +121,6 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
     out << line << '\n';
     out.flush();
     return 0;
-}
-
-QString CommandLineHelp()
-{
-    return QStringLiteral(
-        "Használat: titkosiras [KAPCSOLÓ]\n"
-        "\n"
-        "Kapcsoló nélkül a program ablaka nyílik meg.\n"
-        "\n"
-        "  --suggest FÁJL  a forduló oldalának (.htm) vagy egy mentett feladványnak (.kod)\n"
-        "                  titkosírását fejti meg, és egy sorban kiírja a szövegét;\n"
-        "                  a feladvány betűi maradnak, ahogy vannak\n"
-        "  --help          ezt a leírást írja ki\n");
-}
-
-int RunCommandLine(int argc, char *argv[])
-{
-    if (argc < 2)
-        return -1;
-    const QByteArray option(argv[1]);
-    if (option != "--suggest" && option != "--help" && option != "-h")
-        return -1;
-    QCoreApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (option != "--suggest") {
-        out << CommandLineHelp();
-        return 0;
-    }
-    if (arguments.size() != 3) {
-        err << QStringLiteral("A --suggest után egyetlen fájl nevét kell megadni.") << '\n'
-            << CommandLineHelp();
-        return 2;
-    }
-    return RunSuggestCommand(arguments.at(2), QCoreApplication::applicationDirPath(), out, err);
 }
 
 } // namespace solver

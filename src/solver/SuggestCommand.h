@@ -13,11 +13,4 @@ namespace solver {
 int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStream &out,
                       QTextStream &err);
 
-// The options' summary that --help prints.
-QString CommandLineHelp();
-
-// For main(), before any window exists: handles --suggest FILE and --help and returns the
-// exit code, or -1 when the arguments ask for the window.
-int RunCommandLine(int argc, char *argv[]);
-
 } // namespace solver

@@ -15,15 +15,18 @@ public:
     // Draws the widget's look with draw(QPainter &) when the look has changed
     // (state is a hash of everything that the look depends on besides the
     // widget's size), then puts the picture on the widget.
+    // A ground that is not transparent (an opaque widget's own) is filled into the
+    // picture first; the picture then has no alpha channel and is copied onto
+    // the widget rather than blended.
     template <class Draw>
-    void Paint(QWidget &widget, size_t state, Draw draw)
+    void Paint(QWidget &widget, size_t state, Draw draw, const QColor &ground = Qt::transparent)
     {
         const qreal ratio = widget.devicePixelRatioF();
         if (picture.isNull() || state != drawnState || widget.size() != drawnSize
             || ratio != picture.devicePixelRatio()) {
             picture = QPixmap(widget.size() * ratio);
             picture.setDevicePixelRatio(ratio);
-            picture.fill(Qt::transparent);
+            picture.fill(ground);
             QPainter painter(&picture);
             draw(painter);
             drawnState = state;

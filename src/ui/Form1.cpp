@@ -3,6 +3,7 @@
 #include "files/FileLists.h"
 #include "ui/CellBoxWidget.h"
 #include "ui/CommandButton.h"
+#include "ui/EtchedFrame.h"
 #include "ui/Fonts.h"
 #include "ui/PaletteLabel.h"
 #include "ui/SuggestionLook.h"
@@ -44,9 +45,7 @@ const QColor WindowBackground(200, 200, 200);
 
 QFrame *captionlessFrame(QWidget *parent, int left, int top, int width, int height)
 {
-    auto *frame = new QFrame(parent);
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);   // an etched line
-    frame->setAutoFillBackground(true);
+    auto *frame = new EtchedFrame(parent);
     SetTwipsGeometry(frame, left, top, width, height);
     return frame;
 }
@@ -372,6 +371,11 @@ QPixmap Form1::LetterPicture(const QString &text, const QColor &ink, const QFont
 void Form1::MirrorPuzzle()
 {
     const std::bitset<board::MaxCells> changed = puzzle.TakeChangedBoxes();
+    if (changed.count() > 1) {
+        const QRect around = AroundChangedBoxes(changed);
+        if (!around.isEmpty())
+            update(around);
+    }
     for (int i = 0; i < board::MaxCells; ++i)
         if (changed[i])
             ApplyBox(i);
@@ -384,6 +388,36 @@ void Form1::MirrorPuzzle()
     UpdateHighlight();
     MirrorOverview();
     MirrorCandidates();
+}
+
+// One rectangle around the old and the new places of the boxes about to change,
+// when those places fill at least half of it (a relayout, a new or emptied board),
+// else an empty rectangle. Marked for repainting before the boxes move, it already
+// holds every place that each move and picture change marks after it, so Qt keeps
+// one rectangle as the area to repaint and paints it in one pass, rather than
+// merging the places of hundreds of boxes one by one into a region of as many
+// rectangles and drawing every box through that region. A few scattered boxes (a
+// letter given to every cell of a symbol) keep their own small places.
+QRect Form1::AroundChangedBoxes(const std::bitset<board::MaxCells> &changed) const
+{
+    QRect around;
+    qint64 placesArea = 0;
+    const auto add = [&](const QRect &place) {
+        around |= place;
+        placesArea += qint64(place.width()) * place.height();
+    };
+    for (int i = 0; i < board::MaxCells; ++i) {
+        if (!changed[i])
+            continue;
+        const CellBoxWidget *w = PictureBox[i];
+        if (!w->isHidden())
+            add(w->geometry());
+        const board::CellBox &b = puzzle.Box(i);
+        if (b.Visible)
+            add(TwipsToPixels(QRect(b.Left, b.Top, b.Width, b.Height)));
+    }
+    const qint64 aroundArea = qint64(around.width()) * around.height();
+    return 2 * placesArea >= aroundArea ? around : QRect();
 }
 
 void Form1::MovePaletteToRest()

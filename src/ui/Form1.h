@@ -210,6 +210,7 @@ private:
     // False while the window is in its normal state at a size other than the
     // design size, the one it always has there.
     bool KeepsDesignSize() const;
+    QRect AroundChangedBoxes(const std::bitset<board::MaxCells> &changed) const;
     // Whether a full layout makes sense at the present size: not while the
     // window is minimised or too narrow for one cell between the margins.
     bool BoardFitsWindow() const;

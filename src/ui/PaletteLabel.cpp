@@ -14,6 +14,9 @@ PaletteLabel::PaletteLabel(int code, const QString &letter, QWidget *parent)
     p.setColor(QPalette::WindowText, Qt::black);
     setPalette(p);
     setAutoFillBackground(true);
+    // The drawn look covers the whole letter, its white ground included, so Qt
+    // need not fill the ground first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     inUse = true;   // forces the first SetInUse to draw the frame
     SetInUse(false);
 }
@@ -44,7 +47,7 @@ void PaletteLabel::paintEvent(QPaintEvent *)
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(contentsRect(), Qt::AlignCenter, text());
-    });
+    }, palette().color(QPalette::Window));
 }
 
 // The style's sunken panel is a faint grey line on most desktops; a used letter

@@ -1,8 +1,11 @@
 #include "files/WorkFolders.h"
+#include "solver/SuggestCommand.h"
+#include "ui/CommandLine.h"
+#include "ui/FirstFrameExit.h"
+#include "ui/FontConfigWarmup.h"
 #include "ui/Fonts.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
-#include "solver/SuggestCommand.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -13,6 +16,7 @@
 #include <QTextStream>
 #include <QTranslator>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -40,36 +44,6 @@ private:
     std::function<void()> then;
 };
 
-// What the command line asks for.
-struct Arguments {
-    bool Version = false;
-    bool Help = false;
-    bool Suggest = false;
-    QString SuggestFile;   // the file --suggest names, empty when none was given
-    QString Folder;   // the work folder named by the user, empty when none
-};
-
-// args[0] is the program. Unknown options are left to Qt, so "-platform offscreen"
-// and the like keep working.
-Arguments ParseArguments(const QStringList &args)
-{
-    Arguments parsed;
-    for (int i = 1; i < args.size(); ++i) {
-        const QString &arg = args[i];
-        if (arg == QLatin1String("--version"))
-            parsed.Version = true;
-        else if (arg == QLatin1String("--help") || arg == QLatin1String("-h"))
-            parsed.Help = true;
-        else if (arg == QLatin1String("--suggest")) {
-            parsed.Suggest = true;
-            if (i + 1 < args.size())
-                parsed.SuggestFile = args[++i];
-        } else if (!arg.startsWith(QLatin1Char('-')) && parsed.Folder.isEmpty())
-            parsed.Folder = arg;
-    }
-    return parsed;
-}
-
 QStringList RawArguments(int argc, char *argv[])
 {
     QStringList args;
@@ -77,20 +51,6 @@ QStringList RawArguments(int argc, char *argv[])
         args << QString::fromLocal8Bit(argv[i]);
     return args;
 }
-
-// The --help text, one line per way of starting the program.
-const char *const UsageLines[] = {
-    "Használat: titkosiras [MAPPA]",
-    "           titkosiras --suggest FÁJL",
-    "",
-    "  MAPPA          a munkamappa: itt vannak a fordulók (.htm), a mentett",
-    "                 feladványok (.kod) és a megfejtések.txt",
-    "  --suggest FÁJL a forduló oldalának (.htm) vagy egy mentett feladványnak (.kod)",
-    "                 titkosírását fejti meg, és egy sorban kiírja a szövegét;",
-    "                 a feladvány betűi maradnak, ahogy vannak (ablak nélkül fut)",
-    "  --version      kiírja a program változatát",
-    "  --help         ez a leírás",
-};
 
 // --suggest FILE: the key suggestion without a window. The language data lies in
 // the same data folder as the pictures, portable or installed.
@@ -114,20 +74,21 @@ int main(int argc, char *argv[])
 {
     // These need no display, so they are answered before Qt looks for one.
     {
-        const Arguments early = ParseArguments(RawArguments(argc, argv));
+        const ui::Arguments early = ui::ParseArguments(RawArguments(argc, argv));
         if (early.Version) {
             std::printf("titkosiras %s\n", TITKOS_VERSION);
             return 0;
         }
         if (early.Help) {
-            for (const char *line : UsageLines)
-                std::printf("%s\n", line);
+            std::fputs(ui::UsageText().toLocal8Bit().constData(), stdout);
             return 0;
         }
         if (early.Suggest)
             return RunSuggest(argc, argv, early.SuggestFile);
     }
 
+    // The window-free forms above need no fonts: the warm-up starts only for the window.
+    ui::FontConfigWarmup fontConfig;
     QApplication app(argc, argv);
     // The user's data folder is named after the program, whatever the executable is called.
     QCoreApplication::setApplicationName(QStringLiteral("titkosiras"));
@@ -145,7 +106,7 @@ int main(int argc, char *argv[])
     const files::WorkFolders folders = files::ChooseWorkFolders(
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-        ParseArguments(app.arguments()).Folder);
+        ui::ParseArguments(app.arguments()).Folder);
     if (folders.Refusal != files::FolderRefusal::None)
         dialogs.Message(files::RefusalMessage(folders), ui::ProgramTitle());
     const files::PreparedWorkFolder prepared = files::PrepareWorkFolder(folders);
@@ -160,9 +121,10 @@ int main(int argc, char *argv[])
         const QRect available = screen->availableGeometry();
         window.move(available.center() - window.rect().center());
     }
+    window.show();
     // The language data and the dictionary are read in the background once the
     // window is on the screen, so the key suggestion is ready when it is asked for.
-    new AfterFirstFrame(&window, [&window] { window.PrepareSuggestion(); });
-    window.show();
+    if (!ui::ExitAfterFirstFrameIfAsked(window))
+        new AfterFirstFrame(&window, [&window] { window.PrepareSuggestion(); });
     return app.exec();
 }

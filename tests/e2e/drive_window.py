@@ -378,6 +378,12 @@ def solve(program_folder, demo_pages, output_folder, work):
         # them, which strict string checks report inside the X platform plugin
         # before our code runs (google/sanitizers#907). The last setting wins.
         env["ASAN_OPTIONS"] += ":strict_string_checks=0"
+    # The server's default layout has no accented letters, so xdotool would map each
+    # one onto a spare key for a moment; a busy program (the sanitizer build, say) then
+    # reads the key after the mapping is gone and the letter is lost. The Hungarian
+    # layout has every letter typed here on a key of its own, set before the program
+    # starts (the server runs with -noreset, so the layout outlives this command).
+    subprocess.run(["setxkbmap", "hu"], stdin=subprocess.DEVNULL, check=True)
     program_log = open(os.path.join(output_folder, "e2e_program.log"), "wb")
     log(f"starting {program} in {folder}")
     process = subprocess.Popen([program], cwd=folder, env=env, stdin=subprocess.DEVNULL,

@@ -21,10 +21,12 @@ fi
 command -v import >/dev/null 2>&1 || echo "note: no ImageMagick import, so no screenshots"
 
 # -a picks a free display number, so the test can run beside other X servers;
+# -noreset keeps the server's state, the keyboard layout the driver sets among it, when
+# the last client goes away between two xdotool calls;
 # nothing is read from stdin, which CI does not have. The run gets a process
 # group of its own: when ctest's timeout ends this script, the trap ends the X
 # server, the driver and the program with it instead of leaving them behind.
-setsid xvfb-run -a -s "-screen 0 1280x1024x24" \
+setsid xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   python3 "$here/drive_window.py" "$program_folder" "$here/../data/demo_pages.txt" \
   "$output_folder" </dev/null &
 run=$!

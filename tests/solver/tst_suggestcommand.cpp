@@ -162,12 +162,6 @@ private slots:
         QVERIFY(!result.Err.trimmed().isEmpty());
     }
 
-    void helpListsTheOptions()
-    {
-        const QString help = solver::CommandLineHelp();
-        QVERIFY(help.contains(QStringLiteral("--suggest")));
-        QVERIFY(help.contains(QStringLiteral("--help")));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestSuggestCommand)

@@ -1,0 +1,129 @@
+// What the window shows after the board changes on screen must be exactly what a
+// window that was given the final board from the start shows: a relayout that
+// repaints only part of the window must leave no box, letter or ground behind.
+
+#include "ScriptedDialogs.h"
+#include "ui/Form1.h"
+
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using ui::Form1;
+
+namespace {
+
+using BoardStep = std::function<void(Form1 &)>;
+
+// A full board: every symbol in turn, a word gap before every seventh cell and
+// a letter in every third one.
+void fullBoard(Form1 &w)
+{
+    w.ResetBoard();
+    for (int i = 0; i < board::MaxCells; ++i)
+        w.Puzzle().AppendCell(i % board::SymbolCount, i % 7 == 0,
+                              i % 3 == 0 ? QChar(u'a' + i % 26) : board::NoLetter);
+}
+
+void smallBoard(Form1 &w)
+{
+    w.ResetBoard();
+    for (int i = 0; i < 30; ++i)
+        w.Puzzle().AppendCell((i * 5) % board::SymbolCount, i % 4 == 0);
+}
+
+void layOut(Form1 &w, int innerWidth)
+{
+    w.Puzzle().InnerWidth = innerWidth;
+    w.ShowBoard();
+}
+
+class RepaintTest : public QObject {
+    Q_OBJECT
+private slots:
+    void changedBoardLooksLikeAFreshOne_data();
+    void changedBoardLooksLikeAFreshOne();
+};
+
+// The window, given the board of each step after showing it (its first resize
+// lays the board out anew) and before it is first painted.
+std::unique_ptr<Form1> shownWindow(ScriptedDialogs &dialogs, const std::vector<BoardStep> &steps)
+{
+    auto w = std::make_unique<Form1>(QStringLiteral(TITKOS_APP_DIR), dialogs);
+    w->Form_Load();
+    w->move(0, 0);
+    w->show();
+    for (const BoardStep &step : steps)
+        step(*w);
+    return w;
+}
+
+QImage onScreen(Form1 &w)
+{
+    // Let the window paint what the change marked, then take what the screen
+    // holds, not a fresh rendering of the widgets.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+void RepaintTest::changedBoardLooksLikeAFreshOne_data()
+{
+    QTest::addColumn<BoardStep>("before");
+    QTest::addColumn<BoardStep>("after");
+    const BoardStep wide = [](Form1 &w) { fullBoard(w); layOut(w, 14280); };
+    const BoardStep narrow = [](Form1 &w) { fullBoard(w); layOut(w, 11280); };
+    QTest::newRow("full board, wide to narrow") << wide << BoardStep([](Form1 &w) { layOut(w, 11280); });
+    QTest::newRow("full board, narrow to wide") << narrow << BoardStep([](Form1 &w) { layOut(w, 14280); });
+    QTest::newRow("full board, then a small one")
+        << wide << BoardStep([](Form1 &w) { smallBoard(w); layOut(w, 14280); });
+    QTest::newRow("small board, then a full one")
+        << BoardStep([](Form1 &w) { smallBoard(w); layOut(w, 14280); }) << wide;
+    QTest::newRow("full board, then emptied") << wide << BoardStep([](Form1 &w) { w.ResetBoard(); });
+    QTest::newRow("a letter given to the scattered cells of one symbol")
+        << wide << BoardStep([](Form1 &w) {
+               for (board::Cell &cell : w.Puzzle().Cells)
+                   if (cell.Symbol == 5)
+                       cell.Letter = u'q';
+               layOut(w, 14280);
+           });
+    QTest::newRow("letters of many cells changed in place")
+        << wide << BoardStep([](Form1 &w) {
+               for (board::Cell &cell : w.Puzzle().Cells)
+                   cell.Letter = cell.Symbol % 2 == 0 ? QChar(u'x') : board::NoLetter;
+               layOut(w, 14280);
+           });
+}
+
+void RepaintTest::changedBoardLooksLikeAFreshOne()
+{
+    QFETCH(BoardStep, before);
+    QFETCH(BoardStep, after);
+
+    ScriptedDialogs dialogs;
+    auto changed = shownWindow(dialogs, {before});
+    QVERIFY(QTest::qWaitForWindowExposed(changed.get()));
+    const QImage first = onScreen(*changed);
+    after(*changed);
+    const QImage shown = onScreen(*changed);
+
+    // The fresh window is painted whole, once, with the final board.
+    ScriptedDialogs freshDialogs;
+    auto fresh = shownWindow(freshDialogs, {before, after});
+    QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+    const QImage expected = onScreen(*fresh);
+
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.size(), expected.size());
+    // The step changed what is on screen at all, or the comparison proves nothing.
+    QVERIFY(first != expected);
+    QVERIFY(shown == expected);
+}
+
+QTEST_MAIN(RepaintTest)
+#include "tst_repaint.moc"
