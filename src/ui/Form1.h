@@ -187,6 +187,8 @@ private:
     void SuggestionArrived(const solver::Suggestion &suggestion, bool cancelled,
                            const QString &dataError);
     void MirrorCandidates();
+    // The selected cell's word has a cell without a letter of the user's.
+    bool SelectedWordIsOpen() const;
     // The store got a new solved line: its words join the candidates.
     void RememberSolvedBoard();
     void ApplyBox(int i);

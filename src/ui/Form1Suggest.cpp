@@ -255,6 +255,19 @@ void Form1::GiveAlternative(int symbol, QChar letter)
     }
 }
 
+bool Form1::SelectedWordIsOpen() const
+{
+    if (!onBoard(puzzle, puzzle.SelectedCell))
+        return false;
+    const auto [first, end] = wordAround(puzzle, puzzle.SelectedCell);
+    for (int i = first; i < end; ++i) {
+        const board::Cell &cell = puzzle.Cells[size_t(i)];
+        if (cell.Letter == board::NoLetter || puzzle.IsSuggested(cell.Symbol))
+            return true;
+    }
+    return false;
+}
+
 std::vector<QString> Form1::WordCandidates() const
 {
     const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
@@ -393,10 +406,14 @@ void Form1::MirrorCandidates()
         session.Note.clear();
     if (session.Note.isEmpty())
         session.NoteCell = puzzle.SelectedCell;
+    const std::vector<QString> words = WordCandidates();
     QString line = session.Note;
     if (line.isEmpty() && suggestionRunner->IsLoading())
         line = QStringLiteral("A szójegyzék betöltése folyik…");
-    Overview->ShowCandidates(WordCandidates(), line);
+    // A word whose every letter is the user's needs no candidates, and is told none.
+    if (line.isEmpty() && words.empty() && LanguageDataReady() && SelectedWordIsOpen())
+        line = QStringLiteral("Nincs illő szó.");
+    Overview->ShowCandidates(words, line);
 }
 
 void Form1::RememberSolvedBoard()

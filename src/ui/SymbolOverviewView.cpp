@@ -349,8 +349,7 @@ void SymbolOverviewView::paintCandidates(QPainter &painter)
     if (!note.isEmpty() || candidates.empty()) {
         painter.setFont(pixelFont(font(), 11, false));
         painter.setPen(note.isEmpty() ? MissingInk : QColor(160, 0, 0));
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         note.isEmpty() ? QStringLiteral("Nincs illő szó.") : note);
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
         return;
     }
     painter.setFont(words);

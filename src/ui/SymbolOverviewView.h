@@ -48,7 +48,8 @@ public:
     void SetBusy(bool busy);
     bool IsBusy() const { return busy; }
     // The words offered for the selected cell's word, most likely first, and a
-    // short line shown instead of them when not empty (why a word gave nothing).
+    // short line shown instead of them when not empty (why a word gave nothing,
+    // or that none fits).
     void ShowCandidates(const std::vector<QString> &words, const QString &note);
     const std::vector<QString> &Candidates() const { return candidates; }
     const QString &Note() const { return note; }

@@ -113,6 +113,7 @@ private slots:
     void candidateClickIsOneUndoStep();
     void candidateThatClashesGivesNothing();
     void candidatesIncludeTheUsersSolvedTexts();
+    void candidateLineTellsWhenNoWordFits();
 
 private:
     void importDemo();
@@ -625,6 +626,27 @@ void SuggestionTest::candidatesIncludeTheUsersSolvedTexts()
     const std::vector<QString> words = window->WordCandidates();
     QVERIFY(!words.empty());
     QCOMPARE(words.front(), QStringLiteral("zuzuk"));
+}
+
+void SuggestionTest::candidateLineTellsWhenNoWordFits()
+{
+    // Six cells of one symbol: no word repeats one letter six times. Then a word of two.
+    driver->ImportPage(testsupport::RoundPage({6, 6, 6, 6, 6, 6, 1, 2}, {6}));
+    waitForData();
+    window->SelectCell(0);
+    QVERIFY(window->WordCandidates().empty());
+    QCOMPARE(window->Overview->Note(), QStringLiteral("Nincs illő szó."));
+    window->SelectCell(7);
+    QVERIFY(!window->Overview->Candidates().empty());
+    QCOMPARE(window->Overview->Note(), QString());
+    // A word whose letters are all the user's is offered nothing, and told nothing.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("e"));
+    window->SelectCell(6);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("s"));
+    window->SelectCell(7);
+    QCOMPARE(board::BoardText(window->Puzzle()), QStringLiteral("------ se"));
+    QVERIFY(window->Overview->Candidates().empty());
+    QCOMPARE(window->Overview->Note(), QString());
 }
 
 QTEST_MAIN(SuggestionTest)
