@@ -4,6 +4,7 @@
 #include "board/History.h"
 #include "board/Palette.h"
 #include "board/Puzzle.h"
+#include "board/SymbolOverview.h"
 
 #include <QtTest>
 
@@ -114,6 +115,7 @@ private slots:
     void hintIsKeptWhileSuggested();
     void undoingTheSuggestionGivesTheBoardBefore();
     void passwordCellsShowTheSuggestedLetter();
+    void overviewCarriesTheSuggestions();
 };
 
 void SuggestedLettersTest::marksFollowTheSteps_data()
@@ -223,6 +225,30 @@ void SuggestedLettersTest::passwordCellsShowTheSuggestedLetter()
     QCOMPARE(p.Box(3).Printed, QStringLiteral("k"));
     QCOMPARE(p.Box(3).Colour, board::Ink::Red);
     QCOMPARE(p.PasswordCaption(), board::PaletteNumberText(u'k'));
+}
+
+void SuggestedLettersTest::overviewCarriesTheSuggestions()
+{
+    board::Puzzle p;
+    SetUpBoard(p, SixCells);
+    p.MouseMode = 2;
+    p.SelectedCell = 3;
+    p.ClickLetter(codeOf(u'k'));
+    auto given = hints(QStringLiteral("eakt"));
+    given[0].Confidence = 0.5f;
+    p.GiveSuggestedLetters(given);
+    const board::SymbolOverview overview = board::OverviewOf(p);
+    QVERIFY(overview.HasSuggestions());
+    QCOMPARE(overview.Lettered, 4);
+    for (const board::SymbolEntry &e : overview.Entries) {
+        // Symbol 2 holds the user's "k": not suggested, no hint.
+        QCOMPARE(e.Suggested, e.Symbol != 2);
+        QCOMPARE(e.Hint, e.Symbol == 2 ? board::SymbolHint{} : given[size_t(e.Symbol)]);
+    }
+    p.ConfirmAllSuggestedLetters();
+    QVERIFY(!board::OverviewOf(p).HasSuggestions());
+    // Confirming changes what the overview shows, so the window draws it again.
+    QVERIFY(board::OverviewOf(p) != overview);
 }
 
 QTEST_APPLESS_MAIN(SuggestedLettersTest)
