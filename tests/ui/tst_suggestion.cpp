@@ -98,6 +98,7 @@ private slots:
     void aGivenLetterConfirmsOnlyItsSymbol_data();
     void aGivenLetterConfirmsOnlyItsSymbol();
     void backspaceTakesASuggestedLetterOff();
+    void aSecondSuggestionKeepsTheUsersLetters();
     void overviewShowsConfidenceAndAlternatives();
     void alternativeClickGivesThatLetter();
     void alternativeHeldByAnotherSymbolIsRefused();
@@ -308,6 +309,39 @@ void SuggestionTest::backspaceTakesASuggestedLetterOff()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(p.Cells[2].Letter, letter);
     QVERIFY(p.IsSuggested(symbol));
+}
+
+void SuggestionTest::aSecondSuggestionKeepsTheUsersLetters()
+{
+    importDemo();
+    QVERIFY(suggestAndWait());
+    board::Puzzle &p = window->Puzzle();
+    // The user gives the first symbol another letter, free on this board.
+    const int symbol = p.Cells[0].Symbol;
+    const QChar mine = freeLetter(p);
+    rightPress(window->PictureBox[0]);
+    QTest::mouseClick(window->Label3.value(codeOf(mine)), Qt::LeftButton);
+    QCOMPARE(p.Cells[0].Letter, mine);
+    const QString withMine = board::BoardText(p);
+    const int steps = window->History().StepCount();
+
+    QVERIFY(suggestAndWait());
+    QVERIFY(dialogs->shown.isEmpty());
+    QCOMPARE(window->History().StepCount(), steps + 1);
+    QCOMPARE(p.Cells[0].Letter, mine);
+    QVERIFY(!p.IsSuggested(symbol));
+    // Every other symbol has a suggested letter again, none of them the user's.
+    for (int i = 0; i < p.CellCount; ++i) {
+        const board::Cell &c = p.Cells[size_t(i)];
+        QVERIFY(c.Letter != board::NoLetter);
+        if (c.Symbol != symbol) {
+            QVERIFY(p.IsSuggested(c.Symbol));
+            QVERIFY(c.Letter != mine);
+        }
+    }
+    // One undo gives back the board as it was before the second suggestion.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(board::BoardText(p), withMine);
 }
 
 void SuggestionTest::overviewShowsConfidenceAndAlternatives()
