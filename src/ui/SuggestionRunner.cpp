@@ -24,6 +24,8 @@ std::shared_ptr<const LanguageData> readLanguageData(const QString &dataFolder,
     solver::WordListLoadResult words = solver::LoadWordListFile(folder.filePath(solver::WordListFileName()));
     if (words.List)
         data->Words = std::move(words.List);
+    else
+        data->WordsError = words.Error;
     // Without the dictionary the search only lacks its word polish.
     data->Checker = std::make_unique<solver::WordChecker>();
     QFile store(storePath);

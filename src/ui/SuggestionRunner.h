@@ -23,6 +23,7 @@ struct LanguageData {
     std::optional<solver::LanguageModel> Model;
     QString ModelError;                          // Hungarian; set when Model is empty
     std::optional<solver::WordList> Words;       // the generated word list, if readable
+    QString WordsError;                          // Hungarian; set when Words is empty
     std::unique_ptr<solver::WordChecker> Checker;
     solver::WordList StoreWords;                 // the store's words when the data was read
 };

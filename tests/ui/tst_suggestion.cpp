@@ -108,6 +108,8 @@ private slots:
     void nothingToSuggestSaysSo();
     void missingOrDamagedDataSaysSoInABox_data();
     void missingOrDamagedDataSaysSoInABox();
+    void aMissingWordListIsToldAndTheSuggestionStillComes_data();
+    void aMissingWordListIsToldAndTheSuggestionStillComes();
     void savedLikeAnyLetter();
 
     void candidatesFitThePatternAndTheGivenLetters();
@@ -549,6 +551,39 @@ void SuggestionTest::missingOrDamagedDataSaysSoInABox()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("e"));
     QCOMPARE(window->Puzzle().Cells[0].Letter, QChar(u'e'));
     QCOMPARE(window->History().StepCount(), 1);
+}
+
+void SuggestionTest::aMissingWordListIsToldAndTheSuggestionStillComes_data()
+{
+    QTest::addColumn<bool>("missing");
+    QTest::newRow("the word list is missing") << true;
+    QTest::newRow("the word list is cut short") << false;
+}
+
+void SuggestionTest::aMissingWordListIsToldAndTheSuggestionStillComes()
+{
+    QFETCH(bool, missing);
+    const QString list = QDir(dataFolder).filePath(solver::WordListFileName());
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QVERIFY(QFile::remove(list));
+    if (!missing) {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes.left(bytes.size() / 3));
+        file.close();
+    }
+    importDemo();
+    QVERIFY(suggestAndWait());
+    QCOMPARE(dialogs->shown.size(), 1);
+    QVERIFY2(dialogs->shown[0].prompt.contains(QStringLiteral("szólista")),
+             qPrintable(dialogs->shown[0].prompt));
+    QCOMPARE(suggestedBoxes(*window), window->Puzzle().CellCount);
+    // Told once: the next suggestion says nothing more.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(suggestAndWait());
+    QCOMPARE(dialogs->shown.size(), 1);
 }
 
 void SuggestionTest::savedLikeAnyLetter()
