@@ -51,11 +51,15 @@ MotifHints WindowHints(Qt::WindowFlags flags, bool resizable)
 
     if (hints.Functions != 0) {
         hints.Functions |= FuncMove | (resizable ? FuncResize : 0);
+        hints.Flags |= HintsFunctions;
+    } else if (resizable) {
+        // The manager's own choice, which includes resizing.
+        hints.Functions = FuncAll;
     } else {
         // With "all" set, the other bits name what is left out.
-        hints.Functions = resizable ? FuncAll : FuncAll | FuncResize;
+        hints.Functions = FuncAll | FuncResize;
+        hints.Flags |= HintsFunctions;
     }
-    hints.Flags |= HintsFunctions;
 
     // A title bar without any button: it can still be moved.
     if (!flags.testFlag(Qt::FramelessWindowHint) && flags.testFlag(Qt::CustomizeWindowHint)
