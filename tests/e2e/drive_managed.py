@@ -80,16 +80,25 @@ def check_under(manager, program_folder, output_folder, work):
     wm = subprocess.Popen([manager], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                           stderr=subprocess.DEVNULL)
     program = None
+    program_log = open(os.path.join(output_folder, f"managed_{manager}_program.log"), "wb")
     try:
         wait_for(f"{manager} to take over the screen",
                  lambda: "window id" in root_property("_NET_SUPPORTING_WM_CHECK"), 10)
         runtime = os.path.join(work, manager + "-runtime")
         os.mkdir(runtime, 0o700)
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+        if "ASAN_OPTIONS" in env:
+            # As in drive_window.py: libxkbcommon-x11's atom names trip strict string checks.
+            env["ASAN_OPTIONS"] += ":strict_string_checks=0"
         program = subprocess.Popen([os.path.join(folder, "titkosiras")], cwd=folder, env=env,
-                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        wid = wait_for("the main window", lambda: visible_windows(f"^{TITLE}$"), 20)[0]
+                                   stdin=subprocess.DEVNULL, stdout=program_log,
+                                   stderr=subprocess.STDOUT)
+
+        def started():
+            if program.poll() is not None:
+                raise Failure(f"the program ended at start with code {program.returncode}")
+            return visible_windows(f"^{TITLE}$")
+        wid = wait_for("the main window", started, 20)[0]
 
         # The manager answers the hints with the actions it allows; the window
         # may answer that in turn, so the actions are read once they hold maximise.
@@ -132,6 +141,8 @@ def check_under(manager, program_folder, output_folder, work):
         wait_for("the window back from minimised", lambda: wid in visible_windows(f"^{TITLE}$"),
                  5)
         wait_for_size(wid, "the design size after minimise and restore", lambda s: s == DESIGN)
+        if program.poll() is not None:
+            raise Failure(f"the program ended with code {program.returncode}")
         log(f"{manager}: passed")
     finally:
         for process in (program, wm):
@@ -142,6 +153,7 @@ def check_under(manager, program_folder, output_folder, work):
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        program_log.close()
 
 
 def main():
