@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solver/Annealer.h"
+#include "solver/MarkContext.h"
 #include "solver/ScoredText.h"
 #include "solver/Suggester.h"
 
@@ -39,6 +40,10 @@ struct SearchParameters {
     // Then words the checker does not know are tried as the likeliest words of the list
     // that fit them, the confident letters kept: this many words of the list each.
     int WordCandidatesTried = 10;
+    // Last, a symbol holding a full stop or a comma takes the other mark where the words
+    // after the marks and the text's end weigh more than the score it costs.
+    bool WeighMarks = true;
+    MarkWeights Marks;
 };
 
 // The whole search behind Suggest, over any tables: restarts on every core, the
