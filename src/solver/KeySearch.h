@@ -33,8 +33,9 @@ struct SearchParameters {
     // The best distinct keys of the restarts that the 5-gram model ranks again.
     int RerankedKeys = 8;
     // The word polish moves uncertain symbols to other letters while that makes more words
-    // valid, each new valid word weighing this many bits against the score it costs.
-    double PolishBitsPerWord = 12;
+    // valid, each new valid word weighing this many bits against the score it costs (at 12
+    // a key with two or three letters exchanged among p, f and v kept its wrong words).
+    double PolishBitsPerWord = 16;
     // Only symbols below this confidence move in the polish.
     double PolishBelowConfidence = 0.999;
     // Then words the checker does not know are tried as the likeliest words of the list

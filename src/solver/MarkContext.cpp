@@ -41,9 +41,9 @@ int CommaPull(const QString &word)
     if (isAnyOf(word, {u"hogy", u"mert", u"hanem", u"mint", u"mintha", u"mig", u"mielött",
                        u"miután", u"mivel", u"hiszen", u"noha", u"holott", u"nehogy", u"pedig"}))
         return isAnyOf(word, {u"pedig"}) ? 1 : 2;
-    if (isAnyOf(word, {u"de", u"és", u"ha", u"majd", u"vagy", u"söt", u"illetve", u"vagyis",
-                       u"azaz", u"tehát", u"ezért", u"igy", u"bár", u"különben", u"ugyanis",
-                       u"viszont"}))
+    // Conjunctions that seldom open a sentence; "ha", "ezért", "így", "tehát" and the like
+    // open as many sentences as they follow commas, so they tell nothing.
+    if (isAnyOf(word, {u"de", u"és", u"majd", u"vagy", u"söt", u"illetve", u"vagyis", u"azaz"}))
         return 1;
     return 0;
 }
