@@ -62,6 +62,8 @@ private slots:
         QTest::newRow("amikor opens sentences too") << QStringLiteral("amikor") << 1;
         QTest::newRow("conjunction: de") << QStringLiteral("de") << 1;
         QTest::newRow("conjunction: és") << QStringLiteral("és") << 1;
+        QTest::newRow("ha opens sentences as often as it follows a comma") << QStringLiteral("ha") << 0;
+        QTest::newRow("ezért opens sentences as often as it follows a comma") << QStringLiteral("ezért") << 0;
         QTest::newRow("word that only begins like a relative: amerikai") << QStringLiteral("amerikai") << 0;
         QTest::newRow("word that only begins like a relative: ahhoz") << QStringLiteral("ahhoz") << 0;
         QTest::newRow("word that holds a conjunction: hogyan") << QStringLiteral("hogyan") << 0;
