@@ -1,7 +1,10 @@
 // The key suggestion on held-out Hungarian texts: for each cipher length, the mean share of
 // cells right and the wall time per solve, then the same after the user fixes one wrong
 // symbol and asks again. Run by scripts/bench.sh; not part of ctest.
-// Usage: suggest_bench [--check] [--budget MS] [--threads N]
+// Usage: suggest_bench [--check] [--budget MS] [--threads N] [--texts FILE] [--wrong]
+//   --texts: paragraphs to encipher instead of the held-out ones (tuning runs on texts of
+//   their own, so that the held-out figures stay an honest measure).
+//   --wrong: print each cipher that is not solved whole, the truth above the suggestion.
 //   --check: exit 1 when a length misses its limit (below 93 % at 80 cells, below 99 % at
 //   150, more than 1 s per solve at any length).
 
@@ -81,6 +84,25 @@ int worstWrongSymbol(const Cipher &cipher, const solver::Suggestion &suggestion)
     return *most == 0 ? -1 : int(most - wrongCells.begin());
 }
 
+QString plainOf(const solver::Problem &problem, const std::vector<int> &letters)
+{
+    QString line;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        if (i > 0 && problem.GapBefore[i])
+            line += u' ';
+        line += solver::LetterOfSymbol(letters[i]);
+    }
+    return line;
+}
+
+QString suggestedOf(const solver::Problem &problem, const solver::Suggestion &suggestion)
+{
+    std::vector<int> letters;
+    for (int s : problem.Symbols)
+        letters.push_back(solver::SymbolOfLetter(suggestion.Symbols[size_t(s)].Letter));
+    return plainOf(problem, letters);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -112,9 +134,13 @@ int main(int argc, char *argv[])
     else
         base.Vocabulary = &*vocabulary.List;
 
-    QFile file(QStringLiteral(TITKOS_SOURCE_DIR "/bench/data/heldout_hu.txt"));
+    QString textsPath = QStringLiteral(TITKOS_SOURCE_DIR "/bench/data/heldout_hu.txt");
+    if (const int at = int(arguments.indexOf(QStringLiteral("--texts"))); at > 0 && at + 1 < arguments.size())
+        textsPath = arguments.at(at + 1);
+    const bool showWrong = arguments.contains(QStringLiteral("--wrong"));
+    QFile file(textsPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "The held-out texts are missing\n");
+        std::fprintf(stderr, "The texts are missing: %s\n", qPrintable(textsPath));
         return 2;
     }
     QStringList paragraphs;
@@ -147,6 +173,10 @@ int main(int argc, char *argv[])
             ++ciphers;
 
             const int fix = worstWrongSymbol(cipher, first);
+            if (fix >= 0 && showWrong)
+                std::fprintf(stderr, "%d cells, text %d:\n  %s\n  %s\n", cells, k,
+                             qPrintable(plainOf(cipher.Problem, cipher.Truth)),
+                             qPrintable(suggestedOf(cipher.Problem, first)));
             if (fix < 0) {
                 rightAfter += share;
                 continue;

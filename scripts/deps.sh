@@ -9,8 +9,10 @@ packages=(
   fonts-liberation        # Liberation Serif stands in for Times New Roman
   fonts-dejavu-core
   libfontconfig-dev       # the start-up reads the font configuration early, on a thread of its own
+  libxcb1-dev             # the window's Motif hints are written on its X11 window
   python3                 # the symbol picture generator
   xvfb xauth xdotool x11-utils x11-xkb-utils imagemagick   # the end-to-end test in a real X server
+  openbox icewm wmctrl    # the end-to-end test of the window under two window managers
   clang libclang-rt-14-dev                   # libFuzzer and the sanitizer runtimes
   libbenchmark-dev                           # the benchmarks
   dpkg-dev file                              # the package: dpkg-shlibdeps finds its dependencies

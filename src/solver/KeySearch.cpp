@@ -54,6 +54,41 @@ Key repairedKey(const CipherText &text, const Suggestion &previous, bool *unchan
     return key;
 }
 
+// Gives a free symbol holding a full stop or a comma the other mark (exchanging the two
+// where both occur) while the marks' bias gains more than the score loses; never below the
+// floor. True when a mark moved.
+bool weighMarks(const CipherText &text, ScoredText<FiveGram> &five, const MarkWeights &weights, double floor)
+{
+    const int stop = SymbolOfLetter(u'.');
+    const int comma = SymbolOfLetter(u',');
+    const auto isFree = [&](int letter) {
+        return std::find(text.FreeLetters.begin(), text.FreeLetters.end(), letter) != text.FreeLetters.end();
+    };
+    bool movedAny = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        bool moved = false;
+        for (int letter : {stop, comma}) {
+            const int symbol = five.SymbolOf(letter);
+            const int other = letter == stop ? comma : stop;
+            if (symbol < 0 || text.FixedLetter[size_t(symbol)] >= 0 || !isFree(other))
+                continue;
+            const double before = MarkBias(five.Plain(), weights);
+            const double delta = five.Try(symbol, other);
+            const double after = MarkBias(five.Plain(), weights);
+            if (delta + after - before > 1e-6 && five.Total() + delta >= floor - 1e-6) {
+                five.Accept();
+                moved = true;
+            } else {
+                five.Reject();
+            }
+        }
+        movedAny = movedAny || moved;
+        if (!moved)
+            break;
+    }
+    return movedAny;
+}
+
 } // namespace
 
 Suggestion SearchKey(const Problem &problem, const SearchModel &model, const WordJudge &judge,
@@ -184,6 +219,8 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         if (moved)
             rate();
     }
+    if (parameters.WeighMarks && weighMarks(text, five, parameters.Marks, floor))
+        rate();
 
     if (IsCancelled(options)) {
         suggestion.Error = cancelledMessage();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solver/Annealer.h"
+#include "solver/MarkContext.h"
 #include "solver/ScoredText.h"
 #include "solver/Suggester.h"
 
@@ -32,13 +33,18 @@ struct SearchParameters {
     // The best distinct keys of the restarts that the 5-gram model ranks again.
     int RerankedKeys = 8;
     // The word polish moves uncertain symbols to other letters while that makes more words
-    // valid, each new valid word weighing this many bits against the score it costs.
-    double PolishBitsPerWord = 12;
+    // valid, each new valid word weighing this many bits against the score it costs (at 12
+    // a key with two or three letters exchanged among p, f and v kept its wrong words).
+    double PolishBitsPerWord = 16;
     // Only symbols below this confidence move in the polish.
     double PolishBelowConfidence = 0.999;
     // Then words the checker does not know are tried as the likeliest words of the list
     // that fit them, the confident letters kept: this many words of the list each.
     int WordCandidatesTried = 10;
+    // Last, a symbol holding a full stop or a comma takes the other mark where the words
+    // after the marks and the text's end weigh more than the score it costs.
+    bool WeighMarks = true;
+    MarkWeights Marks;
 };
 
 // The whole search behind Suggest, over any tables: restarts on every core, the

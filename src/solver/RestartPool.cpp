@@ -12,12 +12,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The restarts leave a quarter of the budget to what follows them (the 5-gram ranking,
+// the confidences and the word polish take some tens of milliseconds on a short text, whose
+// restarts rarely agree early), so that the whole suggestion stays within the budget.
+int restartBudgetMs(int budgetMs)
+{
+    return std::max(budgetMs - budgetMs / 4, 0);
+}
+
 class RestartPool {
 public:
     RestartPool(const CipherText &text, const SearchModel &model, const Options &options,
                 const SearchParameters &parameters)
         : text_(text), model_(model), options_(options), parameters_(parameters),
-          deadline_(Clock::now() + std::chrono::milliseconds(std::max(options.TimeBudgetMs, 0)))
+          deadline_(Clock::now() + std::chrono::milliseconds(restartBudgetMs(options.TimeBudgetMs)))
     {
     }
 

@@ -4,6 +4,7 @@
 #include "ui/CellBoxWidget.h"
 #include "ui/CommandButton.h"
 #include "ui/EtchedFrame.h"
+#include "ui/FixedEdges.h"
 #include "ui/Fonts.h"
 #include "ui/PaletteLabel.h"
 #include "ui/SuggestionLook.h"
@@ -137,10 +138,11 @@ Form1::Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dial
     setFont(dialogFont);
     // Window managers offer maximise only to a window that may grow, so the size
     // is bounded below only; in the normal state resizeEvent undoes any other
-    // size, which is what keeps the edges from being dragged.
+    // size where the window manager lets edges be dragged despite the hints.
     resize(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
     setMinimumSize(size());
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    KeepEdgesFixed(this);
 
     QuitProgram = [this] {
         FileNumber.Close();

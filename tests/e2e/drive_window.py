@@ -6,7 +6,9 @@ Usage: drive_window.py PROGRAM_FOLDER DEMO_PAGES OUTPUT_FOLDER
 Runs inside an X server (DISPLAY set, see run_e2e.sh). Copies the program's
 folder to a temporary one, starts the program there, and solves the demo round
 page fordulo1.htm with mouse clicks and typed text at the places the window's
-layout gives its controls: import, a few letters, save a .kod, import again,
+layout gives its controls. First it reads the window's Motif hints: move,
+minimise, maximise and close offered, resizing and its handles not. Then:
+import, a few letters, save a .kod, import again,
 load the .kod back, fill in the rest, mark two password cells, add the
 solution to the store; then import fordulo2.htm and solve it with the keyboard
 alone (Home, a wrong letter taken back with Ctrl+Z, an arrow, the letters, one
@@ -293,6 +295,40 @@ def compare(what, got, want):
                   f"  (lengths {len(got)} and {len(want)})")
 
 
+# The Motif window manager hint bits (flags; functions; decorations).
+MWM_HINTS_FUNCTIONS, MWM_HINTS_DECORATIONS = 1 << 0, 1 << 1
+MWM_FUNC_ALL, MWM_FUNC_RESIZE, MWM_FUNC_MOVE = 1 << 0, 1 << 1, 1 << 2
+MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 1 << 3, 1 << 4, 1 << 5
+MWM_DECOR_BORDER, MWM_DECOR_RESIZEH, MWM_DECOR_TITLE = 1 << 1, 1 << 2, 1 << 3
+MWM_DECOR_MENU, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 1 << 4, 1 << 5, 1 << 6
+
+
+def motif_hints(window_id):
+    """The five words of the window's _MOTIF_WM_HINTS, as xprop reads them."""
+    result = subprocess.run(["xprop", "-id", str(window_id), "_MOTIF_WM_HINTS"],
+                            stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                            timeout=20)
+    line = result.stdout.strip()
+    if result.returncode != 0 or "=" not in line:
+        raise Failure(f"xprop could not read _MOTIF_WM_HINTS: {line} {result.stderr.strip()}")
+    return [int(word, 0) for word in line.split("=", 1)[1].split(",")]
+
+
+def check_fixed_edges(window_id):
+    """With no window manager to answer, the window keeps the hints it wrote:
+    the title bar's buttons and moving, but no resizing and no resize handles
+    (Qt on its own would offer both)."""
+    want = [MWM_HINTS_FUNCTIONS | MWM_HINTS_DECORATIONS,
+            MWM_FUNC_MOVE | MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE | MWM_FUNC_CLOSE,
+            MWM_DECOR_BORDER | MWM_DECOR_TITLE | MWM_DECOR_MENU | MWM_DECOR_MINIMIZE
+            | MWM_DECOR_MAXIMIZE, 0, 0]
+    got = wait_for("the window's Motif hints", lambda: motif_hints(window_id), 5)
+    if got != want:
+        raise Failure("_MOTIF_WM_HINTS is " + ", ".join(map(hex, got)) + ", not "
+                      + ", ".join(map(hex, want)))
+    log("_MOTIF_WM_HINTS: " + ", ".join(map(hex, got)) + " (no resizing, maximise kept)")
+
+
 # ---------------------------------------------------------------- the run
 
 def press(*keys):
@@ -439,6 +475,7 @@ def solve(program_folder, demo_pages, output_folder, work):
                 raise Failure(f"the program ended at start with code {process.returncode}")
             return visible_windows(f"^{TITLE}$")
         win = Window(wait_for("the main window", started, 20)[0])
+        check_fixed_edges(win.id)
 
         # Import the round page.
         win.type_into(COMBO_ROUNDS, ROUND_PAGE)

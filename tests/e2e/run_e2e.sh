@@ -11,7 +11,7 @@ output_folder=${2:-$PWD}
 # Without these the test cannot run at all; scripts/deps.sh installs them.
 # Exit code 77 tells ctest to count the test as skipped rather than passed.
 missing=()
-for tool in xvfb-run xauth Xvfb xdotool python3; do
+for tool in xvfb-run xauth Xvfb xdotool xprop python3; do
   command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then

@@ -1,0 +1,109 @@
+#include "solver/MarkContext.h"
+
+#include <QStringView>
+
+namespace solver {
+
+namespace {
+
+const int fullStop = SymbolOfLetter(u'.');
+const int comma = SymbolOfLetter(u',');
+
+bool startsWithAny(QStringView word, std::initializer_list<const char16_t *> prefixes)
+{
+    for (const char16_t *prefix : prefixes)
+        if (word.startsWith(QStringView(prefix)))
+            return true;
+    return false;
+}
+
+bool isAnyOf(QStringView word, std::initializer_list<const char16_t *> words)
+{
+    for (const char16_t *w : words)
+        if (word == QStringView(w))
+            return true;
+    return false;
+}
+
+} // namespace
+
+int CommaPull(const QString &word)
+{
+    // The relative words (ami, amit, amelyben, aki, akinek, ahol, ahogy, amikor, amíg ...)
+    // inflect, so they go by their stems; "ame" alone would take "amerikai".
+    // A sentence often opens with "amikor", so it pulls no harder than a conjunction.
+    if (word == u"amikor")
+        return 1;
+    if (startsWithAny(word, {u"ami", u"amely", u"aki", u"aho", u"amíg", u"amig", u"amennyi",
+                             u"amekkor", u"amerr", u"amint", u"ahány", u"ahányszor"}))
+        return 2;
+    // Folded forms: ő→ö, ú→u, í→i.
+    if (isAnyOf(word, {u"hogy", u"mert", u"hanem", u"mint", u"mintha", u"mig", u"mielött",
+                       u"miután", u"mivel", u"hiszen", u"noha", u"holott", u"nehogy", u"pedig"}))
+        return isAnyOf(word, {u"pedig"}) ? 1 : 2;
+    // Conjunctions that seldom open a sentence; "ha", "ezért", "így", "tehát" and the like
+    // open as many sentences as they follow commas, so they tell nothing.
+    if (isAnyOf(word, {u"de", u"és", u"majd", u"vagy", u"söt", u"illetve", u"vagyis", u"azaz"}))
+        return 1;
+    return 0;
+}
+
+bool OpensSubordinateClause(const QString &word)
+{
+    return isAnyOf(word, {u"amikor", u"ha", u"mivel", u"bár", u"noha", u"miután", u"mielött",
+                          u"mig", u"amig", u"ahogy", u"amint", u"mihelyt", u"mikor"});
+}
+
+double MarkBias(const std::vector<std::uint8_t> &plain, const MarkWeights &weights)
+{
+    double bias = 0;
+    const int size = int(plain.size());
+    // The last letter: the sequence ends with one gap after it.
+    int last = size - 1;
+    while (last >= 0 && plain[size_t(last)] == GapSymbol)
+        --last;
+    if (last >= 0 && plain[size_t(last)] == fullStop)
+        bias += weights.FinalStop;
+    const auto wordAt = [&](int q, QString *word) {
+        word->clear();
+        for (; q < size && plain[size_t(q)] != GapSymbol; ++q)
+            if (plain[size_t(q)] != comma && plain[size_t(q)] != fullStop)
+                *word += LetterOfSymbol(plain[size_t(q)]);
+    };
+    QString next;
+    int wordsInSentence = 0;
+    bool opensWithClause = false, commaInSentence = false;
+    for (int p = 0; p + 1 < size; ++p) {
+        if (plain[size_t(p)] == GapSymbol) {
+            if (p > 0 && plain[size_t(p - 1)] != GapSymbol)
+                ++wordsInSentence;
+            else if (wordsInSentence == 0 && plain[size_t(p + 1)] != GapSymbol) {
+                wordAt(p + 1, &next);
+                opensWithClause = OpensSubordinateClause(next);
+            }
+            continue;
+        }
+        const bool endsWord = plain[size_t(p + 1)] == GapSymbol && p > 0 && plain[size_t(p - 1)] != GapSymbol;
+        if (plain[size_t(p)] == fullStop && endsWord) {
+            // This word is the sentence's last.
+            if (wordsInSentence + 1 < weights.ShortSentenceWords)
+                bias -= weights.ShortSentence;
+            if (opensWithClause && !commaInSentence)
+                bias -= weights.ClauseWithoutComma;
+            wordsInSentence = -1;   // the gap after the stop counts this word again
+            opensWithClause = commaInSentence = false;
+            wordAt(p + 2, &next);
+            opensWithClause = OpensSubordinateClause(next);
+            continue;
+        }
+        if (plain[size_t(p)] != comma || !endsWord)
+            continue;
+        commaInSentence = true;
+        wordAt(p + 2, &next);
+        const int pull = CommaPull(next);
+        bias += pull == 2 ? weights.ClauseWord : pull == 1 ? weights.Conjunction : 0;
+    }
+    return bias;
+}
+
+} // namespace solver

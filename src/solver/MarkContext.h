@@ -1,0 +1,47 @@
+#pragma once
+
+#include "solver/Alphabet.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace solver {
+
+// What tells a full stop from a comma beyond the letters around it. The letter model sees
+// only the first two or three letters of the word after a mark, and its training text,
+// mostly short interface messages, holds few commas, so the two marks score within a bit
+// or two of each other. Hungarian writes a comma before every subordinate clause and
+// before most conjunctions, and a cipher ends with its last sentence.
+struct MarkWeights {
+    // Bits for a comma (against a full stop) before a word that opens a subordinate
+    // clause: hogy, mert, hanem, ami-, amely-, aki-, ahol, amikor, mint ...
+    double ClauseWord = 8;
+    // The same before a conjunction that often but not always follows a comma: de, és,
+    // ha, majd, vagy ...
+    double Conjunction = 2;
+    // Bits for a full stop (against a comma) as the text's last letter.
+    double FinalStop = 4;
+    // Bits against a full stop that ends a sentence of fewer than ShortSentenceWords words
+    // (counted from the text's start or the last full stop).
+    double ShortSentence = 4;
+    int ShortSentenceWords = 3;
+    // Bits against a full stop that ends a sentence opened by a subordinate clause
+    // ("amikor ...", "ha ...") with no comma in it: the main clause is missing.
+    double ClauseWithoutComma = 6;
+};
+
+// How strongly a word, folded and without its mark, asks for a comma before it: 2 for a
+// word opening a subordinate clause, 1 for a conjunction, 0 otherwise.
+int CommaPull(const QString &word);
+
+// Whether a sentence opening with this word (folded) starts with a subordinate clause.
+bool OpensSubordinateClause(const QString &word);
+
+// The marks' bias of a symbol sequence (letters by palette place, the gap as GapSymbol):
+// the weights summed over every comma and full stop that ends a word, in bits. Only the
+// difference between two keys that exchange the marks means anything.
+double MarkBias(const std::vector<std::uint8_t> &plain, const MarkWeights &weights = {});
+
+} // namespace solver

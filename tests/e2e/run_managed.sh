@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs the window-manager test in a private X server.
+# Usage: bash run_managed.sh PROGRAM_FOLDER [OUTPUT_FOLDER]
+# The managers tried are those of this list that are installed.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program_folder=${1:?usage: run_managed.sh PROGRAM_FOLDER [OUTPUT_FOLDER]}
+output_folder=${2:-$PWD}
+
+# Exit code 77 tells ctest to count the test as skipped rather than passed.
+missing=()
+for tool in xvfb-run xauth Xvfb xdotool xprop wmctrl python3; do
+  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "skipped: missing ${missing[*]} (bash scripts/deps.sh installs them)"
+  exit 77
+fi
+
+# As in run_e2e.sh: a free display, and a process group of its own that the
+# trap ends when ctest's timeout ends this script.
+setsid xvfb-run -a -s "-screen 0 1280x1024x24" \
+  python3 "$here/drive_managed.py" "$program_folder" "$output_folder" openbox icewm </dev/null &
+run=$!
+trap 'kill -TERM -- "-$run" 2>/dev/null; wait "$run"; exit 1' TERM INT
+wait "$run"

@@ -1,0 +1,171 @@
+#include "SolverFixture.h"
+
+#include "solver/CipherText.h"
+#include "solver/KeySearch.h"
+#include "solver/MarkContext.h"
+
+#include <QtTest>
+
+using namespace testsupport;
+
+namespace {
+
+// A folded text as the scorer lays it out: leading gaps, the words, a closing gap.
+std::vector<std::uint8_t> sequenceOf(const QString &folded)
+{
+    std::vector<std::uint8_t> plain(size_t(solver::CipherText::Pad) + 1, std::uint8_t(solver::GapSymbol));
+    for (QChar c : folded)
+        plain.push_back(std::uint8_t(c == u' ' ? solver::GapSymbol : solver::SymbolOfLetter(c)));
+    plain.push_back(std::uint8_t(solver::GapSymbol));
+    return plain;
+}
+
+QString marksExchanged(QString text)
+{
+    for (QChar &c : text)
+        c = c == u'.' ? u',' : c == u',' ? u'.' : c;
+    return text;
+}
+
+int symmetric(int symbol)
+{
+    static const int stop = solver::SymbolOfLetter(u'.');
+    static const int comma = solver::SymbolOfLetter(u',');
+    return symbol == stop ? comma : symbol == comma ? stop : symbol;
+}
+
+} // namespace
+
+class TestMarkContext : public QObject {
+    Q_OBJECT
+
+    std::optional<solver::LanguageModel> model_;
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        model_ = LoadCommittedModel(&error);
+        QVERIFY2(model_.has_value(), qPrintable(error));
+    }
+
+    void commaPullOfWords_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("pull");
+        QTest::newRow("hogy") << QStringLiteral("hogy") << 2;
+        QTest::newRow("mert") << QStringLiteral("mert") << 2;
+        QTest::newRow("inflected relative: amelyet") << QStringLiteral("amelyet") << 2;
+        QTest::newRow("inflected relative: akinek") << QStringLiteral("akinek") << 2;
+        QTest::newRow("relative of place: ahol") << QStringLiteral("ahol") << 2;
+        QTest::newRow("folded: mielött") << QStringLiteral("mielött") << 2;
+        QTest::newRow("amikor opens sentences too") << QStringLiteral("amikor") << 1;
+        QTest::newRow("conjunction: de") << QStringLiteral("de") << 1;
+        QTest::newRow("conjunction: és") << QStringLiteral("és") << 1;
+        QTest::newRow("ha opens sentences as often as it follows a comma") << QStringLiteral("ha") << 0;
+        QTest::newRow("ezért opens sentences as often as it follows a comma") << QStringLiteral("ezért") << 0;
+        QTest::newRow("word that only begins like a relative: amerikai") << QStringLiteral("amerikai") << 0;
+        QTest::newRow("word that only begins like a relative: ahhoz") << QStringLiteral("ahhoz") << 0;
+        QTest::newRow("word that holds a conjunction: hogyan") << QStringLiteral("hogyan") << 0;
+        QTest::newRow("plain word") << QStringLiteral("alma") << 0;
+        QTest::newRow("empty") << QString() << 0;
+    }
+    void commaPullOfWords()
+    {
+        QFETCH(QString, word);
+        QFETCH(int, pull);
+        QCOMPARE(solver::CommaPull(word), pull);
+    }
+
+    // The text as written against the same text with every full stop and comma exchanged.
+    void biasPrefersTheWrittenMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("comma before hogy") << QStringLiteral("azt mondta, hogy holnap jön");
+        QTest::newRow("comma before an inflected relative")
+            << QStringLiteral("megvettük a házat, amelyet tavaly láttunk");
+        QTest::newRow("full stop at the end") << QStringLiteral("a kertben sok alma termett.");
+        QTest::newRow("short sentence not closed")
+            << QStringLiteral("kedves anna, köszönöm a leveledet, nagyon örültem neki");
+        QTest::newRow("opening clause closed by its comma")
+            << QStringLiteral("amikor végre hazaért a munkábol, leült a kályha mellé");
+    }
+    void biasPrefersTheWrittenMarks()
+    {
+        QFETCH(QString, text);
+        const double written = solver::MarkBias(sequenceOf(text));
+        const double exchanged = solver::MarkBias(sequenceOf(marksExchanged(text)));
+        QVERIFY2(written > exchanged, qPrintable(QStringLiteral("%1 against %2").arg(written).arg(exchanged)));
+    }
+
+    void biasIgnoresWhatDoesNotTellTheMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("no mark at all") << QStringLiteral("a kertben sok alma termett")
+                                        << QStringLiteral("a kertben sok körte termett");
+        QTest::newRow("comma before a plain word")
+            << QStringLiteral("a kertben sok alma termett, a fán")
+            << QStringLiteral("a kertben sok alma termett a fán");
+        QTest::newRow("a mark standing alone is no word's end")
+            << QStringLiteral("sok alma , hogy van")
+            << QStringLiteral("sok alma . hogy van");
+    }
+    void biasIgnoresWhatDoesNotTellTheMarks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, other);
+        QCOMPARE(solver::MarkBias(sequenceOf(text)), solver::MarkBias(sequenceOf(other)));
+    }
+
+    // Under letter statistics that cannot tell the two marks apart, the search still puts
+    // each where the words around it ask for it, whichever symbols the key gives them.
+    void searchPlacesMarksTheLetterModelCannotTell_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("shift");
+        QTest::newRow("key shifted by 3") << 1 << 3;
+        QTest::newRow("key of step 5") << 5 << 17;
+        QTest::newRow("key of step 31") << 31 << 8;
+    }
+    void searchPlacesMarksTheLetterModelCannotTell()
+    {
+        QFETCH(int, step);
+        QFETCH(int, shift);
+        constexpr int entries = solver::SymbolCount * solver::SymbolCount * solver::SymbolCount * solver::SymbolCount;
+        std::vector<float> four(static_cast<size_t>(entries));
+        for (int a = 0; a < solver::SymbolCount; ++a)
+            for (int b = 0; b < solver::SymbolCount; ++b)
+                for (int c = 0; c < solver::SymbolCount; ++c)
+                    for (int d = 0; d < solver::SymbolCount; ++d)
+                        four[size_t(((a * 33 + b) * 33 + c) * 33 + d)] =
+                            (model_->Log4(a, b, c, d)
+                             + model_->Log4(symmetric(a), symmetric(b), symmetric(c), symmetric(d))) / 2;
+        solver::SearchModel search;
+        search.Four = four.data();
+        const solver::LanguageModel &model = *model_;
+        search.Five = [&model](int a, int b, int c, int d, int e) {
+            return (model.Log5(a, b, c, d, e)
+                    + model.Log5(symmetric(a), symmetric(b), symmetric(c), symmetric(d), symmetric(e))) / 2;
+        };
+        const TestCipher cipher = Encipher(
+            QStringLiteral("reggel azt mondta, hogy a vonat hétkor indul a keleti pályaudvarrol. "
+                           "a peronon már sokan várakoztak, amikor megérkeztünk, mert a vonat "
+                           "késett. a nagymama szendvicseket osztott, amelyeket otthon készitett."),
+            step, shift);
+        solver::Options options;
+        options.Seed = 5;
+        options.MaxRestarts = 16;
+        options.TimeBudgetMs = 60000;
+        const solver::Suggestion suggestion = solver::SearchKey(cipher.Problem, search, {}, {}, options);
+        QVERIFY2(suggestion.Ok, qPrintable(suggestion.Error));
+        for (size_t i = 0; i < cipher.Plain.size(); ++i) {
+            const QChar plain = cipher.Plain[i];
+            if (plain == u'.' || plain == u',')
+                QCOMPARE(suggestion.Symbols[size_t(cipher.Problem.Symbols[i])].Letter, plain);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMarkContext)
+#include "tst_markcontext.moc"
