@@ -35,18 +35,17 @@ void Puzzle::ResetBoard()
     for (int i = 0; i < MaxCells; ++i) {
         Cells[i] = Cell{};
         // The box keeps whatever image or text it holds; the next layout replaces it.
+        // An imported or loaded board has no suggestion: every letter read is the user's.
         edit(i, [](CellBox &b) {
             b.Colour = Ink::Black;
             b.Visible = false;
+            b.Suggested = false;
         });
     }
     setCaption(QStringLiteral("????"));
     FirstCellOfSymbol.fill(0);
-    // An imported or loaded board has no suggestion: every letter read is the user's.
-    for (int s = 0; s < SymbolCount; ++s)
-        setSuggested(s, false);
-    for (int i = 0; i < MaxCells; ++i)
-        edit(i, [](CellBox &b) { b.Suggested = false; });
+    suggested.reset();
+    hints.fill(SymbolHint{});
     for (bool &used : inUse) {
         if (used) {
             used = false;
