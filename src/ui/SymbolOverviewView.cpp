@@ -3,6 +3,7 @@
 #include "ui/Fonts.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -38,6 +39,8 @@ SymbolOverviewView::SymbolOverviewView(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setAutoFillBackground(true);
+    // The drawn look covers the whole widget, so Qt need not fill it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -191,10 +194,15 @@ void SymbolOverviewView::paintEntry(QPainter &painter, const board::SymbolEntry 
     painter.drawText(countBox, Qt::AlignRight | Qt::AlignVCenter, QString::number(entry.Count));
 }
 
-void SymbolOverviewView::paintEvent(QPaintEvent *)
+void SymbolOverviewView::paintEvent(QPaintEvent *event)
 {
     const size_t state = qHashMulti(0, revision, palette().cacheKey(), isEnabled());
-    look.Paint(*this, state, [this](QPainter &painter) { paintContents(painter); });
+    // The contents fill the whole widget with its window colour first: with that
+    // colour as the picture's ground the picture is copied, not blended.
+    const QColor ground = palette().color(QPalette::Window);
+    look.Paint(
+        *this, event->region(), state, [this](QPainter &painter) { paintContents(painter); },
+        ground.alpha() == 255 ? ground : QColor(Qt::transparent));
 }
 
 void SymbolOverviewView::paintContents(QPainter &painter)
