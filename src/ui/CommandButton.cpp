@@ -16,7 +16,7 @@ void CommandButton::paintEvent(QPaintEvent *event)
     QStyleOptionButton option;
     initStyleOption(&option);
     const size_t state = qHashMulti(0, int(option.state), option.palette.cacheKey(), text());
-    look.Paint(*this, state, [&](QPainter &painter) { drawButton(painter, option); });
+    look.Paint(*this, event->region(), state, [&](QPainter &painter) { drawButton(painter, option); });
 }
 
 // The buttons are not auto-default (that would change their drawn look), so

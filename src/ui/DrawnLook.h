@@ -3,6 +3,7 @@
 #include <QHashFunctions>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 
 namespace ui {
@@ -18,8 +19,14 @@ public:
     // A ground that is not transparent (an opaque widget's own) is filled into the
     // picture first; the picture then has no alpha channel and is copied onto
     // the widget rather than blended.
+    // dirty is the paint event's region: the picture is put on it one rectangle at
+    // a time. Under the board a control's region is its rectangle less its opaque
+    // children, and Qt draws a picture through such a region span by span on its
+    // thread pool, which cost a relayout more than the copy itself; through one
+    // rectangle it is a plain copy.
     template <class Draw>
-    void Paint(QWidget &widget, size_t state, Draw draw, const QColor &ground = Qt::transparent)
+    void Paint(QWidget &widget, const QRegion &dirty, size_t state, Draw draw,
+               const QColor &ground = Qt::transparent)
     {
         const qreal ratio = widget.devicePixelRatioF();
         if (picture.isNull() || state != drawnState || widget.size() != drawnSize
@@ -32,7 +39,11 @@ public:
             drawnState = state;
             drawnSize = widget.size();
         }
-        QPainter(&widget).drawPixmap(0, 0, picture);
+        QPainter painter(&widget);
+        for (const QRect &part : dirty) {
+            painter.setClipRect(part);
+            painter.drawPixmap(0, 0, picture);
+        }
     }
 
 private:

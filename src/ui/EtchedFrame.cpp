@@ -1,6 +1,7 @@
 #include "ui/EtchedFrame.h"
 
 #include <QBrush>
+#include <QPaintEvent>
 
 namespace ui {
 
@@ -12,7 +13,7 @@ EtchedFrame::EtchedFrame(QWidget *parent) : QFrame(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void EtchedFrame::paintEvent(QPaintEvent *)
+void EtchedFrame::paintEvent(QPaintEvent *event)
 {
     // Everything the style draws the line from: the frame's own settings, its
     // palette and colour group, and whether it and its window are active.
@@ -21,11 +22,11 @@ void EtchedFrame::paintEvent(QPaintEvent *)
                                     palette().cacheKey(), frameRect());
     const QBrush ground = palette().brush(backgroundRole());
     if (ground.style() == Qt::SolidPattern && ground.color().alpha() == 255) {
-        look.Paint(*this, state, [this](QPainter &painter) { drawFrame(&painter); }, ground.color());
+        look.Paint(*this, event->region(), state, [this](QPainter &painter) { drawFrame(&painter); }, ground.color());
     } else {
         // A patterned or see-through ground is filled as Qt would fill it.
         QPainter(this).fillRect(rect(), ground);
-        look.Paint(*this, state, [this](QPainter &painter) { drawFrame(&painter); });
+        look.Paint(*this, event->region(), state, [this](QPainter &painter) { drawFrame(&painter); });
     }
 }
 

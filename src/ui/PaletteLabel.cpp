@@ -1,6 +1,7 @@
 #include "ui/PaletteLabel.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace ui {
@@ -35,10 +36,10 @@ void PaletteLabel::SetInUse(bool used)
     }
 }
 
-void PaletteLabel::paintEvent(QPaintEvent *)
+void PaletteLabel::paintEvent(QPaintEvent *event)
 {
     const size_t state = qHashMulti(0, inUse, text(), palette().cacheKey(), isEnabled());
-    look.Paint(*this, state, [this](QPainter &painter) {
+    look.Paint(*this, event->region(), state, [this](QPainter &painter) {
         painter.fillRect(rect(), palette().color(QPalette::Window));
         if (inUse)
             drawSunkenBevel(painter);

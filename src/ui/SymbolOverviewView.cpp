@@ -6,12 +6,13 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
-#include <QToolTip>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 #include <QWheelEvent>
 
 namespace ui {
@@ -50,6 +51,8 @@ SymbolOverviewView::SymbolOverviewView(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setAutoFillBackground(true);
+    // The drawn look covers the whole widget, so Qt need not fill it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -362,10 +365,15 @@ void SymbolOverviewView::paintCandidates(QPainter &painter)
     }
 }
 
-void SymbolOverviewView::paintEvent(QPaintEvent *)
+void SymbolOverviewView::paintEvent(QPaintEvent *event)
 {
     const size_t state = qHashMulti(0, revision, palette().cacheKey(), isEnabled());
-    look.Paint(*this, state, [this](QPainter &painter) { paintContents(painter); });
+    // The contents fill the whole widget with its window colour first: with that
+    // colour as the picture's ground the picture is copied, not blended.
+    const QColor ground = palette().color(QPalette::Window);
+    look.Paint(
+        *this, event->region(), state, [this](QPainter &painter) { paintContents(painter); },
+        ground.alpha() == 255 ? ground : QColor(Qt::transparent));
 }
 
 void SymbolOverviewView::paintContents(QPainter &painter)

@@ -3,7 +3,15 @@
 // repaints only part of the window must leave no box, letter or ground behind.
 
 #include "ScriptedDialogs.h"
+#include "ui/CommandButton.h"
 #include "ui/Form1.h"
+#include "ui/PaletteLabel.h"
+#include "ui/SymbolOverviewView.h"
+
+#include <QFrame>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegion>
 
 #include <QImage>
 #include <QScreen>
@@ -46,6 +54,8 @@ class RepaintTest : public QObject {
 private slots:
     void changedBoardLooksLikeAFreshOne_data();
     void changedBoardLooksLikeAFreshOne();
+    void controlPaintedInPartsShowsEachPart_data();
+    void controlPaintedInPartsShowsEachPart();
 };
 
 // The window, given the board of each step after showing it (its first resize
@@ -123,6 +133,62 @@ void RepaintTest::changedBoardLooksLikeAFreshOne()
     // The step changed what is on screen at all, or the comparison proves nothing.
     QVERIFY(first != expected);
     QVERIFY(shown == expected);
+}
+
+using ControlOf = std::function<QWidget *(Form1 &)>;
+
+void RepaintTest::controlPaintedInPartsShowsEachPart_data()
+{
+    QTest::addColumn<ControlOf>("control");
+    QTest::newRow("the palette's frame, round its letters")
+        << ControlOf([](Form1 &w) -> QWidget * { return w.Frame3; });
+    QTest::newRow("the command bar") << ControlOf([](Form1 &w) -> QWidget * { return w.Frame1; });
+    QTest::newRow("a palette letter")
+        << ControlOf([](Form1 &w) -> QWidget * { return w.Label3.first(); });
+    QTest::newRow("a command button")
+        << ControlOf([](Form1 &w) -> QWidget * { return w.Command1[1]; });
+    QTest::newRow("the overview") << ControlOf([](Form1 &w) -> QWidget * { return w.Overview; });
+}
+
+// Cells moving under a control mark parts of it, and Qt repaints it through the
+// region of those parts: every part must show the control's look, and nothing
+// outside them may be touched.
+void RepaintTest::controlPaintedInPartsShowsEachPart()
+{
+    QFETCH(ControlOf, control);
+    ScriptedDialogs dialogs;
+    auto w = shownWindow(dialogs, {[](Form1 &f) { fullBoard(f); layOut(f, 14280); }});
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCoreApplication::processEvents();
+    QWidget *c = control(*w);
+    QVERIFY(c->isVisible());
+    const QSize size = c->size();
+    QVERIFY(size.width() >= 8 && size.height() >= 8);
+
+    const QColor untouched(255, 0, 255);
+    QImage whole(size, QImage::Format_RGB32);
+    whole.fill(untouched);
+    c->render(&whole);
+
+    // Three separate parts: the left top corner, a band across the middle and
+    // the right bottom corner.
+    const int w3 = size.width() / 3, h3 = size.height() / 3;
+    QRegion parts(QRect(0, 0, w3, h3));
+    parts += QRect(0, h3 + 1, size.width(), qMax(1, h3 / 2));
+    parts += QRect(size.width() - w3, size.height() - h3, w3, h3);
+    QVERIFY(parts.rectCount() >= 3);
+    QImage inParts(size, QImage::Format_RGB32);
+    inParts.fill(untouched);
+    c->render(&inParts, QPoint(), parts);
+
+    QVERIFY(whole.pixelColor(0, 0) != untouched || whole.pixelColor(w3 / 2, h3 / 2) != untouched);
+    int mismatches = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb expected = parts.contains(QPoint(x, y)) ? whole.pixel(x, y) : untouched.rgb();
+            mismatches += inParts.pixel(x, y) != expected;
+        }
+    QCOMPARE(mismatches, 0);
 }
 
 QTEST_MAIN(RepaintTest)
