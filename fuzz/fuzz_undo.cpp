@@ -1,5 +1,6 @@
 // Drives a board with arbitrary sequences of right presses, palette letters,
-// password marks, word gaps, the search fill, undo and redo, as the window's
+// password marks, word gaps, the search fill, key suggestions and their
+// confirmation, undo and redo, as the window's
 // handlers carry them out, with the undo history recording every step that
 // changed the board.
 //
@@ -69,7 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case 4: step = {Step::Password}; break;
         case 5: step = {Step::LeftPress, arg % cells}; break;
         case 6: step = {Step::Gap, arg % cells}; break;
-        case 7: step = {arg % 7 == 0 ? Step::SearchFill : Step::Cancel}; break;
+        case 7:
+            if (arg % 7 == 0)
+                step = {Step::SearchFill};
+            else if (arg % 7 == 1)
+                step = {Step::Suggest, arg};
+            else if (arg % 7 == 2)
+                step = {Step::ConfirmSuggestions};
+            break;
         case 8: step = {Step::Undo}; break;
         case 9: step = {Step::Redo}; break;
         }
@@ -79,6 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             testsupport::BoardDifference(b.board, b.Expected(), b.board.CellCount + 1);
         if (!difference.isEmpty())
             fail("the board differs from the handlers' board", difference);
+        for (int i = 0; i < b.board.CellCount; ++i)
+            if (b.board.Box(i).Suggested != b.board.IsSuggested(b.board.Cells[size_t(i)].Symbol))
+                fail("a box's suggestion mark differs from its symbol's", QString::number(i));
     }
 
     // The same steps replayed from a fresh board, once.

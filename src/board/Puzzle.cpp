@@ -35,13 +35,17 @@ void Puzzle::ResetBoard()
     for (int i = 0; i < MaxCells; ++i) {
         Cells[i] = Cell{};
         // The box keeps whatever image or text it holds; the next layout replaces it.
+        // An imported or loaded board has no suggestion: every letter read is the user's.
         edit(i, [](CellBox &b) {
             b.Colour = Ink::Black;
             b.Visible = false;
+            b.Suggested = false;
         });
     }
     setCaption(QStringLiteral("????"));
     FirstCellOfSymbol.fill(0);
+    suggested.reset();
+    hints.fill(SymbolHint{});
     for (bool &used : inUse) {
         if (used) {
             used = false;
@@ -142,6 +146,9 @@ void Puzzle::PaintCell(int cellIndex, QChar letter, bool showLetter)
             giveImage(b, symbol);
         }
     });
+    // A suggested letter taken off leaves nothing to confirm.
+    if (!showLetter && symbol >= 0 && symbol < SymbolCount && suggested[size_t(symbol)])
+        setSuggested(symbol, false);
     // Only the one label is touched: freeing a replaced letter is the caller's work.
     if (showLetter)
         SetLetterInUse(s, true);
@@ -204,6 +211,10 @@ LetterClick Puzzle::ClickLetter(int code)
             return LetterClick::Refused;
         show = true;
     } else if (current == letter) {
+        // The suggested letter given again is the user agreeing with it: it stays,
+        // now as the user's own.
+        if (ConfirmSuggestedLetter(Cells[SelectedCell].Symbol))
+            return LetterClick::Done;
         show = false;
     } else {
         if (inUse[place])
@@ -217,6 +228,9 @@ LetterClick Puzzle::ClickLetter(int code)
     for (int i = 0; i < MaxCells; ++i)
         if (Cells[i].Symbol == symbol)
             PaintCell(i, letter, show);
+    // A letter the user gives is the user's, even where it replaces a suggested one.
+    if (symbol >= 0 && symbol < SymbolCount)
+        setSuggested(symbol, false);
     return LetterClick::Done;
 }
 
@@ -310,6 +324,87 @@ void Puzzle::RestoreBoardFrom(const Puzzle &state)
     symbolHeight = heights;
     changedBoxes = changed;
     paletteChanged = palette;
+}
+
+void Puzzle::setSuggested(int symbol, bool on)
+{
+    if (symbol < 0 || symbol >= SymbolCount)
+        return;
+    suggested[size_t(symbol)] = on;
+    if (!on)
+        hints[size_t(symbol)] = SymbolHint{};
+    for (int i = 0; i < CellCount; ++i)
+        if (Cells[i].Symbol == symbol)
+            edit(i, [&](CellBox &b) { b.Suggested = on; });
+}
+
+int Puzzle::GiveSuggestedLetters(const std::array<SymbolHint, SymbolCount> &given)
+{
+    // The earlier suggestion goes first, so that its letters are free for the new one.
+    const bool hadSuggestion = suggested.any();
+    for (int s = 0; s < SymbolCount; ++s) {
+        if (!suggested[size_t(s)])
+            continue;
+        for (int i = 0; i < CellCount; ++i)
+            if (Cells[i].Symbol == s && Cells[i].Letter != NoLetter)
+                PaintCell(i, Cells[i].Letter, false);
+        setSuggested(s, false);
+    }
+    std::bitset<SymbolCount> lettered;
+    std::bitset<SymbolCount> present;
+    for (int i = 0; i < CellCount; ++i) {
+        const int s = Cells[i].Symbol;
+        if (s < 0 || s >= SymbolCount)
+            continue;
+        present.set(size_t(s));
+        if (Cells[i].Letter != NoLetter)
+            lettered.set(size_t(s));
+    }
+    int count = 0;
+    for (int s = 0; s < SymbolCount; ++s) {
+        if (!present[size_t(s)] || lettered[size_t(s)])
+            continue;
+        const SymbolHint &hint = given[size_t(s)];
+        const int place = PalettePlaceOfLetter(hint.Letter);
+        if (place < 0 || inUse[size_t(place)])
+            continue;
+        for (int i = 0; i < CellCount; ++i)
+            if (Cells[i].Symbol == s)
+                PaintCell(i, hint.Letter, true);
+        setSuggested(s, true);
+        hints[size_t(s)] = hint;
+        ++count;
+    }
+    // Password cells show their symbol's new letter, and the code follows.
+    if (count > 0 || hadSuggestion)
+        UpdatePasswordCode();
+    return count;
+}
+
+bool Puzzle::IsSuggested(int symbol) const
+{
+    return symbol >= 0 && symbol < SymbolCount && suggested[size_t(symbol)];
+}
+
+SymbolHint Puzzle::HintOf(int symbol) const
+{
+    return IsSuggested(symbol) ? hints[size_t(symbol)] : SymbolHint{};
+}
+
+bool Puzzle::ConfirmSuggestedLetter(int symbol)
+{
+    if (!IsSuggested(symbol))
+        return false;
+    setSuggested(symbol, false);
+    return true;
+}
+
+bool Puzzle::ConfirmAllSuggestedLetters()
+{
+    bool any = false;
+    for (int s = 0; s < SymbolCount; ++s)
+        any = ConfirmSuggestedLetter(s) || any;
+    return any;
 }
 
 void Puzzle::setCaption(const QString &caption)

@@ -23,12 +23,31 @@ struct CellBox {
     int Image = -1;          // symbol whose picture the box shows, or -1 for none
     QString Printed;         // text printed at the box's top left corner
     Ink Colour = Ink::Black;
+    // The letter is the key suggestion's and the user has not confirmed it yet; a
+    // password cell keeps its red ink all the same.
+    bool Suggested = false;
 
     friend bool operator==(const CellBox &a, const CellBox &b)
     {
         return a.Left == b.Left && a.Top == b.Top && a.Width == b.Width
             && a.Height == b.Height && a.Visible == b.Visible && a.Image == b.Image
-            && a.Printed == b.Printed && a.Colour == b.Colour;
+            && a.Printed == b.Printed && a.Colour == b.Colour && a.Suggested == b.Suggested;
+    }
+};
+
+// A letter that the key suggestion proposes for one symbol, with how sure it is
+// (0..1) and the next two letters it would have chosen.
+struct SymbolHint {
+    QChar Letter = NoLetter;
+    float Confidence = 0;
+    std::array<QChar, 2> Alternatives{NoLetter, NoLetter};
+    std::array<float, 2> AlternativeConfidence{0, 0};
+
+    friend bool operator==(const SymbolHint &a, const SymbolHint &b)
+    {
+        return a.Letter == b.Letter && a.Confidence == b.Confidence
+            && a.Alternatives == b.Alternatives
+            && a.AlternativeConfidence == b.AlternativeConfidence;
     }
 };
 
@@ -84,6 +103,8 @@ public:
     void UpdatePasswordCode();
 
     // --- Solving ----------------------------------------------------------------
+    // A palette letter for SelectedCell. Clicking a symbol's suggested letter again
+    // confirms it instead of taking it off.
     LetterClick ClickLetter(int code);
     // Switches the password mark of SelectedCell, repaints it and the code.
     void TogglePasswordOfSelectedCell();
@@ -109,6 +130,24 @@ public:
     // differ are reported as changed, so the window repaints exactly those.
     void RestoreBoardFrom(const Puzzle &state);
 
+    // --- Suggested letters ----------------------------------------------------------
+    // Takes the letters of every still suggested symbol off, then gives each symbol of
+    // the board that has no letter the letter of its hint, the way a palette click
+    // would: a letter outside the palette, or one that another symbol already holds,
+    // is not given. The symbols given a letter are marked suggested and keep their
+    // hint. Returns how many symbols were given a letter.
+    int GiveSuggestedLetters(const std::array<SymbolHint, SymbolCount> &hints);
+    // True while the symbol's letter is the suggestion's and not yet confirmed.
+    bool IsSuggested(int symbol) const;
+    bool HasSuggestedLetters() const { return suggested.any(); }
+    // The hint the symbol's suggested letter came with; an empty hint when the
+    // symbol is not suggested.
+    SymbolHint HintOf(int symbol) const;
+    // Makes the suggested letter of the symbol the user's own; false when it had none.
+    bool ConfirmSuggestedLetter(int symbol);
+    // The same for every suggested symbol; false when there was none.
+    bool ConfirmAllSuggestedLetters();
+
     // Marks a letter in use or free; letters outside the palette have no mark.
     void SetLetterInUse(QChar letter, bool used);
     bool IsLetterInUse(QChar letter) const;
@@ -120,6 +159,7 @@ private:
     void giveImage(CellBox &b, int symbol) const;
     void setCaption(const QString &caption);
     QChar letterForMarkedCell(int i) const;
+    void setSuggested(int symbol, bool on);
 
     std::array<CellBox, MaxCells> boxes;
     std::array<bool, PaletteSize> inUse{};
@@ -128,6 +168,8 @@ private:
     std::array<int, SymbolCount> symbolHeight;
     std::bitset<MaxCells> changedBoxes;
     bool paletteChanged = true;
+    std::bitset<SymbolCount> suggested;
+    std::array<SymbolHint, SymbolCount> hints{};
 };
 
 } // namespace board

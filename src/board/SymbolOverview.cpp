@@ -29,6 +29,8 @@ SymbolOverview OverviewOf(const Puzzle &puzzle)
         if (e.Count == 0) {
             e.Symbol = cell.Symbol;
             e.FirstCell = i;
+            e.Suggested = puzzle.IsSuggested(cell.Symbol);
+            e.Hint = puzzle.HintOf(cell.Symbol);
             order.push_back(cell.Symbol);
         }
         ++e.Count;

@@ -13,11 +13,14 @@ struct SymbolEntry {
     int Count = 0;             // how many cells of the board carry it
     QChar Letter = NoLetter;   // the letter its cells show, or NoLetter
     int FirstCell = -1;        // the lowest index of a cell that carries it
+    // The letter is the key suggestion's, not yet confirmed; Hint tells how sure it is.
+    bool Suggested = false;
+    SymbolHint Hint;
 
     friend bool operator==(const SymbolEntry &a, const SymbolEntry &b)
     {
         return a.Symbol == b.Symbol && a.Count == b.Count && a.Letter == b.Letter
-            && a.FirstCell == b.FirstCell;
+            && a.FirstCell == b.FirstCell && a.Suggested == b.Suggested && a.Hint == b.Hint;
     }
     friend bool operator!=(const SymbolEntry &a, const SymbolEntry &b) { return !(a == b); }
 };
@@ -30,6 +33,14 @@ struct SymbolOverview {
     int Lettered = 0;   // entries whose symbol has a letter
 
     int Distinct() const { return int(Entries.size()); }
+    // True when some entry's letter is a suggestion not yet confirmed.
+    bool HasSuggestions() const
+    {
+        for (const SymbolEntry &e : Entries)
+            if (e.Suggested)
+                return true;
+        return false;
+    }
     // True when there is a puzzle and every one of its symbols has a letter.
     bool Complete() const { return !Entries.empty() && Lettered == Distinct(); }
     // "18 / 24 jel"

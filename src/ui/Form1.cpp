@@ -7,6 +7,7 @@
 #include "ui/FixedEdges.h"
 #include "ui/Fonts.h"
 #include "ui/PaletteLabel.h"
+#include "ui/SuggestionLook.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
@@ -265,6 +266,7 @@ void Form1::BuildControls()
         setTabOrder(chain[i - 1], chain[i]);
 
     BuildOverview();
+    BuildSuggestion();
     PrepareFileLists();
     InstallCopy();
 }
@@ -333,7 +335,9 @@ void Form1::ApplyBox(int i)
     w->Place(QRect(b.Left, b.Top, b.Width, b.Height));
     const bool hasImage = b.Image >= 0 && b.Image < board::SymbolCount;
     w->SetPicture(hasImage ? SymbolPictures[b.Image] : QPixmap());
-    const QColor ink = b.Colour == board::Ink::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
+    QColor ink = b.Colour == board::Ink::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
+    if (b.Suggested && b.Colour != board::Ink::Red)
+        ink = QColor::fromRgba(SuggestionInk);
     // A letter without a picture under it is drawn on the box's own white ground.
     w->SetPrinted(b.Printed, ink, LetterPicture(b.Printed, ink, w->PrintFont(), w->size(), !hasImage));
     w->setVisible(b.Visible);
@@ -385,6 +389,7 @@ void Form1::MirrorPuzzle()
     }
     UpdateHighlight();
     MirrorOverview();
+    MirrorCandidates();
 }
 
 // One rectangle around the old and the new places of the boxes about to change,

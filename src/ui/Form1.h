@@ -14,8 +14,15 @@
 #include <array>
 #include <bitset>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QComboBox;
+class QShortcut;
+
+namespace solver {
+struct Suggestion;
+}
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -26,6 +33,8 @@ namespace ui {
 class CellBoxWidget;
 class PaletteLabel;
 class SymbolOverviewView;
+class SuggestionRunner;
+struct SuggestionSession;
 
 // The program's one working window. It owns the puzzle and mirrors its state
 // onto the widgets; its handlers turn events into calls on the puzzle.
@@ -86,6 +95,30 @@ public:
     // Puts the board's text on the clipboard (Ctrl+C).
     void CopyBoardText();
 
+    // --- The key suggestion ---------------------------------------------------
+    // Starts reading the language data and the dictionary in the background; the
+    // program calls it once the window has been drawn. Suggest starts it as well.
+    void PrepareSuggestion();
+    bool LanguageDataReady() const;
+    // "Javaslat" and F5: proposes a letter for every symbol without one of the
+    // user's, off the interface thread; the answer comes as one undo step.
+    void Suggest();
+    // Escape while the search runs: it stops and nothing changes.
+    void CancelSuggestion();
+    bool SuggestionRunning() const;
+    // Enter on the board: every suggested letter becomes the user's.
+    void ConfirmSuggestedLetters();
+    // An alternative clicked in the overview: that letter instead, as a palette
+    // click on a cell of the symbol would give it.
+    void GiveAlternative(int symbol, QChar letter);
+    // The words that fit the selected cell's word, most frequent first.
+    std::vector<QString> WordCandidates() const;
+    // A candidate clicked: its letters to the word's symbols, as one undo step, or
+    // nothing at all when one of its letters belongs to a symbol outside the word.
+    void GiveCandidate(const QString &word);
+    // The short line the overview shows about the last suggestion or candidate.
+    QString SuggestionNote() const;
+
     board::Puzzle &Puzzle() { return puzzle; }
     const board::Puzzle &Puzzle() const { return puzzle; }
     // The work folder.
@@ -122,6 +155,11 @@ public:
     // The file-name endings of the round list and the saved-work list.
     std::array<QString, 2> ListExtensions;
 
+signals:
+    // A search has ended: its letters are on the board, or it was stopped,
+    // refused or discarded.
+    void suggestionFinished();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -144,6 +182,15 @@ private:
     // the palette's rest place and the exit button.
     void PlaceOverview();
     void MirrorOverview();
+    // The Javaslat button, F5 and Escape, made with the overview.
+    void BuildSuggestion();
+    void SuggestionArrived(const solver::Suggestion &suggestion, bool cancelled,
+                           const QString &dataError);
+    void MirrorCandidates();
+    // The selected cell's word has a cell without a letter of the user's.
+    bool SelectedWordIsOpen() const;
+    // The store got a new solved line: its words join the candidates.
+    void RememberSolvedBoard();
     void ApplyBox(int i);
     // A palette letter for the selected cell, with what the palette click does after it.
     board::LetterClick GiveLetter(int code);
@@ -188,6 +235,10 @@ private:
     std::array<CellHighlight, board::MaxCells> highlights{};
     std::bitset<board::MaxCells> clashCells;
     QTimer *clashTimer = nullptr;
+
+    SuggestionRunner *suggestionRunner = nullptr;
+    QShortcut *cancelShortcut = nullptr;
+    std::shared_ptr<SuggestionSession> suggestionSession;
 };
 
 } // namespace ui

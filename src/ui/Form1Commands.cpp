@@ -180,6 +180,7 @@ void Form1::AddSolution()
     // The finished board is kept now: its line holds every letter, gap and password
     // mark, and a search on the same cipher gives all of it back.
     history.MarkSaved();
+    RememberSolvedBoard();
 }
 
 void Form1::SearchSolutions()
@@ -216,6 +217,8 @@ void Form1::SearchSolutions()
         return;
     }
     ApplyAsOneStep([&] {
+        // The stored solution is the user's own: no letter it leaves is a suggestion.
+        puzzle.ConfirmAllSuggestedLetters();
         files::FillFromSolutionLine(puzzle, files::DecodeWin1250(*fitting));
         puzzle.UpdatePasswordCode();
         ShowBoard();

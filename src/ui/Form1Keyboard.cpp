@@ -146,6 +146,8 @@ void Form1::CellBox_KeyPress(int key, Qt::KeyboardModifiers modifiers, const QSt
             Command2_Click(0);
         return;
     case Qt::Key_Space: Command2_Click(1); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: ConfirmSuggestedLetters(); return;
     default: break;
     }
     const int code = board::PaletteCodeOfTypedText(text);
@@ -180,6 +182,17 @@ void Form1::TakeLetterOffSelectedSymbol()
     if (letter == board::NoLetter)
         return;
     const int place = board::PalettePlaceOfLetter(letter);
+    const int symbol = puzzle.Cells[size_t(selected)].Symbol;
+    if (place >= 0 && puzzle.IsSuggested(symbol)) {
+        // Clicked again, a suggested letter would be confirmed: it is made the
+        // user's first, in the same step, so that the click takes it off.
+        ApplyAsOneStep([&] {
+            puzzle.ConfirmSuggestedLetter(symbol);
+            TypeLetter(board::Palette()[size_t(place)].Code);
+            return true;
+        });
+        return;
+    }
     if (place >= 0) {
         // The palette takes a letter off when its own label is clicked again.
         TypeLetter(board::Palette()[size_t(place)].Code);

@@ -1,12 +1,18 @@
 #include "ui/SymbolOverviewView.h"
 
+#include "solver/Suggester.h"
 #include "ui/Fonts.h"
+#include "ui/SuggestionLook.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 #include <QWheelEvent>
 
 namespace ui {
@@ -14,7 +20,13 @@ namespace ui {
 namespace {
 
 constexpr int Margin = 4;
-constexpr int HeadingHeight = 16;
+constexpr int HeadingHeight = 17;
+constexpr int ButtonWidth = 58;
+constexpr int BusyWidth = 40;
+constexpr int CandidateSpacing = 7;
+// The alternatives of a suggested letter, on the tile's second line.
+constexpr int AlternativeWidth = 13;
+constexpr int AlternativeHeight = 12;
 // The picture in a tile fits this box, keeping its proportions.
 constexpr int PictureWidth = 12;
 constexpr int PictureHeight = 16;
@@ -57,6 +69,106 @@ void SymbolOverviewView::ensureScrollBar()
         ++revision;
         update();
     });
+
+    suggestButton = new QPushButton(QStringLiteral("Javaslat"), this);
+    // Focus stays on the board, where Enter confirms and Escape cancels.
+    suggestButton->setFocusPolicy(Qt::NoFocus);
+    suggestButton->setToolTip(QStringLiteral("Betűt javasol minden betű nélküli jelnek (F5)"));
+    suggestButton->setFont(pixelFont(font(), 11, false));
+    connect(suggestButton, &QPushButton::clicked, this, [this] {
+        if (busy)
+            emit cancelRequested();
+        else
+            emit suggestRequested();
+    });
+    busyBar = new QProgressBar(this);
+    busyBar->setRange(0, 0);   // no end known: the bar runs to and fro
+    busyBar->setTextVisible(false);
+    busyBar->hide();
+    layoutHeading();
+    suggestButton->show();
+}
+
+void SymbolOverviewView::layoutHeading()
+{
+    if (!suggestButton)
+        return;
+    const QRect inside = contentsRect();
+    const QRect button(inside.right() - Margin - ButtonWidth + 1, inside.top() + 1, ButtonWidth,
+                       HeadingHeight - 1);
+    suggestButton->setGeometry(button);
+    busyBar->setGeometry(button.left() - BusyWidth - 3, button.top() + 3, BusyWidth,
+                         button.height() - 6);
+}
+
+void SymbolOverviewView::SetBusy(bool running)
+{
+    ensureScrollBar();
+    busy = running;
+    busyBar->setVisible(running);
+    suggestButton->setText(running ? QStringLiteral("Leállítás") : QStringLiteral("Javaslat"));
+    ++revision;   // the heading gives the bar its room
+    update();
+    suggestButton->setToolTip(running ? QStringLiteral("Leállítja a javaslatot (Escape)")
+                                      : QStringLiteral("Betűt javasol minden betű nélküli jelnek (F5)"));
+}
+
+void SymbolOverviewView::ShowCandidates(const std::vector<QString> &words, const QString &line)
+{
+    if (words == candidates && line == note)
+        return;
+    candidates = words;
+    note = line;
+    ++revision;
+    update();
+}
+
+int SymbolOverviewView::tileHeight() const
+{
+    return shown.HasSuggestions() ? SuggestedTileHeight : TileHeight;
+}
+
+QRect SymbolOverviewView::CandidateArea() const
+{
+    const QRect inside = contentsRect();
+    const int height = 2 * CandidateLineHeight;
+    return QRect(inside.left() + Margin, inside.bottom() - Margin / 2 - height + 1,
+                 inside.width() - 2 * Margin, height);
+}
+
+QRect SymbolOverviewView::CandidateRect(int k) const
+{
+    if (k < 0 || k >= int(candidates.size()) || !note.isEmpty())
+        return QRect();
+    const QRect area = CandidateArea();
+    const QFontMetrics metrics(pixelFont(font(), 12, false));
+    int x = area.left();
+    int line = 0;
+    for (int j = 0; j <= k; ++j) {
+        const int w = metrics.horizontalAdvance(candidates[size_t(j)]) + 2;
+        if (x + w > area.right() + 1 && x > area.left()) {
+            ++line;
+            x = area.left();
+        }
+        if (line >= 2 || w > area.width())
+            return QRect();
+        if (j == k)
+            return QRect(x, area.top() + line * CandidateLineHeight, w, CandidateLineHeight);
+        x += w + CandidateSpacing;
+    }
+    return QRect();
+}
+
+QRect SymbolOverviewView::AlternativeRect(int k, int a) const
+{
+    if (a < 0 || a > 1 || k < 0 || k >= shown.Distinct())
+        return QRect();
+    const board::SymbolEntry &entry = shown.Entries[size_t(k)];
+    if (!entry.Suggested || entry.Hint.Alternatives[size_t(a)] == board::NoLetter)
+        return QRect();
+    const QRect tile = EntryRect(k);
+    return QRect(tile.left() + 2 + a * (AlternativeWidth + 2), tile.top() + TileHeight - 1,
+                 AlternativeWidth, AlternativeHeight);
 }
 
 int SymbolOverviewView::scrollOffset() const { return scrollBar ? scrollBar->value() : 0; }
@@ -88,17 +200,20 @@ void SymbolOverviewView::Show(const board::SymbolOverview &overview,
 QRect SymbolOverviewView::HeadingRect() const
 {
     const QRect inside = contentsRect();
-    return QRect(inside.left() + Margin, inside.top() + 2, inside.width() - 2 * Margin,
-                 HeadingHeight - 2);
+    // The right end belongs to the button and the busy bar beside it.
+    const int room = suggestButton ? ButtonWidth + 3 + (busy ? BusyWidth + 3 : 0) : 0;
+    return QRect(inside.left() + Margin, inside.top() + 2, inside.width() - 2 * Margin - room,
+                 HeadingHeight - 3);
 }
 
 QRect SymbolOverviewView::listArea() const
 {
     const QRect inside = contentsRect();
     const int barWidth = scrollBarWidth();
+    const int below = 2 * CandidateLineHeight + Margin;
     return QRect(inside.left() + Margin, inside.top() + HeadingHeight,
                  qMax(0, inside.width() - 2 * Margin - barWidth),
-                 qMax(0, inside.height() - HeadingHeight - Margin / 2));
+                 qMax(0, inside.height() - HeadingHeight - Margin / 2 - below));
 }
 
 int SymbolOverviewView::columns() const
@@ -112,9 +227,10 @@ QRect SymbolOverviewView::EntryRect(int k) const
         return QRect();
     const QRect area = listArea();
     const int n = columns();
+    const int height = tileHeight();
     return QRect(area.left() + (k % n) * (TileWidth + TileSpacing),
-                 area.top() + (k / n) * (TileHeight + TileSpacing) - scrollOffset(), TileWidth,
-                 TileHeight);
+                 area.top() + (k / n) * (height + TileSpacing) - scrollOffset(), TileWidth,
+                 height);
 }
 
 int SymbolOverviewView::EntryAt(const QPoint &point) const
@@ -133,7 +249,8 @@ void SymbolOverviewView::updateScrollRange()
         return;
     const QRect area = listArea();
     const int rows = (shown.Distinct() + columns() - 1) / columns();
-    const int needed = rows * (TileHeight + TileSpacing) - TileSpacing;
+    const int needed = rows * (tileHeight() + TileSpacing) - TileSpacing;
+    scrollBar->setSingleStep(tileHeight() + TileSpacing);
     const int hidden = qMax(0, needed - area.height());
     scrollBar->setRange(0, hidden);
     scrollBar->setPageStep(qMax(1, area.height()));
@@ -147,6 +264,7 @@ void SymbolOverviewView::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
     updateScrollRange();
+    layoutHeading();
 }
 
 const QPixmap &SymbolOverviewView::smallPicture(int symbol)
@@ -165,33 +283,86 @@ const QPixmap &SymbolOverviewView::smallPicture(int symbol)
 void SymbolOverviewView::paintEntry(QPainter &painter, const board::SymbolEntry &entry,
                                     const QRect &tile)
 {
-    painter.fillRect(tile, TileGround);
+    const bool uncertain = entry.Suggested && entry.Hint.Confidence < solver::UncertainConfidence;
+    painter.fillRect(tile, uncertain ? QColor::fromRgba(UncertainGround) : TileGround);
     painter.setPen(TileEdge);
     painter.drawRect(tile.adjusted(0, 0, -1, -1));
 
+    // The first line: the picture, the letter and the count.
+    const QRect line(tile.left(), tile.top(), tile.width(), TileHeight);
     if (entry.Symbol >= 0 && entry.Symbol < board::SymbolCount) {
         const QPixmap &picture = smallPicture(entry.Symbol);
         if (!picture.isNull()) {
             const QSize size = picture.deviceIndependentSize().toSize();
-            painter.drawPixmap(tile.left() + 2 + (PictureWidth - size.width()) / 2,
-                               tile.top() + (tile.height() - size.height()) / 2, picture);
+            painter.drawPixmap(line.left() + 2 + (PictureWidth - size.width()) / 2,
+                               line.top() + (line.height() - size.height()) / 2, picture);
         }
     }
     // The letter beside the picture, a grey dash while the symbol has none.
-    const QRect letterBox(tile.left() + PictureWidth + 3, tile.top(), 15, tile.height());
+    const QRect letterBox(line.left() + PictureWidth + 3, line.top(), 15, line.height());
     const bool lettered = entry.Letter != board::NoLetter;
     // In the board's own serif face, where "l" and "I" differ as they do in the cells.
     QFont letterFont = CellFont();
     letterFont.setPixelSize(16);
     painter.setFont(letterFont);
-    painter.setPen(lettered ? QColor(Qt::black) : MissingInk);
+    QColor ink = lettered ? QColor(Qt::black) : MissingInk;
+    if (entry.Suggested)
+        ink = QColor::fromRgba(SuggestionInk);
+    painter.setPen(ink);
     painter.drawText(letterBox, Qt::AlignCenter, QString(lettered ? entry.Letter : QChar(u'–')));
     // The count at the right end.
-    const QRect countBox(letterBox.right() + 1, tile.top(), tile.right() - letterBox.right() - 3,
-                         tile.height());
+    const QRect countBox(letterBox.right() + 1, line.top(), line.right() - letterBox.right() - 3,
+                         line.height());
     painter.setFont(pixelFont(font(), 11, false));
     painter.setPen(CountInk);
     painter.drawText(countBox, Qt::AlignRight | Qt::AlignVCenter, QString::number(entry.Count));
+    if (!entry.Suggested)
+        return;
+
+    // The second line: the two alternatives to click, and how sure the letter is.
+    QFont small = CellFont();
+    small.setPixelSize(11);
+    int barLeft = tile.left() + 3;
+    const int k = int(&entry - shown.Entries.data());
+    for (int a = 0; a < 2; ++a) {
+        const QRect box = AlternativeRect(k, a);
+        if (box.isEmpty())
+            continue;
+        painter.fillRect(box, QColor(240, 240, 240));
+        painter.setPen(TileEdge);
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        painter.setFont(small);
+        painter.setPen(Qt::black);
+        painter.drawText(box, Qt::AlignCenter, QString(entry.Hint.Alternatives[size_t(a)]));
+        barLeft = box.right() + 3;
+    }
+    const QRect barRoom(barLeft, tile.top() + TileHeight + 3, tile.right() - 2 - barLeft, 6);
+    painter.fillRect(barRoom, QColor(225, 225, 225));
+    const int filled = int(barRoom.width() * qBound(0.0f, entry.Hint.Confidence, 1.0f) + 0.5f);
+    painter.fillRect(QRect(barRoom.left(), barRoom.top(), filled, barRoom.height()),
+                     QColor::fromRgba(uncertain ? UnsureBar : SureBar));
+}
+
+void SymbolOverviewView::paintCandidates(QPainter &painter)
+{
+    const QRect area = CandidateArea();
+    painter.setPen(TileEdge);
+    painter.drawLine(area.left(), area.top() - 2, area.right(), area.top() - 2);
+    const QFont words = pixelFont(font(), 12, false);
+    if (!note.isEmpty() || candidates.empty()) {
+        painter.setFont(pixelFont(font(), 11, false));
+        painter.setPen(note.isEmpty() ? MissingInk : QColor(160, 0, 0));
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
+        return;
+    }
+    painter.setFont(words);
+    for (int k = 0; k < int(candidates.size()); ++k) {
+        const QRect box = CandidateRect(k);
+        if (box.isEmpty())
+            break;
+        painter.setPen(QColor(0, 0, 160));
+        painter.drawText(box, Qt::AlignCenter, candidates[size_t(k)]);
+    }
 }
 
 void SymbolOverviewView::paintEvent(QPaintEvent *event)
@@ -209,9 +380,19 @@ void SymbolOverviewView::paintContents(QPainter &painter)
 {
     painter.fillRect(rect(), palette().color(QPalette::Window));
     drawFrame(&painter);
-    painter.setFont(pixelFont(font(), 12, true));
-    painter.setPen(shown.Complete() ? DoneInk : QColor(Qt::black));
-    painter.drawText(HeadingRect(), Qt::AlignLeft | Qt::AlignVCenter, shown.StatusText());
+    painter.setFont(pixelFont(font(), 11, true));
+    // Letters still to be confirmed are not a finished solution yet.
+    int suggested = 0;
+    for (const board::SymbolEntry &entry : shown.Entries)
+        suggested += entry.Suggested ? 1 : 0;
+    const QString status = suggested > 0
+        ? QStringLiteral("%1, %2 javasolt").arg(shown.ProgressText()).arg(suggested)
+        : shown.StatusText();
+    painter.setPen(shown.Complete() && suggested == 0 ? DoneInk : QColor(Qt::black));
+    const QRect heading = HeadingRect();
+    painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(status, Qt::ElideRight, heading.width()));
+    paintCandidates(painter);
 
     const QRect area = listArea();
     painter.setClipRect(area);
@@ -222,23 +403,83 @@ void SymbolOverviewView::paintContents(QPainter &painter)
     }
 }
 
+SymbolOverviewView::Hit SymbolOverviewView::hitAt(const QPoint &point) const
+{
+    for (int k = 0; k < int(candidates.size()); ++k) {
+        const QRect box = CandidateRect(k);
+        if (box.isEmpty())
+            break;
+        if (box.contains(point))
+            return {3, k, -1};
+    }
+    const int k = EntryAt(point);
+    if (k < 0)
+        return {};
+    for (int a = 0; a < 2; ++a)
+        if (AlternativeRect(k, a).contains(point))
+            return {2, k, a};
+    return {1, k, -1};
+}
+
 void SymbolOverviewView::mousePressEvent(QMouseEvent *event)
 {
-    pressedEntry = event->button() == Qt::LeftButton ? EntryAt(event->position().toPoint()) : -1;
+    pressed = event->button() == Qt::LeftButton ? hitAt(event->position().toPoint()) : Hit{};
     event->accept();
 }
 
-// A click is a press and a release on the same tile, as on a button.
+// A click is a press and a release on the same place, as on a button.
 void SymbolOverviewView::mouseReleaseEvent(QMouseEvent *event)
 {
-    const int k = event->button() == Qt::LeftButton ? EntryAt(event->position().toPoint()) : -1;
-    const bool click = k >= 0 && k == pressedEntry;
-    pressedEntry = -1;
+    const Hit hit = event->button() == Qt::LeftButton ? hitAt(event->position().toPoint()) : Hit{};
+    const bool click = hit.Kind != 0 && hit == pressed;
+    pressed = Hit{};
     event->accept();
-    if (click) {
-        const board::SymbolEntry &entry = shown.Entries[size_t(k)];
-        emit entryClicked(entry.Symbol, entry.FirstCell);
+    if (!click)
+        return;
+    if (hit.Kind == 3) {
+        emit candidateClicked(candidates[size_t(hit.Index)]);
+        return;
     }
+    const board::SymbolEntry &entry = shown.Entries[size_t(hit.Index)];
+    if (hit.Kind == 2)
+        emit alternativeClicked(entry.Symbol, entry.Hint.Alternatives[size_t(hit.Alternative)]);
+    else
+        emit entryClicked(entry.Symbol, entry.FirstCell);
+}
+
+QString SymbolOverviewView::EntryToolTip(int k) const
+{
+    if (k < 0 || k >= shown.Distinct())
+        return QString();
+    const board::SymbolEntry &entry = shown.Entries[size_t(k)];
+    if (!entry.Suggested)
+        return QString();
+    auto percent = [](float confidence) { return qRound(confidence * 100); };
+    QString tip = QStringLiteral("Javasolt betű: „%1”, %2 %")
+                      .arg(entry.Hint.Letter)
+                      .arg(percent(entry.Hint.Confidence));
+    if (entry.Hint.Confidence < solver::UncertainConfidence)
+        tip += QStringLiteral(" (bizonytalan)");
+    for (int a = 0; a < 2; ++a)
+        if (entry.Hint.Alternatives[size_t(a)] != board::NoLetter)
+            tip += QStringLiteral("\nHelyette: „%1”, %2 %")
+                       .arg(entry.Hint.Alternatives[size_t(a)])
+                       .arg(percent(entry.Hint.AlternativeConfidence[size_t(a)]));
+    return tip;
+}
+
+bool SymbolOverviewView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QString tip = EntryToolTip(EntryAt(help->pos()));
+        if (tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), tip, this);
+        return true;
+    }
+    return QFrame::event(event);
 }
 
 void SymbolOverviewView::wheelEvent(QWheelEvent *event)

@@ -6,14 +6,19 @@
 #include <QFrame>
 #include <QPixmap>
 #include <array>
+#include <vector>
 
+class QProgressBar;
+class QPushButton;
 class QScrollBar;
 
 namespace ui {
 
 // The overview of the board in the window's bottom-right corner: a heading line
-// with the progress, then one tile per symbol, most frequent first, each with
-// the symbol's picture, its letter and its count. One custom-painted widget with
+// with the progress and the "Javaslat" button, then one tile per symbol, most
+// frequent first, each with the symbol's picture, its letter and its count (and
+// while the letter is only suggested, how sure the suggestion is and its two
+// alternatives), and at the bottom the words that fit the selected cell's word. One custom-painted widget with
 // a scroll bar, so it stays light at start-up; the tiles are laid out by
 // EntryRect alone, so a tile can later carry more about its symbol, and the
 // heading keeps its right end free for a command beside the progress.
@@ -36,17 +41,45 @@ public:
     QRect HeadingRect() const;
     // Null until the first board is shown.
     QScrollBar *ScrollBar() const { return scrollBar; }
+    QPushButton *SuggestButton() const { return suggestButton; }
+    QProgressBar *BusyBar() const { return busyBar; }
 
-    // Tile size in pixels.
+    // While busy a bar runs beside the button, which then stops the search.
+    void SetBusy(bool busy);
+    bool IsBusy() const { return busy; }
+    // The words offered for the selected cell's word, most likely first, and a
+    // short line shown instead of them when not empty (why a word gave nothing,
+    // or that none fits).
+    void ShowCandidates(const std::vector<QString> &words, const QString &note);
+    const std::vector<QString> &Candidates() const { return candidates; }
+    const QString &Note() const { return note; }
+
+    // Where candidate k is drawn; empty when it is not shown (no room left).
+    QRect CandidateRect(int k) const;
+    // Where alternative a (0 or 1) of entry k is drawn; empty when the entry has
+    // no suggestion or no such alternative.
+    QRect AlternativeRect(int k, int a) const;
+    QRect CandidateArea() const;
+    // The tooltip of entry k: a suggested letter's confidence and its alternatives'.
+    QString EntryToolTip(int k) const;
+
+    // Tile size in pixels; a tile with a suggestion takes a second line.
     static constexpr int TileWidth = 48;
     static constexpr int TileHeight = 18;
+    static constexpr int SuggestedTileHeight = 31;
     static constexpr int TileSpacing = 1;
+    static constexpr int CandidateLineHeight = 14;
 
 signals:
     // An entry was clicked: its symbol and the first cell that carries it.
     void entryClicked(int symbol, int firstCell);
+    void suggestRequested();
+    void cancelRequested();
+    void alternativeClicked(int symbol, QChar letter);
+    void candidateClicked(const QString &word);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -63,12 +96,31 @@ private:
     void paintEntry(QPainter &painter, const board::SymbolEntry &entry, const QRect &tile);
     void paintContents(QPainter &painter);
     const QPixmap &smallPicture(int symbol);
+    int tileHeight() const;
+    void layoutHeading();
+    void paintCandidates(QPainter &painter);
+    // What lies under a point: 0 nothing, 1 an entry, 2 an alternative, 3 a candidate.
+    struct Hit {
+        int Kind = 0;
+        int Index = -1;
+        int Alternative = -1;
+        friend bool operator==(const Hit &a, const Hit &b)
+        {
+            return a.Kind == b.Kind && a.Index == b.Index && a.Alternative == b.Alternative;
+        }
+    };
+    Hit hitAt(const QPoint &point) const;
 
     board::SymbolOverview shown;
     std::array<QPixmap, board::SymbolCount> pictures;
     std::array<QPixmap, board::SymbolCount> smallPictures;
     QScrollBar *scrollBar = nullptr;
-    int pressedEntry = -1;
+    Hit pressed;
+    QPushButton *suggestButton = nullptr;
+    QProgressBar *busyBar = nullptr;
+    bool busy = false;
+    std::vector<QString> candidates;
+    QString note;
     // The overview lies over the board's lower rows and is repainted whenever
     // cells move beneath it; it is drawn anew only when what it shows changed.
     DrawnLook look;

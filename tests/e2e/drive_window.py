@@ -12,7 +12,9 @@ import, a few letters, save a .kod, import again,
 load the .kod back, fill in the rest, mark two password cells, add the
 solution to the store; then import fordulo2.htm and solve it with the keyboard
 alone (Home, a wrong letter taken back with Ctrl+Z, an arrow, the letters, one
-í typed for i), save it, and quit with "Exit" and Yes. The files the program
+í typed for i), save it; then import fordulo1.htm once more, let the key
+suggestion (F5) fill it, confirm it with Enter and save it; and quit with "Exit"
+and Yes. The files the program
 wrote are compared byte for byte with lines computed here from the page's known
 plaintext and key. Screenshots go to OUTPUT_FOLDER for a human to look at.
 """
@@ -31,6 +33,10 @@ ROUND_PAGE = "fordulo1.htm"
 SAVE_NAME = "e2e.kod"
 KEYBOARD_PAGE = "fordulo2.htm"
 KEYBOARD_SAVE_NAME = "e2e_keys.kod"
+SUGGEST_SAVE_NAME = "e2e_javaslat.kod"
+# The ink of a suggested letter not yet confirmed, as ImageMagick's histogram writes it
+# (the hex form there follows the server's depth, this one does not).
+SUGGESTION_INK = "srgb(0,122,51)"
 # X key names of the characters typed on the board.
 KEYSYMS = {"á": "aacute", "é": "eacute", "í": "iacute", "ö": "odiaeresis", "ü": "udiaeresis",
            ".": "period", ",": "comma"}
@@ -366,6 +372,45 @@ def keyboard_solve(win, demo_pages, output_folder, folder):
     compare(KEYBOARD_SAVE_NAME, saved, expected_work_file(cells, set(key.values())))
 
 
+def board_colours(win):
+    """The colours on the first rows of the board, as ImageMagick's histogram lists them."""
+    width = INNER_W // TWIPS_PER_PIXEL
+    height = 3 * 640 // TWIPS_PER_PIXEL
+    result = subprocess.run(
+        ["import", "-window", "root", "-crop", f"{width}x{height}+{win.x}+{win.y}",
+         "-format", "%c", "histogram:info:-"],
+        stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=30)
+    return result.stdout.lower()
+
+
+def suggest_round(win, demo_pages, output_folder, folder):
+    """The first round again, solved by the key suggestion: F5, the letters appear in
+    the suggestion's ink, Enter makes them the user's, and the save holds the plaintext."""
+    plaintext, key = read_demo_page(demo_pages, ROUND_PAGE)
+    cells = cells_of(plaintext, key)
+    win.type_into(COMBO_ROUNDS, ROUND_PAGE)
+    win.click(COMMAND1[1])
+    time.sleep(0.3)
+    if SUGGESTION_INK in board_colours(win):
+        raise Failure("the imported board shows the suggestion's ink before any suggestion")
+    press("F5")
+    wait_for("the suggested letters on the board",
+             lambda: SUGGESTION_INK in board_colours(win), 30)
+    time.sleep(0.3)
+    screenshot(output_folder, "e2e_5_suggested.png")
+    press("Return")
+    wait_for("the confirmed letters in black",
+             lambda: SUGGESTION_INK not in board_colours(win), 10)
+
+    win.click(COMMAND1[3])
+    wait_for_dialog("Feladvány mentése")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", 10, SUGGEST_SAVE_NAME)
+    xdotool("key", "Return")
+    saved = wait_for_file(os.path.join(folder, SUGGEST_SAVE_NAME), "the suggested work file")
+    compare(SUGGEST_SAVE_NAME, saved, expected_work_file(cells, set(key.values())))
+
+
 def solve(program_folder, demo_pages, output_folder, work):
     folder = os.path.join(work, "app")
     shutil.copytree(program_folder, folder, symlinks=True)
@@ -475,6 +520,7 @@ def solve(program_folder, demo_pages, output_folder, work):
         screenshot(output_folder, "e2e_2_solved.png")
 
         keyboard_solve(win, demo_pages, output_folder, folder)
+        suggest_round(win, demo_pages, output_folder, folder)
 
         # Quit: "Exit", then Enter on the confirmation, whose default is Yes.
         win.click(COMMAND1[0])

@@ -59,10 +59,27 @@ inline QString DescribeBoard(const board::Puzzle &p)
 
 // One user action on the board, as the window's handlers carry it out.
 struct Step {
-    enum Kind { RightPress, LeftPress, Letter, Password, Gap, Cancel, SearchFill, Undo, Redo };
+    enum Kind { RightPress, LeftPress, Letter, Password, Gap, Cancel, SearchFill, Undo, Redo,
+                Suggest, ConfirmSuggestions };
     Kind kind;
-    int arg = 0;   // the cell, or the palette letter's code
+    int arg = 0;   // the cell, the palette letter's code, or the suggestion's seed
 };
+
+// The letters a key suggestion of the given seed proposes: a palette letter for every
+// symbol, some of them shared by two symbols, so that the refusal rule is exercised.
+inline std::array<board::SymbolHint, board::SymbolCount> SuggestionHints(int seed)
+{
+    std::array<board::SymbolHint, board::SymbolCount> hints{};
+    for (int s = 0; s < board::SymbolCount; ++s) {
+        const unsigned mix = unsigned(s) * 5u + unsigned(seed);
+        board::SymbolHint &h = hints[size_t(s)];
+        h.Letter = board::Palette()[size_t(mix % 29u)].Letter;
+        h.Confidence = float(mix % 10u) / 10.0f;
+        h.Alternatives = {board::Palette()[size_t((mix + 1) % 32u)].Letter,
+                          board::Palette()[size_t((mix + 2) % 32u)].Letter};
+    }
+    return hints;
+}
 
 // A fresh board of these symbols, laid out as an import lays it out.
 inline void SetUpBoard(board::Puzzle &p, const std::vector<int> &symbols)
@@ -101,12 +118,20 @@ inline void ApplyHandler(board::Puzzle &p, const Step &step, const QString &fill
         p.MouseMode = 0;
         break;
     case Step::SearchFill: {
+        // The stored solution is the user's: nothing it leaves stays a suggestion.
+        p.ConfirmAllSuggestedLetters();
         files::FillFromSolutionLine(p, fillLine);
         p.UpdatePasswordCode();
         int left = board::LeftMargin;
         p.LayoutCells(left, 0);
         break;
     }
+    case Step::Suggest:
+        p.GiveSuggestedLetters(SuggestionHints(step.arg));
+        break;
+    case Step::ConfirmSuggestions:
+        p.ConfirmAllSuggestedLetters();
+        break;
     case Step::Undo:
     case Step::Redo:
         break;
@@ -191,7 +216,8 @@ private:
 
 // Reads a script of steps separated by blanks: "r3" right press on cell 3, "l3"
 // left press, "g3" double click (gap) on cell 3, "=e" palette letter e, "p"
-// "Jelszó", "c" "Mégsem", "s" the search fill, "u" undo, "y" redo.
+// "Jelszó", "c" "Mégsem", "s" the search fill, "u" undo, "y" redo, "j3" a key
+// suggestion of seed 3, "k" every suggested letter confirmed.
 inline std::vector<Step> ParseSteps(const QString &script)
 {
     std::vector<Step> steps;
@@ -217,6 +243,10 @@ inline std::vector<Step> ParseSteps(const QString &script)
             steps.push_back({Step::Undo});
         else if (head == u'y')
             steps.push_back({Step::Redo});
+        else if (head == u'j')
+            steps.push_back({Step::Suggest, number});
+        else if (head == u'k')
+            steps.push_back({Step::ConfirmSuggestions});
     }
     return steps;
 }

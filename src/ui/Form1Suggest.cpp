@@ -1,0 +1,436 @@
+// The key suggestion in the window: the Javaslat button and F5, the search off
+// the interface thread, confirming suggested letters, the overview's alternatives
+// and the word candidates of the selected cell's word.
+#include "ui/Form1.h"
+
+#include "board/BoardText.h"
+#include "board/Palette.h"
+#include "files/SolutionStore.h"
+#include "solver/Alphabet.h"
+#include "solver/Suggester.h"
+#include "ui/CellBoxWidget.h"
+#include "ui/SuggestionRunner.h"
+#include "ui/SymbolOverviewView.h"
+
+#include <QDir>
+#include <QShortcut>
+
+namespace ui {
+
+namespace {
+
+const QString SuggestionTitle = QStringLiteral("Javaslat");
+// The overview shows no more candidates than fit its two lines; more are never drawn.
+constexpr int CandidateLimit = 40;
+
+// The board as the solver sees it: a suggested letter is not the user's, so it is
+// not fixed and may change.
+solver::Problem problemOf(const board::Puzzle &puzzle)
+{
+    solver::Problem problem;
+    for (int i = 0; i < puzzle.CellCount; ++i) {
+        const board::Cell &cell = puzzle.Cells[size_t(i)];
+        problem.Symbols.push_back(cell.Symbol);
+        problem.GapBefore.push_back(cell.GapBefore);
+        if (cell.Symbol >= 0 && cell.Symbol < board::SymbolCount && cell.Letter != board::NoLetter
+            && !puzzle.IsSuggested(cell.Symbol))
+            problem.Fixed[size_t(cell.Symbol)] = cell.Letter;
+    }
+    return problem;
+}
+
+bool sameProblem(const solver::Problem &a, const solver::Problem &b)
+{
+    return a.Symbols == b.Symbols && a.GapBefore == b.GapBefore && a.Fixed == b.Fixed;
+}
+
+bool onBoard(const board::Puzzle &puzzle, int index)
+{
+    return index >= 0 && index < puzzle.CellCount;
+}
+
+int codeOfLetter(QChar letter)
+{
+    const int place = board::PalettePlaceOfLetter(letter);
+    return place < 0 ? -1 : board::Palette()[size_t(place)].Code;
+}
+
+// The cells of the word that holds cell index: from the cell after the last gap
+// before it up to the next gap.
+std::pair<int, int> wordAround(const board::Puzzle &puzzle, int index)
+{
+    int first = index;
+    while (first > 0 && !puzzle.Cells[size_t(first)].GapBefore)
+        --first;
+    int end = index + 1;
+    while (end < puzzle.CellCount && !puzzle.Cells[size_t(end)].GapBefore)
+        ++end;
+    return {first, end};
+}
+
+} // namespace
+
+// What the window remembers between a search's start and its answer.
+struct SuggestionSession {
+    solver::Problem Running;
+    // The last answer applied and the board it was for, for the next search.
+    std::optional<solver::Suggestion> Last;
+    solver::Problem LastProblem;
+    QString Note;
+    int NoteCell = -1;   // the note is about this selection and goes with it
+    solver::WordList StoreWords;              // the store's words, kept up to date here
+    bool StoreWordsTaken = false;
+    bool WordListFaultTold = false;           // the box about a bad word list came once
+};
+
+namespace {
+
+void SetNote(SuggestionSession &session, int cell, const QString &note)
+{
+    session.Note = note;
+    session.NoteCell = cell;
+}
+
+} // namespace
+
+void Form1::BuildSuggestion()
+{
+    suggestionSession = std::make_shared<SuggestionSession>();
+    suggestionRunner = new SuggestionRunner(
+        dataFolder, QDir(programFolder).filePath(files::SolutionStoreName), this);
+    connect(suggestionRunner, &SuggestionRunner::finished, this, &Form1::SuggestionArrived);
+    connect(suggestionRunner, &SuggestionRunner::dataLoaded, this, [this] {
+        if (!suggestionSession->StoreWordsTaken) {
+            // Lines added while the data was read are in the list already.
+            solver::WordList read = suggestionRunner->Data()->StoreWords;
+            suggestionSession->StoreWords = std::move(read);
+            suggestionSession->StoreWordsTaken = true;
+        }
+        MirrorCandidates();
+    });
+    connect(Overview, &SymbolOverviewView::suggestRequested, this, &Form1::Suggest);
+    connect(Overview, &SymbolOverviewView::cancelRequested, this, &Form1::CancelSuggestion);
+    connect(Overview, &SymbolOverviewView::alternativeClicked, this, &Form1::GiveAlternative);
+    connect(Overview, &SymbolOverviewView::candidateClicked, this, &Form1::GiveCandidate);
+
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
+            &Form1::Suggest);
+    // Escape stops a search wherever focus is; otherwise it is the board's (it
+    // closes the palette) or a list's own.
+    cancelShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancelShortcut->setEnabled(false);
+    connect(cancelShortcut, &QShortcut::activated, this, &Form1::CancelSuggestion);
+}
+
+void Form1::PrepareSuggestion()
+{
+    suggestionRunner->StartLoading();
+}
+
+bool Form1::LanguageDataReady() const
+{
+    return suggestionRunner->Data() != nullptr;
+}
+
+bool Form1::SuggestionRunning() const
+{
+    return suggestionRunner->IsRunning();
+}
+
+QString Form1::SuggestionNote() const
+{
+    return suggestionSession->Note;
+}
+
+void Form1::Suggest()
+{
+    if (suggestionRunner->IsRunning())
+        return;
+    if (puzzle.CellCount <= 0) {
+        dialogs.Message(QStringLiteral("Nincs betöltött feladvány: nincs mit javasolni."),
+                        SuggestionTitle);
+        return;
+    }
+    const solver::Problem problem = problemOf(puzzle);
+    bool open = false;
+    for (int s : problem.Symbols)
+        if (s >= 0 && s < board::SymbolCount && problem.Fixed[size_t(s)] == board::NoLetter)
+            open = true;
+    if (!open) {
+        dialogs.Message(QStringLiteral("Minden jelnek van már betűje: nincs mit javasolni."),
+                        SuggestionTitle);
+        return;
+    }
+    suggestionSession->Running = problem;
+    suggestionSession->Note.clear();
+    // An earlier answer helps only a search of the same cells and gaps.
+    const solver::Problem &before = suggestionSession->LastProblem;
+    const bool sameCells = suggestionSession->Last && before.Symbols == problem.Symbols
+        && before.GapBefore == problem.GapBefore;
+    const solver::Suggestion *previous = sameCells ? &*suggestionSession->Last : nullptr;
+    suggestionRunner->Start(problem, previous);
+    cancelShortcut->setEnabled(true);
+    Overview->SetBusy(true);
+    setCursor(Qt::BusyCursor);
+    MirrorCandidates();
+}
+
+void Form1::CancelSuggestion()
+{
+    suggestionRunner->Cancel();
+}
+
+void Form1::SuggestionArrived(const solver::Suggestion &suggestion, bool cancelled,
+                              const QString &dataError)
+{
+    cancelShortcut->setEnabled(false);
+    Overview->SetBusy(false);
+    unsetCursor();
+    if (!dataError.isEmpty()) {
+        dialogs.Message(QStringLiteral("A javaslathoz szükséges nyelvi adatok nem tölthetők be: %1")
+                            .arg(dataError),
+                        SuggestionTitle);
+    } else if (cancelled) {
+        SetNote(*suggestionSession, puzzle.SelectedCell,
+                QStringLiteral("A javaslat leállítva, a tábla nem változott."));
+    } else if (!sameProblem(problemOf(puzzle), suggestionSession->Running)) {
+        // Half of it might no longer fit the letters the user has given since.
+        SetNote(*suggestionSession, puzzle.SelectedCell,
+                QStringLiteral("A tábla közben változott: a javaslat elmaradt."));
+    } else if (!suggestion.Ok) {
+        dialogs.Message(suggestion.Error, SuggestionTitle);
+    } else {
+        std::array<board::SymbolHint, board::SymbolCount> hints{};
+        for (int s = 0; s < board::SymbolCount; ++s) {
+            const solver::SymbolSuggestion &given = suggestion.Symbols[size_t(s)];
+            if (given.Fixed)
+                continue;
+            board::SymbolHint &hint = hints[size_t(s)];
+            hint.Letter = given.Letter;
+            hint.Confidence = float(given.Confidence);
+            hint.Alternatives = given.Alternatives;
+            hint.AlternativeConfidence = {float(given.AlternativeConfidence[0]),
+                                          float(given.AlternativeConfidence[1])};
+        }
+        ApplyAsOneStep([&] {
+            const bool had = puzzle.HasSuggestedLetters();
+            return puzzle.GiveSuggestedLetters(hints) > 0 || had;
+        });
+        suggestionSession->Last = suggestion;
+        suggestionSession->LastProblem = suggestionSession->Running;
+        // The palette may be open for a cell that has just got its letter.
+        Command2_Click(0);
+        // Without the word list the suggestion is made all the same, only with fewer
+        // words to try, and the candidates come from the user's store alone.
+        const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
+        if (data && !data->WordsError.isEmpty() && !suggestionSession->WordListFaultTold) {
+            suggestionSession->WordListFaultTold = true;
+            dialogs.Message(QStringLiteral("A szólista nem tölthető be: %1 A javaslat enélkül "
+                                           "készült, szójelöltet csak a megfejtések tára ad.")
+                                .arg(data->WordsError),
+                            SuggestionTitle);
+        }
+    }
+    MirrorCandidates();
+    emit suggestionFinished();
+}
+
+void Form1::ConfirmSuggestedLetters()
+{
+    ApplyAsOneStep([this] { return puzzle.ConfirmAllSuggestedLetters(); });
+}
+
+void Form1::GiveAlternative(int symbol, QChar letter)
+{
+    if (symbol < 0 || symbol >= board::SymbolCount || !puzzle.IsSuggested(symbol))
+        return;
+    const int code = codeOfLetter(letter);
+    int cell = -1;
+    for (int i = 0; i < puzzle.CellCount && cell < 0; ++i)
+        if (puzzle.Cells[size_t(i)].Symbol == symbol)
+            cell = i;
+    if (cell < 0 || code < 0)
+        return;
+    SelectCell(cell);
+    const int mouseMode = puzzle.MouseMode;
+    puzzle.MouseMode = CellBoxWidget::RightButton;
+    const board::LetterClick result = GiveLetter(code);
+    if (result == board::LetterClick::Done)
+        return;
+    puzzle.MouseMode = mouseMode;
+    if (result == board::LetterClick::Refused) {
+        SetNote(*suggestionSession, puzzle.SelectedCell,
+                QStringLiteral("A(z) „%1” betű már egy másik jelé.").arg(letter));
+        ShowClash(code);
+        MirrorCandidates();
+    }
+}
+
+bool Form1::SelectedWordIsOpen() const
+{
+    if (!onBoard(puzzle, puzzle.SelectedCell))
+        return false;
+    const auto [first, end] = wordAround(puzzle, puzzle.SelectedCell);
+    for (int i = first; i < end; ++i) {
+        const board::Cell &cell = puzzle.Cells[size_t(i)];
+        if (cell.Letter == board::NoLetter || puzzle.IsSuggested(cell.Symbol))
+            return true;
+    }
+    return false;
+}
+
+std::vector<QString> Form1::WordCandidates() const
+{
+    const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
+    if (!data || !onBoard(puzzle, puzzle.SelectedCell))
+        return {};
+    const auto [first, end] = wordAround(puzzle, puzzle.SelectedCell);
+    std::vector<int> pattern;
+    std::vector<QChar> known;
+    std::bitset<board::SymbolCount> inWord;
+    bool open = false;
+    for (int i = first; i < end; ++i) {
+        const board::Cell &cell = puzzle.Cells[size_t(i)];
+        pattern.push_back(cell.Symbol);
+        // A suggested letter may still change, so it does not narrow the words.
+        const bool users = cell.Letter != board::NoLetter && !puzzle.IsSuggested(cell.Symbol);
+        known.push_back(users ? cell.Letter : board::NoLetter);
+        open = open || !users;
+        if (cell.Symbol >= 0 && cell.Symbol < board::SymbolCount)
+            inWord.set(size_t(cell.Symbol));
+    }
+    if (!open)
+        return {};
+    // The user's letters of symbols outside the word are never offered for it.
+    QString taken;
+    for (int i = 0; i < puzzle.CellCount; ++i) {
+        const board::Cell &cell = puzzle.Cells[size_t(i)];
+        if (cell.Symbol >= 0 && cell.Symbol < board::SymbolCount && !inWord[size_t(cell.Symbol)]
+            && cell.Letter != board::NoLetter && !puzzle.IsSuggested(cell.Symbol)
+            && !taken.contains(cell.Letter))
+            taken += cell.Letter;
+    }
+    // The user's own solved texts come first: they are the contest's words.
+    std::vector<QString> words =
+        suggestionSession->StoreWords.Candidates(pattern, known, CandidateLimit, taken);
+    if (data->Words) {
+        for (QString &word : data->Words->Candidates(pattern, known, CandidateLimit, taken))
+            if (std::find(words.begin(), words.end(), word) == words.end())
+                words.push_back(std::move(word));
+    }
+    if (words.size() > size_t(CandidateLimit))
+        words.resize(size_t(CandidateLimit));
+    return words;
+}
+
+void Form1::GiveCandidate(const QString &word)
+{
+    if (!onBoard(puzzle, puzzle.SelectedCell))
+        return;
+    const auto [first, end] = wordAround(puzzle, puzzle.SelectedCell);
+    if (word.size() != end - first)
+        return;
+    // Every letter is checked before any is given: a word is given whole or not at all.
+    std::array<QChar, board::SymbolCount> wanted;
+    wanted.fill(board::NoLetter);
+    for (int i = first; i < end; ++i) {
+        const int symbol = puzzle.Cells[size_t(i)].Symbol;
+        const QChar letter = word[i - first];
+        if (symbol < 0 || symbol >= board::SymbolCount || codeOfLetter(letter) < 0)
+            return;
+        if (wanted[size_t(symbol)] != board::NoLetter && wanted[size_t(symbol)] != letter)
+            return;
+        wanted[size_t(symbol)] = letter;
+    }
+    for (int s = 0; s < board::SymbolCount; ++s) {
+        if (wanted[size_t(s)] == board::NoLetter)
+            continue;
+        for (int i = 0; i < puzzle.CellCount; ++i) {
+            const board::Cell &cell = puzzle.Cells[size_t(i)];
+            if (cell.Letter != wanted[size_t(s)] || cell.Symbol == s)
+                continue;
+            if (cell.Symbol < 0 || cell.Symbol >= board::SymbolCount
+                || wanted[size_t(cell.Symbol)] == board::NoLetter) {
+                // The letter belongs to a symbol outside the word.
+                SetNote(*suggestionSession, puzzle.SelectedCell,
+                        QStringLiteral("„%1”: a(z) „%2” betű már egy másik jelé.")
+                            .arg(word)
+                            .arg(cell.Letter));
+                ShowClash(codeOfLetter(cell.Letter));
+                MirrorCandidates();
+                return;
+            }
+        }
+    }
+    const int selected = puzzle.SelectedCell;
+    const int mouseMode = puzzle.MouseMode;
+    suggestionSession->Note.clear();
+    ApplyAsOneStep([&] {
+        bool changed = false;
+        // Letters that move between the word's symbols are freed first.
+        for (int s = 0; s < board::SymbolCount; ++s) {
+            if (wanted[size_t(s)] == board::NoLetter)
+                continue;
+            int at = -1;
+            for (int i = 0; at < 0 && i < puzzle.CellCount; ++i)
+                if (puzzle.Cells[size_t(i)].Symbol == s)
+                    at = i;
+            const QChar current = puzzle.Cells[size_t(at)].Letter;
+            if (current == wanted[size_t(s)] || current == board::NoLetter)
+                continue;
+            puzzle.SelectedCell = at;
+            puzzle.MouseMode = CellBoxWidget::RightButton;
+            puzzle.ConfirmSuggestedLetter(s);
+            changed = puzzle.ClickLetter(codeOfLetter(current)) == board::LetterClick::Done || changed;
+        }
+        for (int s = 0; s < board::SymbolCount; ++s) {
+            if (wanted[size_t(s)] == board::NoLetter)
+                continue;
+            int at = -1;
+            for (int i = 0; at < 0 && i < puzzle.CellCount; ++i)
+                if (puzzle.Cells[size_t(i)].Symbol == s)
+                    at = i;
+            const QChar current = puzzle.Cells[size_t(at)].Letter;
+            if (current == wanted[size_t(s)]) {
+                // The user chose the word: its letters are the user's now.
+                changed = puzzle.ConfirmSuggestedLetter(s) || changed;
+                continue;
+            }
+            puzzle.SelectedCell = at;
+            puzzle.MouseMode = CellBoxWidget::RightButton;
+            changed = puzzle.ClickLetter(codeOfLetter(wanted[size_t(s)])) == board::LetterClick::Done
+                || changed;
+        }
+        puzzle.SelectedCell = selected;
+        puzzle.MouseMode = mouseMode;
+        return changed;
+    });
+    Command2_Click(0);
+}
+
+void Form1::MirrorCandidates()
+{
+    if (!Overview || !suggestionSession || Overview->isHidden())
+        return;
+    SuggestionSession &session = *suggestionSession;
+    if (!session.Note.isEmpty() && session.NoteCell != puzzle.SelectedCell)
+        session.Note.clear();
+    if (session.Note.isEmpty())
+        session.NoteCell = puzzle.SelectedCell;
+    const std::vector<QString> words = WordCandidates();
+    QString line = session.Note;
+    if (line.isEmpty() && suggestionRunner->IsLoading())
+        line = QStringLiteral("A szólista betöltése folyik…");
+    // A word whose every letter is the user's needs no candidates, and is told none.
+    if (line.isEmpty() && words.empty() && LanguageDataReady() && SelectedWordIsOpen())
+        line = QStringLiteral("Nincs illő szó.");
+    Overview->ShowCandidates(words, line);
+}
+
+void Form1::RememberSolvedBoard()
+{
+    if (suggestionSession)
+        suggestionSession->StoreWords.AddText(solver::FoldToContest(board::BoardText(puzzle)));
+}
+
+} // namespace ui

@@ -1,0 +1,120 @@
+#include "ui/SuggestionRunner.h"
+
+#include "files/Win1250.h"
+#include "solver/Alphabet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMetaObject>
+
+namespace ui {
+
+namespace {
+
+std::shared_ptr<const LanguageData> readLanguageData(const QString &dataFolder,
+                                                     const QString &storePath)
+{
+    auto data = std::make_shared<LanguageData>();
+    const QDir folder(dataFolder);
+    solver::LoadResult model = solver::LoadLanguageModelFile(folder.filePath(solver::LanguageModelFileName()));
+    if (model.Model)
+        data->Model = std::move(model.Model);
+    else
+        data->ModelError = model.Error;
+    solver::WordListLoadResult words = solver::LoadWordListFile(folder.filePath(solver::WordListFileName()));
+    if (words.List)
+        data->Words = std::move(words.List);
+    else
+        data->WordsError = words.Error;
+    // Without the dictionary the search only lacks its word polish.
+    data->Checker = std::make_unique<solver::WordChecker>();
+    QFile store(storePath);
+    if (store.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = store.readAll();
+        // A password cell is stored as "_", which drops its word from the fold.
+        data->StoreWords.AddText(solver::FoldToContest(files::DecodeWin1250(bytes)));
+    }
+    return data;
+}
+
+} // namespace
+
+SuggestionRunner::SuggestionRunner(const QString &dataFolder, const QString &storePath,
+                                   QObject *parent)
+    : QObject(parent), dataFolder(dataFolder), storePath(storePath)
+{
+}
+
+SuggestionRunner::~SuggestionRunner()
+{
+    cancel = true;
+    if (worker.joinable())
+        worker.join();
+    // The reading thread may still run; it touches nothing of this object but the
+    // message it posts, which is dropped with the object.
+    if (pending.valid())
+        pending.wait();
+}
+
+void SuggestionRunner::StartLoading()
+{
+    if (pending.valid())
+        return;
+    const QString folder = dataFolder;
+    const QString store = storePath;
+    pending = std::async(std::launch::async, [this, folder, store] {
+                  std::shared_ptr<const LanguageData> data = readLanguageData(folder, store);
+                  QMetaObject::invokeMethod(
+                      this,
+                      [this, data] {
+                          loadedData = data;
+                          emit dataLoaded();
+                      },
+                      Qt::QueuedConnection);
+                  return data;
+              }).share();
+}
+
+bool SuggestionRunner::Start(const solver::Problem &problem, const solver::Suggestion *previous)
+{
+    if (worker.joinable())
+        return false;
+    StartLoading();
+    cancel = false;
+    std::optional<solver::Suggestion> earlier;
+    if (previous)
+        earlier = *previous;
+    worker = std::thread([this, problem, earlier, data = pending] {
+        const std::shared_ptr<const LanguageData> language = data.get();
+        solver::Suggestion suggestion;
+        QString dataError;
+        if (!language->Model) {
+            dataError = language->ModelError;
+        } else if (!cancel) {
+            solver::Options options;
+            options.Cancel = &cancel;
+            if (earlier)
+                options.Previous = &*earlier;
+            if (language->Words)
+                options.Vocabulary = &*language->Words;
+            suggestion = solver::Suggest(problem, *language->Model, language->Checker.get(), options);
+        }
+        const bool cancelled = cancel && dataError.isEmpty();
+        QMetaObject::invokeMethod(
+            this,
+            [this, suggestion, cancelled, dataError] {
+                if (worker.joinable())
+                    worker.join();
+                emit finished(suggestion, cancelled, dataError);
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void SuggestionRunner::Cancel()
+{
+    cancel = true;
+}
+
+} // namespace ui
