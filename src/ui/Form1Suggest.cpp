@@ -57,6 +57,16 @@ int codeOfLetter(QChar letter)
 
 // The cells of the word that holds cell index: from the cell after the last gap
 // before it up to the next gap.
+// The lowest index of a cell that carries the symbol (a symbol of the word in hand
+// always has one).
+int firstCellOf(const board::Puzzle &puzzle, int symbol)
+{
+    for (int i = 0; i < puzzle.CellCount; ++i)
+        if (puzzle.Cells[size_t(i)].Symbol == symbol)
+            return i;
+    return -1;
+}
+
 std::pair<int, int> wordAround(const board::Puzzle &puzzle, int index)
 {
     int first = index;
@@ -371,10 +381,7 @@ void Form1::GiveCandidate(const QString &word)
         for (int s = 0; s < board::SymbolCount; ++s) {
             if (wanted[size_t(s)] == board::NoLetter)
                 continue;
-            int at = -1;
-            for (int i = 0; at < 0 && i < puzzle.CellCount; ++i)
-                if (puzzle.Cells[size_t(i)].Symbol == s)
-                    at = i;
+            const int at = firstCellOf(puzzle, s);
             const QChar current = puzzle.Cells[size_t(at)].Letter;
             if (current == wanted[size_t(s)] || current == board::NoLetter)
                 continue;
@@ -386,10 +393,7 @@ void Form1::GiveCandidate(const QString &word)
         for (int s = 0; s < board::SymbolCount; ++s) {
             if (wanted[size_t(s)] == board::NoLetter)
                 continue;
-            int at = -1;
-            for (int i = 0; at < 0 && i < puzzle.CellCount; ++i)
-                if (puzzle.Cells[size_t(i)].Symbol == s)
-                    at = i;
+            const int at = firstCellOf(puzzle, s);
             const QChar current = puzzle.Cells[size_t(at)].Letter;
             if (current == wanted[size_t(s)]) {
                 // The user chose the word: its letters are the user's now.
