@@ -2,6 +2,7 @@
 // loading work, adding to and searching the solution store.
 
 #include "CommandDriver.h"
+#include "TestWindow.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "files/Win1250.h"
@@ -51,7 +52,7 @@ QList<DemoPage> demoPages()
 
 } // namespace
 
-class CommandsTest : public QObject {
+class CommandsTest : public QObject, protected testsupport::TestWindow {
     Q_OBJECT
 
 private slots:
@@ -81,32 +82,19 @@ private slots:
 
 private:
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<Form1> window;
-    std::unique_ptr<testsupport::CommandDriver> driver;
 };
 
 void CommandsTest::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder->isValid());
-    QVERIFY(testsupport::CopySymbolPictures(folder->path()));
-    dialogs = std::make_unique<ScriptedDialogs>();
-    window = std::make_unique<Form1>(folder->path(), *dialogs);
-    window->Form_Load();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    Open();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(dialogs->shown.isEmpty());
-    driver = std::make_unique<testsupport::CommandDriver>(*window, *dialogs, folder->path());
 }
 
 void CommandsTest::cleanup()
 {
-    driver.reset();
-    window.reset();
-    dialogs.reset();
-    folder.reset();
+    Close();
 }
 
 void CommandsTest::demoPagesBecomeTheirCiphers()

@@ -3,6 +3,7 @@
 // the highlight of the selection.
 
 #include "CommandDriver.h"
+#include "TestWindow.h"
 #include "ScriptedDialogs.h"
 #include "SteppedBoard.h"
 #include "TestFiles.h"
@@ -64,7 +65,7 @@ QColor pixelOfBox(Form1 &window, int cell, int x, int y)
 
 } // namespace
 
-class KeyboardEntryTest : public QObject {
+class KeyboardEntryTest : public QObject, protected testsupport::TestWindow {
     Q_OBJECT
 
 private slots:
@@ -98,23 +99,13 @@ private:
     QWidget *focused() const;
     bool paletteOpen() const { return ui::TwipsGeometry(window->Frame3).topLeft() != PaletteRest; }
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<Form1> window;
-    std::unique_ptr<testsupport::CommandDriver> driver;
 };
 
 void KeyboardEntryTest::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder->isValid());
-    QVERIFY(testsupport::CopySymbolPictures(folder->path()));
-    dialogs = std::make_unique<ScriptedDialogs>();
-    window = std::make_unique<Form1>(folder->path(), *dialogs);
-    window->Form_Load();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    driver = std::make_unique<testsupport::CommandDriver>(*window, *dialogs, folder->path());
+    Open(Wait::Active);
+    if (QTest::currentTestFailed())
+        return;
     driver->ImportPage(testsupport::RoundPage(SixCells));
     QCOMPARE(window->Puzzle().CellCount, 6);
     QVERIFY(dialogs->shown.isEmpty());
@@ -122,10 +113,7 @@ void KeyboardEntryTest::init()
 
 void KeyboardEntryTest::cleanup()
 {
-    driver.reset();
-    window.reset();
-    dialogs.reset();
-    folder.reset();
+    Close();
 }
 
 QWidget *KeyboardEntryTest::focused() const

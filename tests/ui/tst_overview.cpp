@@ -2,6 +2,7 @@
 // free corner, the used-letter bevel, the file lists' Enter and typing, Enter on
 // the command buttons, Ctrl+C, and maximising.
 #include "CommandDriver.h"
+#include "TestWindow.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "ui/CellBoxWidget.h"
@@ -42,7 +43,7 @@ int luminance(const QColor &c) { return (c.red() * 30 + c.green() * 59 + c.blue(
 
 } // namespace
 
-class OverviewTest : public QObject {
+class OverviewTest : public QObject, protected testsupport::TestWindow {
     Q_OBJECT
 
 private slots:
@@ -79,32 +80,19 @@ private:
     void importSmallBoard();
     void give(int cell, int code);
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<Form1> window;
-    std::unique_ptr<testsupport::CommandDriver> driver;
 };
 
 void OverviewTest::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder->isValid());
-    QVERIFY(testsupport::CopySymbolPictures(folder->path()));
-    dialogs = std::make_unique<ScriptedDialogs>();
-    window = std::make_unique<Form1>(folder->path(), *dialogs);
+    Open();
+    if (QTest::currentTestFailed())
+        return;
     window->QuitProgram = [] {};
-    window->Form_Load();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    driver = std::make_unique<testsupport::CommandDriver>(*window, *dialogs, folder->path());
 }
 
 void OverviewTest::cleanup()
 {
-    driver.reset();
-    window.reset();
-    dialogs.reset();
-    folder.reset();
+    Close();
 }
 
 void OverviewTest::importSmallBoard()

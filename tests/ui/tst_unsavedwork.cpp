@@ -2,6 +2,7 @@
 // before it throws such work away.
 
 #include "CommandDriver.h"
+#include "TestWindow.h"
 #include "ScriptedDialogs.h"
 #include "SteppedBoard.h"
 #include "TestFiles.h"
@@ -22,7 +23,7 @@ const QString StoreName = QStringLiteral("megfejtések.txt");
 
 } // namespace
 
-class UnsavedWorkTest : public QObject {
+class UnsavedWorkTest : public QObject, protected testsupport::TestWindow {
     Q_OBJECT
 
 private slots:
@@ -44,24 +45,14 @@ private:
     // password cell.
     void run(const QString &script);
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<ScriptedDialogs> dialogs;
-    std::unique_ptr<Form1> window;
-    std::unique_ptr<testsupport::CommandDriver> driver;
     int given = 0;
 };
 
 void UnsavedWorkTest::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder->isValid());
-    QVERIFY(testsupport::CopySymbolPictures(folder->path()));
-    dialogs = std::make_unique<ScriptedDialogs>();
-    window = std::make_unique<Form1>(folder->path(), *dialogs);
-    window->Form_Load();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    driver = std::make_unique<testsupport::CommandDriver>(*window, *dialogs, folder->path());
+    Open();
+    if (QTest::currentTestFailed())
+        return;
     driver->Write(QStringLiteral("lap.htm"), testsupport::RoundPage(SixCells));
     driver->Write(QStringLiteral("kesz.kod"), "<e0><b1><e0><k2><b3><t3>\r\n");
     given = 0;
@@ -69,10 +60,7 @@ void UnsavedWorkTest::init()
 
 void UnsavedWorkTest::cleanup()
 {
-    driver.reset();
-    window.reset();
-    dialogs.reset();
-    folder.reset();
+    Close();
 }
 
 void UnsavedWorkTest::run(const QString &script)
