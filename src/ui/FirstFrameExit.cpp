@@ -28,6 +28,7 @@ public:
         if (!seen && event->type() == QEvent::Expose
             && static_cast<QWindow *>(watched)->isExposed()) {
             seen = true;
+            watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
                 // A round trip to the display server: everything sent before
                 // it, the frame's pixels included, has been handled there.
@@ -45,20 +46,25 @@ private:
 
 } // namespace
 
+bool AfterFirstFrame(QWidget &window, std::function<void()> then)
+{
+    QWindow *native = window.windowHandle();
+    if (!native)
+        return false;
+    native->installEventFilter(new FirstExposeWatcher(native, std::move(then)));
+    return true;
+}
+
 bool ExitAfterFirstFrameIfAsked(QWidget &window, std::function<void()> end)
 {
     if (qEnvironmentVariableIntValue("TITKOS_EXIT_AFTER_FIRST_FRAME") == 0)
-        return false;
-    QWindow *native = window.windowHandle();
-    if (!native)
         return false;
     if (!end)
         end = [] {
             std::fflush(nullptr);
             std::_Exit(0);
         };
-    native->installEventFilter(new FirstExposeWatcher(native, std::move(end)));
-    return true;
+    return AfterFirstFrame(window, std::move(end));
 }
 
 } // namespace ui

@@ -6,6 +6,12 @@ class QWidget;
 
 namespace ui {
 
+// Calls then once, from the event loop, after the shown window's first expose has
+// been painted and flushed and the display server has answered a round trip after
+// it. Call it right after show(); false, and nothing called, when the window has no
+// native window yet.
+bool AfterFirstFrame(QWidget &window, std::function<void()> then);
+
 // The start-up benchmark times the program from its start to its first frame on
 // the screen. When TITKOS_EXIT_AFTER_FIRST_FRAME is set to a non-zero number,
 // this ends the process as soon as the shown window's first expose has been

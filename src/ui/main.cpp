@@ -8,41 +8,14 @@
 #include "ui/QtDialogs.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLibraryInfo>
-#include <QTimer>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTranslator>
 #include <cstdio>
-#include <functional>
 
 namespace {
-
-// Calls then once, after the window's first paint has finished.
-class AfterFirstFrame : public QObject {
-public:
-    AfterFirstFrame(QWidget *window, std::function<void()> then)
-        : QObject(window), window(window), then(std::move(then))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == window && event->type() == QEvent::Paint) {
-            window->removeEventFilter(this);
-            QTimer::singleShot(0, window, then);
-        }
-        return false;
-    }
-
-private:
-    QWidget *window;
-    std::function<void()> then;
-};
 
 QStringList RawArguments(int argc, char *argv[])
 {
@@ -125,6 +98,6 @@ int main(int argc, char *argv[])
     // The language data and the dictionary are read in the background once the
     // window is on the screen, so the key suggestion is ready when it is asked for.
     if (!ui::ExitAfterFirstFrameIfAsked(window))
-        new AfterFirstFrame(&window, [&window] { window.PrepareSuggestion(); });
+        ui::AfterFirstFrame(window, [&window] { window.PrepareSuggestion(); });
     return app.exec();
 }
