@@ -329,6 +329,16 @@ def check_fixed_edges(window_id):
     log("_MOTIF_WM_HINTS: " + ", ".join(map(hex, got)) + " (no resizing, maximise kept)")
 
 
+def save_and_compare(win, folder, name, what, want):
+    """Saves the board under name through the save box and compares the file's bytes."""
+    win.click(COMMAND1[3])
+    wait_for_dialog("Feladvány mentése")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", 10, name)
+    xdotool("key", "Return")
+    compare(name, wait_for_file(os.path.join(folder, name), what), want)
+
+
 # ---------------------------------------------------------------- the run
 
 def press(*keys):
@@ -363,13 +373,8 @@ def keyboard_solve(win, demo_pages, output_folder, folder):
     time.sleep(0.2)
     screenshot(output_folder, "e2e_4_keyboard_solved.png")
 
-    win.click(COMMAND1[3])
-    wait_for_dialog("Feladvány mentése")
-    xdotool("key", "ctrl+a")
-    xdotool("type", "--delay", 10, KEYBOARD_SAVE_NAME)
-    xdotool("key", "Return")
-    saved = wait_for_file(os.path.join(folder, KEYBOARD_SAVE_NAME), "the keyboard-solved work file")
-    compare(KEYBOARD_SAVE_NAME, saved, expected_work_file(cells, set(key.values())))
+    save_and_compare(win, folder, KEYBOARD_SAVE_NAME, "the keyboard-solved work file",
+                     expected_work_file(cells, set(key.values())))
 
 
 def board_colours(win):
@@ -402,13 +407,8 @@ def suggest_round(win, demo_pages, output_folder, folder):
     wait_for("the confirmed letters in black",
              lambda: SUGGESTION_INK not in board_colours(win), 10)
 
-    win.click(COMMAND1[3])
-    wait_for_dialog("Feladvány mentése")
-    xdotool("key", "ctrl+a")
-    xdotool("type", "--delay", 10, SUGGEST_SAVE_NAME)
-    xdotool("key", "Return")
-    saved = wait_for_file(os.path.join(folder, SUGGEST_SAVE_NAME), "the suggested work file")
-    compare(SUGGEST_SAVE_NAME, saved, expected_work_file(cells, set(key.values())))
+    save_and_compare(win, folder, SUGGEST_SAVE_NAME, "the suggested work file",
+                     expected_work_file(cells, set(key.values())))
 
 
 def solve(program_folder, demo_pages, output_folder, work):
@@ -488,13 +488,7 @@ def solve(program_folder, demo_pages, output_folder, work):
             give_letter(letter)
         given = {key[letter] for letter in first_letters}
 
-        win.click(COMMAND1[3])
-        wait_for_dialog("Feladvány mentése")
-        xdotool("key", "ctrl+a")
-        xdotool("type", "--delay", 10, SAVE_NAME)
-        xdotool("key", "Return")
-        saved = wait_for_file(os.path.join(folder, SAVE_NAME), "the saved work file")
-        compare(SAVE_NAME, saved, expected_work_file(cells, given))
+        save_and_compare(win, folder, SAVE_NAME, "the saved work file", expected_work_file(cells, given))
         time.sleep(0.2)   # let the board repaint after the box closed
         screenshot(output_folder, "e2e_1_saved.png")
 
