@@ -36,7 +36,9 @@ done
 [ -d "$work/root/usr/share/titkosiras/Pic" ] || fail "no Pic/ in share/titkosiras"
 
 # A process group of its own, so an interrupted run takes the X server with it.
-setsid xvfb-run -a -s "-screen 0 1280x1024x24" \
+# -noreset: the program is started three times, and a server that resets when the
+# last client leaves may refuse the next start while it does ("could not connect").
+setsid xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   python3 "$root/tests/e2e/drive_installed.py" "$work/root" "$root/tests/data/demo_pages.txt" "$out" \
   </dev/null &
 run=$!
