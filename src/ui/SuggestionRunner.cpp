@@ -27,7 +27,8 @@ std::shared_ptr<const LanguageData> readLanguageData(const QString &dataFolder,
     else
         data->WordsError = words.Error;
     // Without the dictionary the search only lacks its word polish.
-    data->Checker = std::make_unique<solver::WordChecker>();
+    data->Checker = std::make_unique<solver::WordChecker>(
+        solver::WordChecker::DefaultAffixPath(dataFolder), solver::WordChecker::DefaultDictionaryPath(dataFolder));
     QFile store(storePath);
     if (store.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = store.readAll();

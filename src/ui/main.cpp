@@ -6,6 +6,7 @@
 #include "ui/Fonts.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
+#include "ui/platform/Platform.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -45,6 +46,7 @@ int RunSuggest(int argc, char *argv[], const QString &file)
 
 int main(int argc, char *argv[])
 {
+    ui::platform::AttachToParentConsole();
     // These need no display, so they are answered before Qt looks for one.
     {
         const ui::Arguments early = ui::ParseArguments(RawArguments(argc, argv));
