@@ -1,5 +1,7 @@
 #include "solver/WordChecker.h"
 
+#include "ProgramDictionary.h"
+
 #include <QtTest>
 
 #include <atomic>
@@ -10,15 +12,6 @@
 using solver::WordChecker;
 
 namespace {
-
-// The dictionary the built program uses: its own dict/ where the program folder
-// brings one (the Windows folder), the system's otherwise.
-std::unique_ptr<WordChecker> programChecker()
-{
-    const QString data = QStringLiteral(TITKOS_APP_DIR);
-    return std::make_unique<WordChecker>(WordChecker::DefaultAffixPath(data),
-                                         WordChecker::DefaultDictionaryPath(data));
-}
 
 void writeFile(const QString &path)
 {
@@ -48,7 +41,7 @@ private:
 
 void TestWordChecker::initTestCase()
 {
-    checker_ = programChecker();
+    checker_ = ProgramWordChecker();
     QVERIFY2(checker_->IsReady(), qPrintable(checker_->Error()));
     QVERIFY(checker_->Error().isEmpty());
 }
@@ -116,7 +109,7 @@ void TestWordChecker::buildsOnAnotherThreadAndAnswersManyAtOnce()
         expected.push_back(checker_->IsWord(w));
 
     std::unique_ptr<WordChecker> built;
-    std::thread loader([&] { built = programChecker(); });
+    std::thread loader([&] { built = ProgramWordChecker(); });
     loader.join();
     QVERIFY2(built->IsReady(), qPrintable(built->Error()));
 
@@ -137,7 +130,8 @@ void TestWordChecker::buildsOnAnotherThreadAndAnswersManyAtOnce()
 }
 
 // The data folder's dict/ is taken when it holds the affix file; otherwise the
-// system's dictionary, the same one the program finds without a data folder.
+// system's dictionary, the same one the program finds without a data folder (on
+// Windows there is none, and dict/ is named as the place it was looked for first).
 void TestWordChecker::dictionaryBesideTheProgramComesFirst_data()
 {
     QTest::addColumn<QStringList>("files");
@@ -160,13 +154,17 @@ void TestWordChecker::dictionaryBesideTheProgramComesFirst()
             return;
     }
     const QString folder = WordChecker::DictionaryFolder(data.path());
+    const QString system = WordChecker::DictionaryFolder(QString());
+    const bool systemHasOne = QFileInfo(QDir(system).filePath(QStringLiteral("hu_HU.aff"))).isFile();
     if (own) {
         QCOMPARE(folder, data.filePath(QStringLiteral("dict")));
         QCOMPARE(WordChecker::DefaultAffixPath(data.path()), data.filePath(QStringLiteral("dict/hu_HU.aff")));
         QCOMPARE(WordChecker::DefaultDictionaryPath(data.path()), data.filePath(QStringLiteral("dict/hu_HU.dic")));
+    } else if (systemHasOne) {
+        QCOMPARE(folder, system);
     } else {
-        QCOMPARE(folder, WordChecker::DictionaryFolder(QString()));
-        QVERIFY(!folder.startsWith(data.path()));
+        // Found nowhere: the message names the first place looked in.
+        QCOMPARE(folder, data.filePath(QStringLiteral("dict")));
     }
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString Program = QStringLiteral(TITKOS_APP_DIR "/titkosiras");
+const QString Program = QStringLiteral(TITKOS_APP_DIR "/titkosiras" TITKOS_EXECUTABLE_SUFFIX);
 
 struct Finished {
     int ExitCode = -1;

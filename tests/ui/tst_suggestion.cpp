@@ -2,6 +2,7 @@
 // letters' ink, confirming them, the overview's alternatives and word candidates,
 // the search off the interface thread, and the boards and data it refuses.
 #include "CommandDriver.h"
+#include "ProgramDictionary.h"
 #include "ScriptedDialogs.h"
 #include "SteppedBoard.h"
 #include "TestFiles.h"
@@ -199,12 +200,12 @@ void SuggestionTest::f5FillsEverySymbolInTheSuggestionInkAndUndoTakesItBackWhole
     QVERIFY(suggestionInk != QColor(Qt::black) && suggestionInk != QColor(Qt::red));
     // The board reads as Hungarian: most of its words are spelled right (not all need
     // be: the search has a time budget, and a loaded machine gives it fewer restarts).
-    const solver::WordChecker checker;
-    QVERIFY2(checker.IsReady(), qPrintable(checker.Error()));
+    const std::unique_ptr<solver::WordChecker> checker = ProgramWordChecker();
+    QVERIFY2(checker->IsReady(), qPrintable(checker->Error()));
     const QStringList words = solver::FoldToContest(board::BoardText(p)).split(u' ');
     QStringList unknown;
     for (const QString &w : words)
-        if (!checker.IsWord(w))
+        if (!checker->IsWord(w))
             unknown << w;
     QVERIFY2(unknown.size() * 4 <= words.size(),
              qPrintable(board::BoardText(p) + QStringLiteral(" / ") + unknown.join(u' ')));
