@@ -9,29 +9,27 @@ have() { compgen -G "$dest/$1_*.orig.tar.*" >/dev/null; }
 if have qt6-base && have hunspell; then exit 0; fi
 
 entry=/etc/apt/sources.list.d/titkosiras-deb-src.sources
+list=/etc/apt/sources.list.d/titkosiras-deb-src.list
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 cleanup() {
-  $SUDO rm -f "$entry"
+  $SUDO rm -f "$entry" "$list"
   $SUDO apt-get update -qq || true
 }
 trap cleanup EXIT
-# The same archives as the deb entries, with Types: deb-src.
+# The same Debian archives as the deb entries, as deb-src: deb822 files and one-line lists.
 src=""
 for f in /etc/apt/sources.list.d/*.sources; do
-  [ "$f" = "$entry" ] && continue
+  [ -f "$f" ] && [ "$f" != "$entry" ] || continue
   if grep -q '^Types:.*\bdeb\b' "$f" && grep -q 'debian' "$f"; then
     src+=$(sed 's/^Types:.*/Types: deb-src/' "$f")$'\n\n'
   fi
 done
-if [ -f /etc/apt/sources.list ]; then
-  src+=$(sed -n 's/^deb \(.*debian.*\)$/Types: deb-src\nURIs: \1/p' /etc/apt/sources.list \
-    | awk '/^URIs:/ { split($0, a, " "); print "URIs: " a[2]; print "Suites: " a[3];
-                       c = ""; for (i = 4; i <= length(a); i++) c = c " " a[i];
-                       print "Components:" c; print ""; next } { print }')
-fi
-[ -n "$src" ] || { echo "fetch-sources.sh: no Debian archive entry to mirror" >&2; exit 1; }
-printf '%s\n' "$src" | $SUDO tee "$entry" >/dev/null
+lines=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null \
+  | grep -E '^deb[[:space:]]' | grep debian | sed 's/^deb[[:space:]]/deb-src /' || true)
+[ -n "$src$lines" ] || { echo "fetch-sources.sh: no Debian archive entry to mirror" >&2; exit 1; }
+[ -z "$src" ] || printf '%s\n' "$src" | $SUDO tee "$entry" >/dev/null
+[ -z "$lines" ] || printf '%s\n' "$lines" | $SUDO tee "$list" >/dev/null
 $SUDO apt-get update -qq
 cd "$dest"
 # The orig tarballs are enough: they are built as they stand, without Debian's patches.

@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
             return 0;
         }
         if (early.Help) {
-            std::fputs(ui::UsageText().toLocal8Bit().constData(), stdout);
+            std::fputs(ui::UsageText().toUtf8().constData(), stdout);
             return 0;
         }
         if (early.Suggest)

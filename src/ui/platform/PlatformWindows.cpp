@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace ui {
 
@@ -70,6 +71,15 @@ void reopenOnConsole(DWORD which, FILE *stream, const char *mode)
         std::freopen("CONOUT$", mode, stream);
 }
 
+UINT consoleCodePage = 0;
+
+void restoreConsoleCodePage()
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    SetConsoleOutputCP(consoleCodePage);
+}
+
 } // namespace
 
 void platform::KeepEdgesFixed(QWidget *window)
@@ -80,7 +90,9 @@ void platform::KeepEdgesFixed(QWidget *window)
 }
 
 // The program is a GUI program, so Explorer opens no console for it; started from cmd
-// or PowerShell it writes its answers on theirs.
+// or PowerShell it writes its answers on theirs. The answers are UTF-8 text, on every
+// system and into pipes too, so the console reads UTF-8 while the program writes, and
+// gets its own code page back at the end.
 void platform::AttachToParentConsole()
 {
     const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
@@ -91,6 +103,9 @@ void platform::AttachToParentConsole()
         return;
     reopenOnConsole(STD_OUTPUT_HANDLE, stdout, "w");
     reopenOnConsole(STD_ERROR_HANDLE, stderr, "w");
+    consoleCodePage = GetConsoleOutputCP();
+    if (consoleCodePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
+        std::atexit(restoreConsoleCodePage);
 }
 
 } // namespace ui
