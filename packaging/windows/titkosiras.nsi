@@ -3,9 +3,9 @@
 ; STAGE holds bin\ (the program, its DLLs and plugins) and share\titkosiras\ (the
 ; pictures, the language data, the dictionary and the demo pages): a program folder
 ; without Pic\ is an installed program, whose work folder is the user's own.
-Unicode true
+; The program is 64-bit, and so is the installer: Wine runs it without 32-bit support.
+Target amd64-unicode
 SetCompressor /SOLID lzma
-RequestExecutionLevel user
 
 !define APPNAME "Titkosírás megfejtő"
 !define APPKEY "titkosiras"
@@ -35,6 +35,10 @@ BrandingText "${APPNAME} ${VERSION}"
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\share\titkosiras\LICENSE"
+; NSIS has no Hungarian texts of its own for this page.
+!define MULTIUSER_INSTALLMODEPAGE_TEXT_TOP "Válassza ki, kinek telepíti a programot."
+!define MULTIUSER_INSTALLMODEPAGE_TEXT_ALLUSERS "Minden felhasználónak (a Program Files mappába, rendszergazdaként)"
+!define MULTIUSER_INSTALLMODEPAGE_TEXT_CURRENTUSER "Csak nekem (a saját felhasználói mappámba)"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -42,12 +46,15 @@ BrandingText "${APPNAME} ${VERSION}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Hungarian"
+LangString MULTIUSER_TEXT_INSTALLMODE_TITLE ${LANG_HUNGARIAN} "Telepítés módja"
+LangString MULTIUSER_TEXT_INSTALLMODE_SUBTITLE ${LANG_HUNGARIAN} "Minden felhasználónak vagy csak önnek?"
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=${LANG_HUNGARIAN} "ProductName" "${APPNAME}"
 VIAddVersionKey /LANG=${LANG_HUNGARIAN} "FileDescription" "${APPNAME} telepítő"
 VIAddVersionKey /LANG=${LANG_HUNGARIAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_HUNGARIAN} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_HUNGARIAN} "LegalCopyright" "A LICENSE fájl szerint"
 
 Function .onInit
   ${If} ${RunningX64}

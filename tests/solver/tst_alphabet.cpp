@@ -56,6 +56,10 @@ void TestAlphabet::foldsRunningText_data()
                                            << QStringLiteral("alma körte fa");
     QTest::newRow("blanks of any kind") << QStringLiteral("  egy\tkettő\n\nhárom  ")
                                         << QStringLiteral("egy kettö három");
+    QTest::newRow("every blank a regular expression's \\s stands for")
+        << QStringLiteral("egy\vkettő\fhárom\rnégy\r\nöt") << QStringLiteral("egy kettö három négy öt");
+    QTest::newRow("a non-breaking space is no blank")
+        << QString::fromUtf16(u"egy\u00a0kettő") << QString();
     QTest::newRow("nothing left") << QStringLiteral("123 ... ---") << QString();
 }
 
