@@ -5,7 +5,7 @@
 #include "BenchData.h"
 #include "Windows.h"
 
-#include "files/CommandFile.h"
+#include "files/WholeFile.h"
 #include "files/RoundPage.h"
 #include "files/SolutionSearch.h"
 #include "files/SolutionStore.h"
@@ -100,13 +100,11 @@ void overStore(benchmark::State &state, Work work)
 {
     const QString &path = inputs->stores.at(int(state.range(0)));
     for (auto _ : state) {
-        files::CommandFile file;
         QByteArray store;
-        if (file.ReadAll(path, store) != files::CommandFile::Status::Ok)
+        if (files::ReadWholeFile(path, files::StoreSizeLimit, store) != files::FileStatus::Ok)
             state.SkipWithError("store not read");
         if (const char *error = work(store))
             state.SkipWithError(error);
-        file.Close();
     }
     state.counters["lines"] = double(state.range(0));
 }
@@ -144,9 +142,8 @@ void PageRead(benchmark::State &state)
 void PageReadAndParse(benchmark::State &state)
 {
     for (auto _ : state) {
-        files::CommandFile file;
         QByteArray bytes;
-        file.ReadAll(inputs->page, bytes);
+        files::ReadWholeFile(inputs->page, files::PageSizeLimit, bytes);
         const files::RoundPageResult read = files::ReadRoundPage(bytes);
         benchmark::DoNotOptimize(read.Page.Cells.data());
         if (read.Page.Cells.size() != size_t(board::MaxCells))

@@ -19,8 +19,9 @@ public:
     // Anything else is ignored.
     void Add(const QString &folded, quint64 count = 1);
     // Adds every word of a folded running text (FoldToContest's output, marks allowed
-    // after words).
-    void AddText(const QString &foldedText);
+    // after words). Once the list holds maxWords words (maxWords < 0: no bound) a
+    // word it does not know yet is left out; known words are still counted.
+    void AddText(const QString &foldedText, int maxWords = -1);
 
     int Size() const { return int(words_.size()); }
     bool Contains(const QString &folded) const { return index_.contains(folded); }

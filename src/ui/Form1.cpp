@@ -92,17 +92,15 @@ QPixmap placeholderPicture(int symbol)
     return picture;
 }
 
-// Restores the normal cursor and closes the command's file however the command
-// body was left.
+// Restores the normal cursor however the command body was left.
 class CommandEnd {
 public:
-    CommandEnd(QWidget &window, files::CommandFile &file) : window(window), file(file)
+    explicit CommandEnd(QWidget &window) : window(window)
     {
         window.setCursor(Qt::WaitCursor);
     }
     ~CommandEnd()
     {
-        file.Close();
         window.unsetCursor();
     }
     CommandEnd(const CommandEnd &) = delete;
@@ -110,7 +108,6 @@ public:
 
 private:
     QWidget &window;
-    files::CommandFile &file;
 };
 
 } // namespace
@@ -144,10 +141,7 @@ Form1::Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dial
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     KeepEdgesFixed(this);
 
-    QuitProgram = [this] {
-        FileNumber.Close();
-        QCoreApplication::exit(0);
-    };
+    QuitProgram = [] { QCoreApplication::exit(0); };
 
     BuildControls();
 
@@ -494,14 +488,13 @@ void Form1::Form_Resize()
 
 void Form1::Command1_Click(int index)
 {
-    CommandEnd end(*this, FileNumber);
+    CommandEnd end(*this);
     try {
         switch (index) {
         case 0:
             if (dialogs.AskYesNo(
                     QStringLiteral("Minden nem mentett munkád el fog veszni. Biztosan kilépsz?"),
                     QStringLiteral("Megerősítés"))) {
-                FileNumber.Close();
                 if (QuitProgram)
                     QuitProgram();
             }

@@ -2,7 +2,6 @@
 
 #include "board/History.h"
 #include "board/Puzzle.h"
-#include "files/CommandFile.h"
 #include "ui/CellHighlight.h"
 #include "ui/Dialogs.h"
 
@@ -226,7 +225,6 @@ private:
     // Keyed by the text, and its ground, ink and box size packed into one number.
     using LetterPictureKey = QPair<QString, quint64>;
     QHash<LetterPictureKey, QPixmap> letterPictures;
-    files::CommandFile FileNumber;   // the file the running command has open
     int widestSymbolTwips = 375;
 
     board::History history;

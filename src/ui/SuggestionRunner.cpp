@@ -1,10 +1,8 @@
 #include "ui/SuggestionRunner.h"
 
-#include "files/Win1250.h"
-#include "solver/Alphabet.h"
+#include "solver/StoreWords.h"
 
 #include <QDir>
-#include <QFile>
 #include <QMetaObject>
 
 namespace ui {
@@ -28,12 +26,9 @@ std::shared_ptr<const LanguageData> readLanguageData(const QString &dataFolder,
         data->WordsError = words.Error;
     // Without the dictionary the search only lacks its word polish.
     data->Checker = std::make_unique<solver::WordChecker>();
-    QFile store(storePath);
-    if (store.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = store.readAll();
-        // A password cell is stored as "_", which drops its word from the fold.
-        data->StoreWords.AddText(solver::FoldToContest(files::DecodeWin1250(bytes)));
-    }
+    // Read a line at a time on this thread: the store may be far larger than the
+    // words it holds. A store that cannot be read only gives no candidates.
+    solver::AddStoreWords(storePath, data->StoreWords);
     return data;
 }
 
