@@ -8,6 +8,7 @@
 #include "ui/Fonts.h"
 #include "ui/PaletteLabel.h"
 #include "ui/SuggestionLook.h"
+#include "ui/SymbolPictureFile.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
@@ -280,8 +281,9 @@ void Form1::Form_Load()
     for (int n = 0; n < board::SymbolCount; ++n) {
         WorkPath = QDir(dataFolder).filePath(QStringLiteral("Pic/t%1.gif").arg(n));
         QPixmap picture;
-        if (!picture.load(WorkPath) || picture.isNull()) {
-            missing << QDir::toNativeSeparators(WorkPath);
+        const QString fault = LoadSymbolPicture(WorkPath, picture);
+        if (!fault.isEmpty()) {
+            missing << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(WorkPath), fault);
             picture = placeholderPicture(n);
         }
         SymbolPictures[n] = picture;
