@@ -1,6 +1,7 @@
 #include "ui/Form1.h"
 
 #include "files/FileLists.h"
+#include "files/WorkFolders.h"
 #include "ui/CellBoxWidget.h"
 #include "ui/CommandButton.h"
 #include "ui/EtchedFrame.h"
@@ -309,8 +310,8 @@ void Form1::RefreshFileLists()
     Combo1[0]->clear();
     Combo1[1]->clear();
     ListExtensions = {QStringLiteral(".htm"), QStringLiteral(".kod")};
-    for (int k = 0; k < 2; ++k)
-        Combo1[k]->addItems(files::FilesWithEnding(programFolder, ListExtensions[k]));
+    Combo1[0]->addItems(files::RoundPagesToOffer(programFolder, dataFolder));
+    Combo1[1]->addItems(files::FilesWithEnding(programFolder, ListExtensions[1]));
     Combo1[0]->setEditText(roundText);
     Combo1[1]->setEditText(LastSavedName);
 }

@@ -116,7 +116,12 @@ int main(int argc, char *argv[])
     if (folders.Refusal != files::FolderRefusal::None)
         dialogs.Message(files::RefusalMessage(folders), ui::ProgramTitle());
     const files::PreparedWorkFolder prepared = files::PrepareWorkFolder(folders);
-    if (!prepared.Message.isEmpty())
+    // A folder that cannot be written is said at once, in one box, rather than at
+    // the first failed save; it covers a folder that could not even be made.
+    const QString unwritable = files::UnwritableWorkFolderMessage(folders);
+    if (!unwritable.isEmpty())
+        dialogs.Message(unwritable, ui::ProgramTitle());
+    else if (!prepared.Message.isEmpty())
         dialogs.Message(prepared.Message, ui::ProgramTitle());
 
     ui::Form1 window(folders.WorkFolder, folders.DataFolder, dialogs);
