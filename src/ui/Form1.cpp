@@ -32,7 +32,7 @@ namespace ui {
 namespace {
 
 // The window's inner size when it is created.
-constexpr int DesignInnerWidth = 14280;
+constexpr int DesignInnerWidth = board::DesignInnerWidth;
 constexpr int DesignInnerHeight = 9285;
 // How long a size other than the design size may stand in the normal state.
 constexpr int DesignSizeCheckDelayMs = 150;
@@ -475,7 +475,7 @@ void Form1::Form_Resize()
 {
     const int w = InnerWidthTwips();
     const int h = InnerHeightTwips();
-    puzzle.InnerWidth = w;
+    state.InnerWidth = w;
 
     const QRect exitButton = TwipsGeometry(Command1[0]);
     MoveTwips(Command1[0], w - 300 - exitButton.width(), h - 250 - exitButton.height());
@@ -525,9 +525,9 @@ void Form1::Command1_Click(int index)
 
 void Form1::PictureBox_MouseDown(int index, int button)
 {
-    puzzle.MouseMode = button;
+    state.MouseMode = button;
     if (button == CellBoxWidget::RightButton) {
-        puzzle.SelectedCell = index;
+        state.SelectedCell = index;
         const board::CellBox &cell = puzzle.Box(index);
         const QRect palette = TwipsGeometry(Frame3);
         const int left = qMin(cell.Left, InnerWidthTwips() - palette.width());
@@ -538,44 +538,55 @@ void Form1::PictureBox_MouseDown(int index, int button)
 
 void Form1::Label3_Click(int index)
 {
-    GiveLetter(index);
+    // Only a palette opened by a right press on a cell gives letters.
+    if (state.PaletteClickActs())
+        GiveLetterToSelected(index);
+    else
+        MirrorPuzzle();
 }
 
-board::LetterClick Form1::GiveLetter(int code)
+board::LetterResult Form1::GiveLetterToSelected(int code)
 {
-    board::LetterClick result = board::LetterClick::Ignored;
+    board::LetterResult result;
+    const int place = board::PalettePlaceOfCode(code);
+    const int selected = state.SelectedCell;
     ApplyAsOneStep([&] {
-        result = puzzle.ClickLetter(code);
-        return result == board::LetterClick::Done;
+        // A cell outside the board (left over from an earlier, longer puzzle) takes no letter.
+        if (place >= 0 && puzzle.OnBoard(selected))
+            result = puzzle.GiveLetter(puzzle.Cells[size_t(selected)].Symbol,
+                                       board::Palette()[size_t(place)].Letter);
+        return result.Done();
     });
-    if (result == board::LetterClick::Done)
-        Command2_Click(0);
+    if (result.Done())
+        ClosePalette();
     return result;
+}
+
+void Form1::ClosePalette()
+{
+    MovePaletteToRest();
+    state.MouseMode = 0;
+    MirrorPuzzle();
 }
 
 void Form1::Command2_Click(int index)
 {
-    if (index == 1) {
-        ApplyAsOneStep([this] {
-            const bool onBoard = puzzle.SelectedCell >= 0 && puzzle.SelectedCell < puzzle.CellCount;
-            puzzle.TogglePasswordOfSelectedCell();
-            return onBoard;
-        });
-    }
-    if (index == 0 || index == 1) {
-        MovePaletteToRest();
-        puzzle.MouseMode = 0;
-    }
-    MirrorPuzzle();
+    if (index == 1)
+        ApplyAsOneStep([this] { return puzzle.TogglePassword(state.SelectedCell); });
+    if (index == 0 || index == 1)
+        ClosePalette();
+    else
+        MirrorPuzzle();
 }
 
 void Form1::PictureBox_DblClick(int index)
 {
     ApplyAsOneStep([&] {
-        const bool acts = puzzle.MouseMode == CellBoxWidget::LeftButton && index >= 0
-            && index < puzzle.CellCount;
-        puzzle.ToggleGap(index);
-        return acts;
+        // The gap follows a double click whose first press was a left one.
+        if (!state.DoubleClickActs())
+            return false;
+        state.MouseMode = 0;
+        return puzzle.ToggleGap(index);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/History.h"
 #include "board/Puzzle.h"
+#include "board/WindowState.h"
 #include "files/CommandFile.h"
 #include "ui/CellHighlight.h"
 #include "ui/Dialogs.h"
@@ -121,6 +122,12 @@ public:
 
     board::Puzzle &Puzzle() { return puzzle; }
     const board::Puzzle &Puzzle() const { return puzzle; }
+    // The selection, the last press and the layout width: the window's, not undone.
+    board::WindowState &State() { return state; }
+    const board::WindowState &State() const { return state; }
+    // Puts the palette back to its rest place, so no letter click acts until the
+    // next right press on a cell.
+    void ClosePalette();
     // The work folder.
     const QString &ProgramFolder() const { return programFolder; }
     const QString &DataFolder() const { return dataFolder; }
@@ -192,9 +199,10 @@ private:
     // The store got a new solved line: its words join the candidates.
     void RememberSolvedBoard();
     void ApplyBox(int i);
-    // A palette letter for the selected cell, with what the palette click does after it.
-    board::LetterClick GiveLetter(int code);
-    // A palette letter typed on the board, as a palette click after a right press.
+    // The palette letter with this code for the selected cell's symbol, as one undo
+    // step; the palette closes once the letter was taken.
+    board::LetterResult GiveLetterToSelected(int code);
+    // A palette letter typed on the board: given as a palette click gives it.
     void TypeLetter(int code);
     void TakeLetterOffSelectedSymbol();
     void MoveSelection(int target);
@@ -221,6 +229,7 @@ private:
     QString dataFolder;
     Dialogs &dialogs;
     board::Puzzle puzzle;
+    board::WindowState state;
     QFont cellFont;   // the cell boxes print their letters in it
     std::array<QPixmap, board::SymbolCount> SymbolPictures;
     // Keyed by the text, and its ground, ink and box size packed into one number.

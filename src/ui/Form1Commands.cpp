@@ -29,7 +29,7 @@ void Form1::ShowBoard()
 {
     if (puzzle.CellCount > 0) {
         int nextLeft = board::LeftMargin;
-        puzzle.LayoutCells(nextLeft, 0);
+        puzzle.LayoutCells(nextLeft, 0, state.InnerWidth);
         MirrorPuzzle();
     } else {
         dialogs.Message(QStringLiteral("A fájl tartalma nem megfelelő."),
