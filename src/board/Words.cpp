@@ -28,6 +28,8 @@ WordSpan WordAround(const Puzzle &puzzle, int cell)
 WordPattern PatternOfWord(const Puzzle &puzzle, int cell)
 {
     WordPattern pattern;
+    if (!puzzle.OnBoard(cell))
+        return pattern;
     const WordSpan word = WordAround(puzzle, cell);
     std::bitset<SymbolCount> inWord;
     for (int i = word.First; i < word.End; ++i) {
