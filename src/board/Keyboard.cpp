@@ -44,7 +44,7 @@ int MoveSelection(const Puzzle &puzzle, int from, Move move)
     const int count = puzzle.CellCount;
     if (count <= 0)
         return -1;
-    if (from < 0 || from >= count)
+    if (!puzzle.OnBoard(from))
         return move == Move::Last ? count - 1 : 0;
     switch (move) {
     case Move::Next: return from + 1 < count ? from + 1 : from;
@@ -62,7 +62,7 @@ int NextUnletteredCell(const Puzzle &puzzle, int from)
     const int count = puzzle.CellCount;
     if (count <= 0)
         return -1;
-    const int start = from >= 0 && from < count ? from : count - 1;
+    const int start = puzzle.OnBoard(from) ? from : count - 1;
     for (int k = 1; k <= count; ++k) {
         const int i = (start + k) % count;
         if (puzzle.Cells[i].Letter == NoLetter)

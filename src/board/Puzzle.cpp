@@ -12,7 +12,7 @@ Puzzle::Puzzle()
 
 void Puzzle::SetSymbolSize(int symbol, int width, int height)
 {
-    if (symbol < 0 || symbol >= SymbolCount)
+    if (!IsSymbol(symbol))
         return;
     symbolWidth[symbol] = width;
     symbolHeight[symbol] = height;
@@ -72,13 +72,13 @@ void Puzzle::RegisterSymbolOf(int i)
     // 0 doubles as "unset", so cell 0 never keeps the entry of its own symbol:
     // the next cell of that symbol takes it over.
     const int s = Cells[i].Symbol;
-    if (s >= 0 && s < SymbolCount && FirstCellOfSymbol[s] == 0)
+    if (IsSymbol(s) && FirstCellOfSymbol[s] == 0)
         FirstCellOfSymbol[s] = i;
 }
 
 void Puzzle::giveImage(CellBox &b, int symbol) const
 {
-    if (symbol < 0 || symbol >= SymbolCount) {
+    if (!IsSymbol(symbol)) {
         b.Image = -1;
         return;
     }
@@ -157,7 +157,7 @@ void Puzzle::ClearCellLetter(int cellIndex)
         giveImage(b, symbol);
     });
     // A suggested letter taken off leaves nothing to confirm.
-    if (symbol >= 0 && symbol < SymbolCount && suggested[size_t(symbol)])
+    if (IsSymbol(symbol) && suggested[size_t(symbol)])
         setSuggested(symbol, false);
     SetLetterInUse(letter, false);
 }
@@ -165,7 +165,7 @@ void Puzzle::ClearCellLetter(int cellIndex)
 QChar Puzzle::letterForMarkedCell(int i) const
 {
     const int s = Cells[i].Symbol;
-    if (s < 0 || s >= SymbolCount)
+    if (!IsSymbol(s))
         return Cells[i].Letter;
     const int f = FirstCellOfSymbol[s];
     if (Cells[f].Symbol == s)
@@ -219,7 +219,7 @@ LetterResult Puzzle::GiveLetter(int symbol, QChar letter)
     const int place = PalettePlaceOfLetter(letter);
     // A symbol outside the board (left over from an earlier, longer puzzle) takes no
     // letter: a symbol -1 would otherwise hand the letter to every hidden cell.
-    if (place < 0 || symbol < 0 || symbol >= SymbolCount || FirstCellOf(symbol) < 0)
+    if (place < 0 || !IsSymbol(symbol) || FirstCellOf(symbol) < 0)
         return {};
     const auto holder = [&] {
         for (int i = 0; i < CellCount; ++i)
@@ -256,7 +256,7 @@ LetterResult Puzzle::GiveLetter(int symbol, QChar letter)
 
 bool Puzzle::TakeLetterOff(int symbol)
 {
-    if (symbol < 0 || symbol >= SymbolCount)
+    if (!IsSymbol(symbol))
         return false;
     bool had = false;
     for (int i = 0; i < CellCount; ++i) {
@@ -356,7 +356,7 @@ void Puzzle::RestoreBoardFrom(const Puzzle &state)
 
 void Puzzle::setSuggested(int symbol, bool on)
 {
-    if (symbol < 0 || symbol >= SymbolCount)
+    if (!IsSymbol(symbol))
         return;
     suggested[size_t(symbol)] = on;
     if (!on)
@@ -382,7 +382,7 @@ int Puzzle::GiveSuggestedLetters(const std::array<SymbolHint, SymbolCount> &give
     std::bitset<SymbolCount> present;
     for (int i = 0; i < CellCount; ++i) {
         const int s = Cells[i].Symbol;
-        if (s < 0 || s >= SymbolCount)
+        if (!IsSymbol(s))
             continue;
         present.set(size_t(s));
         if (Cells[i].Letter != NoLetter)
@@ -411,7 +411,7 @@ int Puzzle::GiveSuggestedLetters(const std::array<SymbolHint, SymbolCount> &give
 
 bool Puzzle::IsSuggested(int symbol) const
 {
-    return symbol >= 0 && symbol < SymbolCount && suggested[size_t(symbol)];
+    return IsSymbol(symbol) && suggested[size_t(symbol)];
 }
 
 SymbolHint Puzzle::HintOf(int symbol) const

@@ -6,12 +6,6 @@
 
 namespace board {
 
-namespace {
-
-bool isSymbol(int s) { return s >= 0 && s < SymbolCount; }
-
-} // namespace
-
 WordSpan WordAround(const Puzzle &puzzle, int cell)
 {
     if (!puzzle.OnBoard(cell))
@@ -38,12 +32,12 @@ WordPattern PatternOfWord(const Puzzle &puzzle, int cell)
         const bool users = c.Letter != NoLetter && !puzzle.IsSuggested(c.Symbol);
         pattern.Known.push_back(users ? c.Letter : NoLetter);
         pattern.Open = pattern.Open || !users;
-        if (isSymbol(c.Symbol))
+        if (IsSymbol(c.Symbol))
             inWord.set(size_t(c.Symbol));
     }
     for (int i = 0; i < puzzle.CellCount; ++i) {
         const Cell &c = puzzle.Cells[size_t(i)];
-        if (isSymbol(c.Symbol) && !inWord[size_t(c.Symbol)] && c.Letter != NoLetter
+        if (IsSymbol(c.Symbol) && !inWord[size_t(c.Symbol)] && c.Letter != NoLetter
             && !puzzle.IsSuggested(c.Symbol) && !pattern.Taken.contains(c.Letter))
             pattern.Taken += c.Letter;
     }
@@ -60,7 +54,7 @@ WordFill FillWord(Puzzle &puzzle, const WordSpan &cells, const QString &letters)
     for (int i = cells.First; i < cells.End; ++i) {
         const int symbol = puzzle.Cells[size_t(i)].Symbol;
         const QChar letter = letters[i - cells.First];
-        if (!isSymbol(symbol) || PalettePlaceOfLetter(letter) < 0)
+        if (!IsSymbol(symbol) || PalettePlaceOfLetter(letter) < 0)
             return {};
         if (wanted[size_t(symbol)] != NoLetter && wanted[size_t(symbol)] != letter)
             return {};
@@ -73,7 +67,7 @@ WordFill FillWord(Puzzle &puzzle, const WordSpan &cells, const QString &letters)
             const Cell &cell = puzzle.Cells[size_t(i)];
             if (cell.Letter != wanted[size_t(s)] || cell.Symbol == s)
                 continue;
-            if (!isSymbol(cell.Symbol) || wanted[size_t(cell.Symbol)] == NoLetter)
+            if (!IsSymbol(cell.Symbol) || wanted[size_t(cell.Symbol)] == NoLetter)
                 return {LetterOutcome::Refused, cell.Letter, false};
         }
     }

@@ -333,7 +333,7 @@ void Form1::ApplyBox(int i)
     const board::CellBox &b = puzzle.Box(i);
     CellBoxWidget *w = PictureBox[i];
     w->Place(QRect(b.Left, b.Top, b.Width, b.Height));
-    const bool hasImage = b.Image >= 0 && b.Image < board::SymbolCount;
+    const bool hasImage = board::IsSymbol(b.Image);
     w->SetPicture(hasImage ? SymbolPictures[b.Image] : QPixmap());
     QColor ink = b.Colour == board::Ink::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
     if (b.Suggested && b.Colour != board::Ink::Red)

@@ -32,7 +32,7 @@ solver::Problem problemOf(const board::Puzzle &puzzle)
         const board::Cell &cell = puzzle.Cells[size_t(i)];
         problem.Symbols.push_back(cell.Symbol);
         problem.GapBefore.push_back(cell.GapBefore);
-        if (cell.Symbol >= 0 && cell.Symbol < board::SymbolCount && cell.Letter != board::NoLetter
+        if (board::IsSymbol(cell.Symbol) && cell.Letter != board::NoLetter
             && !puzzle.IsSuggested(cell.Symbol))
             problem.Fixed[size_t(cell.Symbol)] = cell.Letter;
     }
@@ -130,7 +130,7 @@ void Form1::Suggest()
     const solver::Problem problem = problemOf(puzzle);
     bool open = false;
     for (int s : problem.Symbols)
-        if (s >= 0 && s < board::SymbolCount && problem.Fixed[size_t(s)] == board::NoLetter)
+        if (board::IsSymbol(s) && problem.Fixed[size_t(s)] == board::NoLetter)
             open = true;
     if (!open) {
         dialogs.Message(QStringLiteral("Minden jelnek van már betűje: nincs mit javasolni."),
@@ -218,7 +218,7 @@ void Form1::ConfirmSuggestedLetters()
 
 void Form1::GiveAlternative(int symbol, QChar letter)
 {
-    if (symbol < 0 || symbol >= board::SymbolCount || !puzzle.IsSuggested(symbol))
+    if (!board::IsSymbol(symbol) || !puzzle.IsSuggested(symbol))
         return;
     const int code = board::PaletteCodeOfLetter(letter);
     const int cell = puzzle.FirstCellOf(symbol);

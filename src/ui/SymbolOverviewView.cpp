@@ -290,7 +290,7 @@ void SymbolOverviewView::paintEntry(QPainter &painter, const board::SymbolEntry 
 
     // The first line: the picture, the letter and the count.
     const QRect line(tile.left(), tile.top(), tile.width(), TileHeight);
-    if (entry.Symbol >= 0 && entry.Symbol < board::SymbolCount) {
+    if (board::IsSymbol(entry.Symbol)) {
         const QPixmap &picture = smallPicture(entry.Symbol);
         if (!picture.isNull()) {
             const QSize size = picture.deviceIndependentSize().toSize();
