@@ -6,8 +6,8 @@
 #include "files/CommandFile.h"
 #include "ui/CellHighlight.h"
 #include "ui/Dialogs.h"
+#include "ui/LetterPictures.h"
 
-#include <QHash>
 #include <QMap>
 #include <QPixmap>
 #include <QString>
@@ -175,9 +175,6 @@ private:
     // Copies what changed in the puzzle onto the widgets.
     void MirrorPuzzle();
     QString PathInProgramFolder(const QString &name) const;
-    // onGround draws the letter on the white ground of a box, else on a clear one.
-    QPixmap LetterPicture(const QString &text, const QColor &ink, const QFont &font,
-                          const QSize &size, bool onGround);
     void MovePaletteToRest();
     void BuildControls();
     // The controls beside the specified ones: the overview, Enter in the file
@@ -232,9 +229,7 @@ private:
     board::WindowState state;
     QFont cellFont;   // the cell boxes print their letters in it
     std::array<QPixmap, board::SymbolCount> SymbolPictures;
-    // Keyed by the text, and its ground, ink and box size packed into one number.
-    using LetterPictureKey = QPair<QString, quint64>;
-    QHash<LetterPictureKey, QPixmap> letterPictures;
+    LetterPictures letterPictures;
     files::CommandFile FileNumber;   // the file the running command has open
     int widestSymbolTwips = 375;
 

@@ -1,88 +1,14 @@
-// The board from the keyboard, the visible selection, and the undo history.
+// The board from the keyboard: moving the selection, typing and taking off letters,
+// and the flash of a refused letter's holder.
 #include "ui/Form1.h"
 
 #include "board/Keyboard.h"
 #include "board/Palette.h"
 #include "ui/CellBoxWidget.h"
-#include "ui/Twips.h"
 
-#include <QFrame>
 #include <QTimer>
 
 namespace ui {
-
-bool Form1::ApplyAsOneStep(const std::function<bool()> &change)
-{
-    // The depth comes down however change is left, so a failed command does not
-    // swallow every later step.
-    struct Depth {
-        int &depth;
-        explicit Depth(int &d) : depth(d) { ++depth; }
-        ~Depth() { --depth; }
-    };
-    bool changed;
-    {
-        Depth running(stepDepth);
-        changed = change();
-    }
-    if (stepDepth > 0) {
-        nestedStepChanged = nestedStepChanged || changed;
-        return changed;
-    }
-    changed = changed || nestedStepChanged;
-    nestedStepChanged = false;
-    if (changed)
-        history.Record(puzzle);
-    MirrorPuzzle();
-    return changed;
-}
-
-void Form1::Undo()
-{
-    if (history.Undo(puzzle))
-        AfterHistoryMove();
-}
-
-void Form1::Redo()
-{
-    if (history.Redo(puzzle))
-        AfterHistoryMove();
-}
-
-void Form1::AfterHistoryMove()
-{
-    // A state laid out for another window width (the window was resized since)
-    // is laid out again for this one.
-    if (puzzle.LayoutWidth() != state.InnerWidth && puzzle.CellCount > 0 && BoardFitsWindow())
-        ShowBoard();
-    // The palette may have been open for a cell whose letter has just changed back.
-    ClosePalette();
-}
-
-void Form1::BeginPuzzle()
-{
-    history.Start(puzzle);
-    if (puzzle.CellCount <= 0)
-        return;
-    const int focus = puzzle.OnBoard(state.SelectedCell) ? state.SelectedCell : 0;
-    PictureBox[size_t(focus)]->setFocus(Qt::OtherFocusReason);
-}
-
-bool Form1::ConfirmDiscard()
-{
-    if (!history.HasUnsavedChanges())
-        return true;
-    return dialogs.AskYesNo(QStringLiteral("A nem mentett munkád elvész. Folytatod?"),
-                            QStringLiteral("Megerősítés"), Dialogs::Answer::No);
-}
-
-bool Form1::PaletteIsOpen() const
-{
-    const QRect bar = TwipsGeometry(Frame1);
-    const QRect palette = TwipsGeometry(Frame3);
-    return palette.topLeft()
-        != QPoint(bar.left() + bar.width() - palette.width(), bar.top() - palette.height());
-}
 
 void Form1::SelectCell(int index)
 {
@@ -180,31 +106,6 @@ void Form1::ShowClash(int code)
             clashCells.set(size_t(i));
     UpdateHighlight();
     clashTimer->start();
-}
-
-void Form1::UpdateHighlight()
-{
-    std::array<CellHighlight, board::MaxCells> wanted{};
-    const int selected = state.SelectedCell;
-    if (puzzle.OnBoard(selected)) {
-        const int symbol = puzzle.Cells[size_t(selected)].Symbol;
-        for (int i = 0; i < puzzle.CellCount; ++i)
-            if (puzzle.Cells[size_t(i)].Symbol == symbol)
-                wanted[size_t(i)] = CellHighlight::SameSymbol;
-        wanted[size_t(selected)] = CellHighlight::Selected;
-    }
-    for (int i = 0; i < puzzle.CellCount; ++i)
-        if (clashCells[size_t(i)])
-            wanted[size_t(i)] = CellHighlight::Clash;
-    // Only the boxes whose mark changed are drawn again.
-    for (int i = 0; i < board::MaxCells; ++i) {
-        if (wanted[size_t(i)] == highlights[size_t(i)])
-            continue;
-        highlights[size_t(i)] = wanted[size_t(i)];
-        const CellBoxWidget *box = PictureBox[size_t(i)];
-        if (!box->isHidden())
-            update(box->geometry());
-    }
 }
 
 } // namespace ui
