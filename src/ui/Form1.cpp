@@ -78,7 +78,7 @@ Form1::Form1(const QString &programFolder, Dialogs &dialogs, QWidget *parent)
 
 Form1::Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dialogs,
              QWidget *parent)
-    : QWidget(parent), programFolder(QDir::cleanPath(workFolder)),
+    : QWidget(parent), workFolder(QDir::cleanPath(workFolder)),
       dataFolder(QDir::cleanPath(dataFolder)), dialogs(dialogs), cellFont(CellFont())
 {
     initIconResource();
@@ -129,9 +129,9 @@ Form1::~Form1() = default;
 int Form1::InnerWidthTwips() const { return PixelsToTwips(width()); }
 int Form1::InnerHeightTwips() const { return PixelsToTwips(height()); }
 
-QString Form1::PathInProgramFolder(const QString &name) const
+QString Form1::PathInWorkFolder(const QString &name) const
 {
-    return QDir(programFolder).filePath(name);
+    return QDir(workFolder).filePath(name);
 }
 
 void Form1::Form_Load()
@@ -139,10 +139,10 @@ void Form1::Form_Load()
     QStringList missing;
     widestSymbolTwips = 0;
     for (int n = 0; n < board::SymbolCount; ++n) {
-        WorkPath = QDir(dataFolder).filePath(QStringLiteral("Pic/t%1.gif").arg(n));
+        const QString path = QDir(dataFolder).filePath(QStringLiteral("Pic/t%1.gif").arg(n));
         QPixmap picture;
-        if (!picture.load(WorkPath) || picture.isNull()) {
-            missing << QDir::toNativeSeparators(WorkPath);
+        if (!picture.load(path) || picture.isNull()) {
+            missing << QDir::toNativeSeparators(path);
             picture = placeholderPicture(n);
         }
         SymbolPictures[n] = picture;
@@ -167,9 +167,10 @@ void Form1::RefreshFileLists()
     const QString roundText = Combo1[0]->currentText();
     Combo1[0]->clear();
     Combo1[1]->clear();
-    ListExtensions = {QStringLiteral(".htm"), QStringLiteral(".kod")};
+    // The round list shows the round pages, the saved-work list the work files.
+    const std::array<QString, 2> endings{QStringLiteral(".htm"), QStringLiteral(".kod")};
     for (int k = 0; k < 2; ++k)
-        Combo1[k]->addItems(files::FilesWithEnding(programFolder, ListExtensions[k]));
+        Combo1[k]->addItems(files::FilesWithEnding(workFolder, endings[size_t(k)]));
     Combo1[0]->setEditText(roundText);
     Combo1[1]->setEditText(LastSavedName);
 }

@@ -128,8 +128,7 @@ public:
     // Puts the palette back to its rest place, so no letter click acts until the
     // next right press on a cell.
     void ClosePalette();
-    // The work folder.
-    const QString &ProgramFolder() const { return programFolder; }
+    const QString &WorkFolder() const { return workFolder; }
     const QString &DataFolder() const { return dataFolder; }
 
     // The window's inner size in twips, the unit of the whole design.
@@ -158,9 +157,8 @@ public:
     SymbolOverviewView *Overview = nullptr;
 
     QString LastSavedName;
+    // The path of the file the last command opened.
     QString WorkPath;
-    // The file-name endings of the round list and the saved-work list.
-    std::array<QString, 2> ListExtensions;
 
 signals:
     // A search has ended: its letters are on the board, or it was stopped,
@@ -174,7 +172,7 @@ protected:
 private:
     // Copies what changed in the puzzle onto the widgets.
     void MirrorPuzzle();
-    QString PathInProgramFolder(const QString &name) const;
+    QString PathInWorkFolder(const QString &name) const;
     void MovePaletteToRest();
     void BuildControls();
     // The controls beside the specified ones: the overview, Enter in the file
@@ -222,7 +220,7 @@ private:
     // window is minimised or too narrow for one cell between the margins.
     bool BoardFitsWindow() const;
 
-    QString programFolder;   // the work folder
+    QString workFolder;   // the round pages, the work files and the store
     QString dataFolder;
     Dialogs &dialogs;
     board::Puzzle puzzle;

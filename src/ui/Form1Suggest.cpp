@@ -73,7 +73,7 @@ void Form1::BuildSuggestion()
 {
     suggestionSession = std::make_shared<SuggestionSession>();
     suggestionRunner = new SuggestionRunner(
-        dataFolder, QDir(programFolder).filePath(files::SolutionStoreName), this);
+        dataFolder, QDir(workFolder).filePath(files::SolutionStoreName), this);
     connect(suggestionRunner, &SuggestionRunner::finished, this, &Form1::SuggestionArrived);
     connect(suggestionRunner, &SuggestionRunner::dataLoaded, this, [this] {
         if (!suggestionSession->StoreWordsTaken) {

@@ -460,7 +460,6 @@ void MainWindowTest::loadShowsAnEmptyBoard()
     for (const ui::PaletteLabel *label : std::as_const(window->Label3))
         QVERIFY(!label->InUse());
     QCOMPARE(window->Label5->text(), QStringLiteral("????"));
-    QCOMPARE(window->WorkPath, QDir(folder->path()).filePath("Pic/t31.gif"));
 }
 
 void MainWindowTest::resetAfterSolvingEmptiesTheBoardAgain()
