@@ -58,6 +58,11 @@ WordFill FillWord(Puzzle &puzzle, const WordSpan &cells, const QString &letters)
             return {};
         if (wanted[size_t(symbol)] != NoLetter && wanted[size_t(symbol)] != letter)
             return {};
+        // Two symbols cannot share a letter: the second would be refused half-way
+        // through and leave half the word given.
+        for (int s = 0; s < SymbolCount; ++s)
+            if (s != symbol && wanted[size_t(s)] == letter)
+                return {};
         wanted[size_t(symbol)] = letter;
     }
     for (int s = 0; s < SymbolCount; ++s) {

@@ -43,7 +43,7 @@ struct WordFill {
 
 // Gives the word's letters to the symbols of the cells, as one move: a word that
 // does not fit the cells (another length, a letter the palette lacks, one symbol
-// asked for two letters) is ignored, and one that needs a letter a symbol outside
+// asked for two letters, two symbols asked for one) is ignored, and one that needs a letter a symbol outside
 // the word holds is refused; in both cases nothing changes. Letters moving between
 // the word's own symbols are freed first, and every letter of the word is the
 // user's afterwards.

@@ -169,6 +169,8 @@ void WordsTest::fillWord_data()
         << "012 31" << "" << 0 << "k\u00edz" << ignored << false << "" << "--- --" << "";
     QTest::newRow("one symbol asked for two letters gives nothing")
         << "0102" << "" << 0 << "keza" << ignored << false << "" << "----" << "";
+    QTest::newRow("two symbols asked for one letter give nothing, not half the word")
+        << "012" << "" << 0 << "kek" << ignored << false << "" << "---" << "";
     QTest::newRow("a letter a symbol outside the word holds is refused")
         << "012 34" << "3e" << 0 << "kez" << refused << false << "e" << "--- e-" << "";
     QTest::newRow("the first clashing letter is named")
