@@ -18,9 +18,8 @@
 namespace testsupport {
 
 // Everything of the board a user sees or a file keeps; empty when a and b agree.
-// The selection, the last mouse button and the window's width are the window's,
-// not the board's, and are left out. Only the first cells cells of the table
-// are compared when cells is given (a quick check; the full one takes all).
+// Only the first cells cells of the table are compared when cells is given (a
+// quick check; the full one takes all).
 inline QString BoardDifference(const board::Puzzle &a, const board::Puzzle &b,
                                int cells = board::MaxCells)
 {
