@@ -37,7 +37,7 @@ void Form1::ShowBoard()
 {
     if (puzzle.CellCount > 0) {
         int nextLeft = board::LeftMargin;
-        puzzle.LayoutCells(nextLeft, 0);
+        puzzle.LayoutCells(nextLeft, 0, state.InnerWidth);
         MirrorPuzzle();
     } else {
         dialogs.Message(QStringLiteral("A fájl tartalma nem megfelelő."),
@@ -59,7 +59,7 @@ void Form1::ImportRoundPage()
         return;
     // From here on the previous puzzle is gone, whatever the page holds.
     ResetBoard();
-    WorkPath = PathInProgramFolder(name);
+    WorkPath = PathInWorkFolder(name);
     QByteArray page;
     const files::FileStatus pageRead = files::ReadWholeFile(WorkPath, files::PageSizeLimit, page);
     if (pageRead == files::FileStatus::Missing) {
@@ -96,7 +96,7 @@ void Form1::LoadWorkFile()
     if (!ConfirmDiscard())
         return;
     ResetBoard();
-    WorkPath = PathInProgramFolder(name);
+    WorkPath = PathInWorkFolder(name);
     QByteArray content;
     const files::FileStatus read = files::ReadWholeFile(WorkPath, files::WorkFileSizeLimit, content);
     if (read == files::FileStatus::Missing) {
@@ -140,7 +140,7 @@ void Form1::SaveWorkFile()
         return;
     // A bare name goes into the program's folder, where the list and the load look;
     // a full path is honoured as typed.
-    const QString path = QDir::isAbsolutePath(name) ? name : PathInProgramFolder(name);
+    const QString path = QDir::isAbsolutePath(name) ? name : PathInWorkFolder(name);
     if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok) {
         dialogs.Message(QStringLiteral("A feladványt nem sikerült elmenteni ide: %1").arg(path),
                         NotFoundTitle);
@@ -170,7 +170,7 @@ void Form1::AddSolution()
     }
     QByteArray line;
     files::EncodeWin1250(built.Line, line);
-    WorkPath = PathInProgramFolder(files::SolutionStoreName);
+    WorkPath = PathInWorkFolder(files::SolutionStoreName);
     // The busy cursor is on while another window's add holds the store.
     const files::StoreAdd added = files::AddLineToStore(WorkPath, line);
     switch (added.Result) {
@@ -211,7 +211,7 @@ void Form1::SearchSolutions()
         dialogs.Message(NoMatchPrompt, QStringLiteral(":-/"));
         return;
     }
-    WorkPath = PathInProgramFolder(files::SolutionStoreName);
+    WorkPath = PathInWorkFolder(files::SolutionStoreName);
     QByteArray store;
     const files::FileStatus read = files::ReadWholeFile(WorkPath, files::StoreSizeLimit, store);
     if (read == files::FileStatus::Missing) {
