@@ -117,6 +117,7 @@ private slots:
     void storeWithoutFinalLineEnd();
     void readersTakeOnlyRegularFiles_data();
     void readersTakeOnlyRegularFiles();
+    void searchPassesOverALineThatContradictsTheRound();
     void hugePagesAreReadInBoundedMemory_data();
     void hugePagesAreReadInBoundedMemory();
     void pageWithZeroAndHighBytes();
@@ -464,6 +465,39 @@ void FaultsTest::readersTakeOnlyRegularFiles()
     // A store read that failed leaves the board; an import or load has emptied it.
     QCOMPARE(window->Puzzle().CellCount, store ? cellsBefore : 0);
     QVERIFY(!QFileInfo::exists(files::StoreLockPath(folder + "/" + StoreName)));
+    windowStillAnswers();
+}
+
+// The first demo round and a stored line that fits its repeat pattern but gives
+// "b" to two of its symbols: the search passes over it to the round's own text.
+void FaultsTest::searchPassesOverALineThatContradictsTheRound()
+{
+    startWindow();
+    QFile page(QStringLiteral(TITKOS_APP_DIR "/fordulo1.htm"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QByteArray pageBytes = page.readAll();
+    QFile demo(QStringLiteral(TITKOS_SOURCE_DIR "/tests/data/demo_pages.txt"));
+    QVERIFY(demo.open(QIODevice::ReadOnly));
+    const QString plaintext = QString::fromUtf8(demo.readLine()).section(u'\t', 1, 1);
+    QVERIFY(!plaintext.isEmpty());
+
+    driver->Write(StoreName, "ab cdefbh a\r\n");
+    driver->ImportPage(pageBytes, "fordulo1.htm");
+    window->Command1_Click(4);
+    QList<Box> boxes = driver->TakeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].prompt,
+             QStringLiteral("Sajnos a feladvány nem egyezik egyetlen megfejtéssel sem."));
+    for (int c = 0; c < window->Puzzle().CellCount; ++c)
+        QCOMPARE(window->Puzzle().Cells[size_t(c)].Letter, board::NoLetter);
+
+    driver->Write(StoreName, "ab cdefbh a\r\n" + testsupport::Win1250(plaintext) + "\r\n");
+    window->Command1_Click(4);
+    QVERIFY(driver->TakeBoxes().isEmpty());
+    QString letters;
+    for (int c = 0; c < window->Puzzle().CellCount; ++c)
+        letters += window->Puzzle().Cells[size_t(c)].Letter;
+    QCOMPARE(letters, QString(plaintext).remove(u' '));
     windowStillAnswers();
 }
 
