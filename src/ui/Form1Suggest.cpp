@@ -8,6 +8,7 @@
 #include "files/SolutionStore.h"
 #include "solver/Alphabet.h"
 #include "solver/Suggester.h"
+#include "solver/WordCandidates.h"
 #include "ui/CellBoxWidget.h"
 #include "ui/SuggestionRunner.h"
 #include "ui/SymbolOverviewView.h"
@@ -292,45 +293,10 @@ bool Form1::SelectedWordIsOpen() const
 std::vector<QString> Form1::WordCandidates() const
 {
     const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
-    if (!data || !onBoard(puzzle, puzzle.SelectedCell))
+    if (!data)
         return {};
-    const auto [first, end] = wordAround(puzzle, puzzle.SelectedCell);
-    std::vector<int> pattern;
-    std::vector<QChar> known;
-    std::bitset<board::SymbolCount> inWord;
-    bool open = false;
-    for (int i = first; i < end; ++i) {
-        const board::Cell &cell = puzzle.Cells[size_t(i)];
-        pattern.push_back(cell.Symbol);
-        // A suggested letter may still change, so it does not narrow the words.
-        const bool users = cell.Letter != board::NoLetter && !puzzle.IsSuggested(cell.Symbol);
-        known.push_back(users ? cell.Letter : board::NoLetter);
-        open = open || !users;
-        if (cell.Symbol >= 0 && cell.Symbol < board::SymbolCount)
-            inWord.set(size_t(cell.Symbol));
-    }
-    if (!open)
-        return {};
-    // The user's letters of symbols outside the word are never offered for it.
-    QString taken;
-    for (int i = 0; i < puzzle.CellCount; ++i) {
-        const board::Cell &cell = puzzle.Cells[size_t(i)];
-        if (cell.Symbol >= 0 && cell.Symbol < board::SymbolCount && !inWord[size_t(cell.Symbol)]
-            && cell.Letter != board::NoLetter && !puzzle.IsSuggested(cell.Symbol)
-            && !taken.contains(cell.Letter))
-            taken += cell.Letter;
-    }
-    // The user's own solved texts come first: they are the contest's words.
-    std::vector<QString> words =
-        suggestionSession->StoreWords.Candidates(pattern, known, CandidateLimit, taken);
-    if (data->Words) {
-        for (QString &word : data->Words->Candidates(pattern, known, CandidateLimit, taken))
-            if (std::find(words.begin(), words.end(), word) == words.end())
-                words.push_back(std::move(word));
-    }
-    if (words.size() > size_t(CandidateLimit))
-        words.resize(size_t(CandidateLimit));
-    return words;
+    return solver::WordCandidatesOfSelection(puzzle, &suggestionSession->StoreWords,
+                                             data->Words ? &*data->Words : nullptr, CandidateLimit);
 }
 
 void Form1::GiveCandidate(const QString &word)
