@@ -91,7 +91,7 @@ struct SuggestionSession {
     int NoteCell = -1;   // the note is about this selection and goes with it
     solver::WordList StoreWords;              // the store's words, kept up to date here
     bool StoreWordsTaken = false;
-    bool WordListFaultTold = false;           // the box about a bad word list came once
+    bool ShortfallTold = false;               // the box about missing data came once
 };
 
 namespace {
@@ -231,15 +231,10 @@ void Form1::SuggestionArrived(const solver::Suggestion &suggestion, bool cancell
         suggestionSession->LastProblem = suggestionSession->Running;
         // The palette may be open for a cell that has just got its letter.
         Command2_Click(0);
-        // Without the word list the suggestion is made all the same, only with fewer
-        // words to try, and the candidates come from the user's store alone.
         const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
-        if (data && !data->WordsError.isEmpty() && !suggestionSession->WordListFaultTold) {
-            suggestionSession->WordListFaultTold = true;
-            dialogs.Message(QStringLiteral("A szólista nem tölthető be: %1 A javaslat enélkül "
-                                           "készült, szójelöltet csak a megfejtések tára ad.")
-                                .arg(data->WordsError),
-                            SuggestionTitle);
+        if (data && !data->Shortfall().isEmpty() && !suggestionSession->ShortfallTold) {
+            suggestionSession->ShortfallTold = true;
+            dialogs.Message(data->Shortfall(), SuggestionTitle);
         }
     }
     MirrorCandidates();

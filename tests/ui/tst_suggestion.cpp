@@ -2,6 +2,7 @@
 // letters' ink, confirming them, the overview's alternatives and word candidates,
 // the search off the interface thread, and the boards and data it refuses.
 #include "CommandDriver.h"
+#include "PrivateMounts.h"
 #include "ScriptedDialogs.h"
 #include "SteppedBoard.h"
 #include "TestFiles.h"
@@ -110,6 +111,7 @@ private slots:
     void missingOrDamagedDataSaysSoInABox();
     void aMissingWordListIsToldAndTheSuggestionStillComes_data();
     void aMissingWordListIsToldAndTheSuggestionStillComes();
+    void aMissingDictionaryIsToldOnceAndTheSuggestionStillComes();
     void savedLikeAnyLetter();
 
     void candidatesFitThePatternAndTheGivenLetters();
@@ -119,6 +121,7 @@ private slots:
     void candidateLineTellsWhenNoWordFits();
 
 private:
+    void openWindow();
     void importDemo();
     // Presses F5 and waits for the answer.
     bool suggestAndWait();
@@ -129,6 +132,7 @@ private:
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<Form1> window;
     std::unique_ptr<testsupport::CommandDriver> driver;
+    testsupport::PrivateMounts mounts;
 };
 
 void SuggestionTest::init()
@@ -141,6 +145,12 @@ void SuggestionTest::init()
     QVERIFY(testsupport::CopySymbolPictures(dataFolder));
     QVERIFY(copyFolder(QStringLiteral(TITKOS_APP_DIR "/nyelv"), dataFolder + "/nyelv"));
     dialogs = std::make_unique<ScriptedDialogs>();
+    openWindow();
+}
+
+void SuggestionTest::openWindow()
+{
+    const QString work = folder->filePath(QStringLiteral("munka"));
     window = std::make_unique<Form1>(work, dataFolder, *dialogs);
     window->QuitProgram = [] {};
     window->Form_Load();
@@ -154,6 +164,7 @@ void SuggestionTest::cleanup()
     driver.reset();
     window.reset();
     dialogs.reset();
+    mounts.UnmountAll();
     folder.reset();
 }
 
@@ -581,6 +592,37 @@ void SuggestionTest::aMissingWordListIsToldAndTheSuggestionStillComes()
              qPrintable(dialogs->shown[0].prompt));
     QCOMPARE(suggestedBoxes(*window), window->Puzzle().CellCount);
     // Told once: the next suggestion says nothing more.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(suggestAndWait());
+    QCOMPARE(dialogs->shown.size(), 1);
+}
+
+void SuggestionTest::aMissingDictionaryIsToldOnceAndTheSuggestionStillComes()
+{
+    // The machine without hunspell-hu: an empty file system over the dictionary's folder,
+    // seen by this process alone. The window is opened again so that it reads the data
+    // afresh.
+    if (!mounts.Entered() && !mounts.Enter())
+        QSKIP(qPrintable(mounts.WhyNot()));
+    const QString dictionaryFolder = QFileInfo(solver::WordChecker::DefaultAffixPath()).path();
+    driver.reset();
+    window.reset();
+    if (!mounts.MountTmpfs(dictionaryFolder, QStringLiteral("1m")))
+        QSKIP(qPrintable(mounts.WhyNot()));
+    QVERIFY(!solver::WordChecker().IsReady());
+    openWindow();
+
+    importDemo();
+    QVERIFY(suggestAndWait());
+    QCOMPARE(dialogs->shown.size(), 1);
+    const QString told = dialogs->shown[0].prompt;
+    QVERIFY2(told.contains(QStringLiteral("szótár")) && told.contains(QStringLiteral("hunspell-hu"))
+                 && !told.contains(QStringLiteral("szólista")),
+             qPrintable(told));
+    QCOMPARE(suggestedBoxes(*window), window->Puzzle().CellCount);
+    // The candidates still come from the word list.
+    window->SelectCell(0);
+    QVERIFY(!window->Overview->Candidates().empty());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(suggestAndWait());
     QCOMPARE(dialogs->shown.size(), 1);
