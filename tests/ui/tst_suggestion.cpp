@@ -115,6 +115,8 @@ private slots:
     void savedLikeAnyLetter();
 
     void candidatesFitThePatternAndTheGivenLetters();
+    void afterASuggestionTheCandidatesLeadWithTheSuggestedWord_data();
+    void afterASuggestionTheCandidatesLeadWithTheSuggestedWord();
     void candidateClickIsOneUndoStep();
     void candidateThatClashesGivesNothing();
     void candidatesIncludeTheUsersSolvedTexts();
@@ -678,6 +680,51 @@ void SuggestionTest::candidatesFitThePatternAndTheGivenLetters()
     const std::vector<QString> second = window->WordCandidates();
     for (const QString &w : second)
         QCOMPARE(w.size(), 2);
+}
+
+void SuggestionTest::afterASuggestionTheCandidatesLeadWithTheSuggestedWord_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("fordulo1") << QStringLiteral("fordulo1.htm");
+    QTest::newRow("fordulo2") << QStringLiteral("fordulo2.htm");
+}
+
+void SuggestionTest::afterASuggestionTheCandidatesLeadWithTheSuggestedWord()
+{
+    QFETCH(QString, page);
+    QFile file(QStringLiteral(TITKOS_SOURCE_DIR "/app/") + page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    driver->ImportPage(file.readAll(), page);
+    QVERIFY(suggestAndWait());
+    const board::Puzzle &p = window->Puzzle();
+    const solver::WordChecker checker;
+    QVERIFY2(checker.IsReady(), qPrintable(checker.Error()));
+    const solver::WordListLoadResult list =
+        solver::LoadWordListFile(QDir(dataFolder).filePath(solver::WordListFileName()));
+    QVERIFY(list.List);
+    std::vector<int> starts;
+    for (int i = 0; i < p.CellCount; ++i)
+        if (i == 0 || p.Cells[size_t(i)].GapBefore)
+            starts.push_back(i);
+    QVERIFY(starts.size() >= 3);
+    for (const int start : {starts.front(), starts[starts.size() / 2], starts.back()}) {
+        window->SelectCell(start);
+        QString suggested;
+        for (int i = start; i < p.CellCount && (i == start || !p.Cells[size_t(i)].GapBefore); ++i)
+            suggested += p.Cells[size_t(i)].Letter;
+        const std::vector<QString> words = window->WordCandidates();
+        const QStringList shown(words.begin(), words.end());
+        QVERIFY2(!words.empty(), qPrintable(suggested));
+        // Only the suggested word agrees with every suggested letter of a board the
+        // suggestion filled; it leads when the list has it, and the rest are words too.
+        QString bare = suggested;
+        while (bare.endsWith(u'.') || bare.endsWith(u','))
+            bare.chop(1);
+        if (list.List->Contains(bare))
+            QVERIFY2(words.front() == suggested, qPrintable(suggested + QStringLiteral(": ") + shown.join(u' ')));
+        for (const QString &word : words)
+            QVERIFY2(word.size() < 2 || checker.IsWord(word), qPrintable(suggested + QStringLiteral(": ") + word));
+    }
 }
 
 void SuggestionTest::candidateClickIsOneUndoStep()
