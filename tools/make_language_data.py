@@ -128,9 +128,8 @@ SOURCES = [
      "82b020e1dadb4f575a4a106d1f33368b8c5d322f98641259ecd577b7f7a1308e", "LGPL-2.0+", "mo"),
 ]
 
-# The spelling dictionary that decides which words go into hu.words; the model's n-grams are
-# counted from all the text, words of other languages and identifiers included, since they
-# carry Hungarian letter sequences too.
+# The spelling dictionary that decides which words go into hu.words. Only the word list is
+# filtered: the letter model is counted from all of the text, as it was tuned and measured.
 DICTIONARY = ("hunspell-hu", "1:7.5.0-1",
               "364f79a263be6c7d6d25a9b001c4984de02377a0f6b4c3ffb0a2f10008d39c80", "GPL-3+ or LGPL-3+ or MPL-2.0+")
 
