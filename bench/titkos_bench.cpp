@@ -175,7 +175,7 @@ std::unique_ptr<ui::Form1> windowWithFullBoard(ui::Dialogs &dialogs)
     window->ResetBoard();
     for (const board::Cell &cell : inputs->board)
         window->Puzzle().AppendCell(cell.Symbol, cell.GapBefore, cell.Letter);
-    window->Puzzle().InnerWidth = InnerWidths[0];
+    window->State().InnerWidth = InnerWidths[0];
     window->ShowBoard();
     QCoreApplication::processEvents();
     return window;
@@ -188,7 +188,7 @@ void RelayoutProgram(benchmark::State &state)
     size_t k = 0;
     for (auto _ : state) {
         k ^= 1;
-        window->Puzzle().InnerWidth = InnerWidths[k];
+        window->State().InnerWidth = InnerWidths[k];
         window->ShowBoard();
         // Handling the events paints what moved.
         QCoreApplication::processEvents();
@@ -206,7 +206,7 @@ void RelayoutPlain(benchmark::State &state)
         auto window = windowWithFullBoard(dialogs);
         windowSize = window->size();
         for (size_t k : {1, 0}) {
-            window->Puzzle().InnerWidth = InnerWidths[k];
+            window->State().InnerWidth = InnerWidths[k];
             window->ShowBoard();
             for (ui::CellBoxWidget *box : window->PictureBox)
                 places[k].push_back(box->geometry());

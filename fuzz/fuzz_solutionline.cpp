@@ -170,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (puzzle.PasswordCaption().isEmpty() || puzzle.PasswordCaption().size() > 4)
         fail("the password caption is not one to four characters");
     int nextLeft = board::LeftMargin;
-    puzzle.LayoutCells(nextLeft, 0);
+    puzzle.LayoutCells(nextLeft, 0, board::DesignInnerWidth);
 
     for (int s = 0; s < board::SymbolCount; ++s) {
         const int f = puzzle.FirstCellOfSymbol[size_t(s)];

@@ -23,7 +23,7 @@ SymbolOverview OverviewOf(const Puzzle &puzzle)
     const int count = qMin(puzzle.CellCount, MaxCells);
     for (int i = 0; i < count; ++i) {
         const Cell &cell = puzzle.Cells[size_t(i)];
-        if (cell.Symbol < 0 || cell.Symbol >= SymbolCount)
+        if (!IsSymbol(cell.Symbol))
             continue;
         SymbolEntry &e = bySymbol[size_t(cell.Symbol)];
         if (e.Count == 0) {

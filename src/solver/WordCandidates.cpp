@@ -5,7 +5,6 @@
 #include "board/Puzzle.h"
 
 #include <algorithm>
-#include <bitset>
 
 namespace solver {
 
@@ -23,78 +22,49 @@ void appendNew(std::vector<QString> &into, std::vector<QString> words, size_t li
 
 } // namespace
 
-std::optional<CandidateWord> CandidateWordAt(const board::Puzzle &puzzle, int cell)
+std::vector<QString> RankCandidates(const board::WordPattern &word, const std::vector<QChar> &suggested,
+                                    const WordList *store, const WordList *list, int limit)
 {
-    if (cell < 0 || cell >= puzzle.CellCount)
-        return std::nullopt;
-    int first = cell;
-    while (first > 0 && !puzzle.Cells[size_t(first)].GapBefore)
-        --first;
-    int end = cell + 1;
-    while (end < puzzle.CellCount && !puzzle.Cells[size_t(end)].GapBefore)
-        ++end;
-
-    CandidateWord word;
-    std::bitset<board::SymbolCount> inWord;
-    bool open = false;
-    for (int i = first; i < end; ++i) {
-        const board::Cell &c = puzzle.Cells[size_t(i)];
-        const bool symbol = c.Symbol >= 0 && c.Symbol < board::SymbolCount;
-        const bool given = c.Letter != board::NoLetter;
-        const bool suggested = given && symbol && puzzle.IsSuggested(c.Symbol);
-        word.Pattern.push_back(c.Symbol);
-        word.UserLetters.push_back(given && !suggested ? c.Letter : board::NoLetter);
-        word.SuggestedLetters.push_back(suggested ? c.Letter : board::NoLetter);
-        open = open || !given || suggested;
-        if (symbol)
-            inWord.set(size_t(c.Symbol));
-    }
-    if (!open)
-        return std::nullopt;
-    // A letter the user gave a symbol outside the word is never offered for it; a
-    // suggested one may still move, so it does not count.
-    for (int i = 0; i < puzzle.CellCount; ++i) {
-        const board::Cell &c = puzzle.Cells[size_t(i)];
-        if (c.Symbol >= 0 && c.Symbol < board::SymbolCount && !inWord[size_t(c.Symbol)]
-            && c.Letter != board::NoLetter && !puzzle.IsSuggested(c.Symbol) && !word.Taken.contains(c.Letter))
-            word.Taken += c.Letter;
-    }
-    return word;
-}
-
-std::vector<QString> RankCandidates(const CandidateWord &word, const WordList *store, const WordList *list,
-                                    int limit)
-{
+    if (!word.Open)
+        return {};
     const size_t most = limit > 0 ? size_t(limit) : size_t(-1);
     // Each list is asked for up to `limit` words more than the result can hold, since the
     // first group's words come again in the second.
     const int asked = limit > 0 ? 2 * limit : 0;
-    std::vector<QChar> both = word.UserLetters;
+    std::vector<QChar> both = word.Known;
     bool anySuggested = false;
-    for (size_t k = 0; k < both.size() && k < word.SuggestedLetters.size(); ++k) {
-        if (word.SuggestedLetters[k] != board::NoLetter) {
-            both[k] = word.SuggestedLetters[k];
+    for (size_t k = 0; k < both.size() && k < suggested.size(); ++k) {
+        if (suggested[k] != board::NoLetter && both[k] == board::NoLetter) {
+            both[k] = suggested[k];
             anySuggested = true;
         }
     }
     std::vector<QString> result;
     auto group = [&](const std::vector<QChar> &known) {
         if (store)
-            appendNew(result, store->Candidates(word.Pattern, known, asked, word.Taken), most);
+            appendNew(result, store->Candidates(word.Symbols, known, asked, word.Taken), most);
         if (list)
-            appendNew(result, list->Candidates(word.Pattern, known, asked, word.Taken), most);
+            appendNew(result, list->Candidates(word.Symbols, known, asked, word.Taken), most);
     };
     if (anySuggested)
         group(both);
-    group(word.UserLetters);
+    group(word.Known);
     return result;
 }
 
-std::vector<QString> WordCandidatesOfSelection(const board::Puzzle &puzzle, const WordList *store,
-                                               const WordList *list, int limit)
+std::vector<QString> WordCandidatesAt(const board::Puzzle &puzzle, int cell, const WordList *store,
+                                      const WordList *list, int limit)
 {
-    const std::optional<CandidateWord> word = CandidateWordAt(puzzle, puzzle.SelectedCell);
-    return word ? RankCandidates(*word, store, list, limit) : std::vector<QString>();
+    if (!puzzle.OnBoard(cell))
+        return {};
+    const board::WordSpan span = board::WordAround(puzzle, cell);
+    std::vector<QChar> suggested;
+    for (int i = span.First; i < span.End; ++i) {
+        const board::Cell &c = puzzle.Cells[size_t(i)];
+        suggested.push_back(c.Letter != board::NoLetter && puzzle.IsSuggested(c.Symbol) ? c.Letter
+                                                                                         : board::NoLetter);
+    }
+    return RankCandidates(board::PatternOfWord(puzzle, cell), suggested, store, list, limit);
 }
 
 } // namespace solver

@@ -29,7 +29,7 @@ void Form1::ShowBoard()
 {
     if (puzzle.CellCount > 0) {
         int nextLeft = board::LeftMargin;
-        puzzle.LayoutCells(nextLeft, 0);
+        puzzle.LayoutCells(nextLeft, 0, state.InnerWidth);
         MirrorPuzzle();
     } else {
         dialogs.Message(QStringLiteral("A fájl tartalma nem megfelelő."),
@@ -51,7 +51,7 @@ void Form1::ImportRoundPage()
         return;
     // From here on the previous puzzle is gone, whatever the page holds.
     ResetBoard();
-    WorkPath = PathInProgramFolder(name);
+    WorkPath = PathInWorkFolder(name);
     QByteArray page;
     if (FileNumber.ReadAll(WorkPath, page) != files::CommandFile::Status::Ok) {
         dialogs.Message(NotFoundPrompt, NotFoundTitle);
@@ -82,7 +82,7 @@ void Form1::LoadWorkFile()
     if (!ConfirmDiscard())
         return;
     ResetBoard();
-    WorkPath = PathInProgramFolder(name);
+    WorkPath = PathInWorkFolder(name);
     QByteArray content;
     switch (FileNumber.ReadAll(WorkPath, content)) {
     case files::CommandFile::Status::Ok:
@@ -127,7 +127,7 @@ void Form1::SaveWorkFile()
         return;
     // A bare name goes into the program's folder, where the list and the load look;
     // a full path is honoured as typed.
-    const QString path = QDir::isAbsolutePath(name) ? name : PathInProgramFolder(name);
+    const QString path = QDir::isAbsolutePath(name) ? name : PathInWorkFolder(name);
     if (FileNumber.ReplaceWith(path, line) != files::CommandFile::Status::Ok) {
         dialogs.Message(QStringLiteral("A feladványt nem sikerült elmenteni ide: %1").arg(path),
                         NotFoundTitle);
@@ -157,7 +157,7 @@ void Form1::AddSolution()
     }
     QByteArray line;
     files::EncodeWin1250(built.Line, line);
-    WorkPath = PathInProgramFolder(files::SolutionStoreName);
+    WorkPath = PathInWorkFolder(files::SolutionStoreName);
     QByteArray store;
     // A store that does not exist yet is empty: the first line creates it.
     const auto read = FileNumber.ReadAll(WorkPath, store);
@@ -196,7 +196,7 @@ void Form1::SearchSolutions()
         dialogs.Message(NoMatchPrompt, QStringLiteral(":-/"));
         return;
     }
-    WorkPath = PathInProgramFolder(files::SolutionStoreName);
+    WorkPath = PathInWorkFolder(files::SolutionStoreName);
     QByteArray store;
     switch (FileNumber.ReadAll(WorkPath, store)) {
     case files::CommandFile::Status::Ok:

@@ -30,20 +30,15 @@ public:
         const QString verb = step.section(u' ', 0, 0);
         const QString rest = step.section(u' ', 1);
         if (verb == "give") {
-            p.MouseMode = 2;
-            p.SelectedCell = rest.section(u' ', 0, 0).toInt();
-            const int place = board::PalettePlaceOfLetter(rest.section(u' ', 1, 1).at(0));
-            if (place < 0)
+            const int cell = rest.section(u' ', 0, 0).toInt();
+            const QChar letter = rest.section(u' ', 1, 1).at(0);
+            if (board::PalettePlaceOfLetter(letter) < 0)
                 return false;
-            if (p.ClickLetter(board::Palette()[size_t(place)].Code) == board::LetterClick::Done)
-                p.MouseMode = 0;
+            if (p.OnBoard(cell))
+                p.GiveLetter(p.Cells[size_t(cell)].Symbol, letter);
         } else if (verb == "pass") {
-            p.MouseMode = 2;
-            p.SelectedCell = rest.toInt();
-            p.TogglePasswordOfSelectedCell();
-            p.MouseMode = 0;
+            p.TogglePassword(rest.toInt());
         } else if (verb == "gap") {
-            p.MouseMode = 1;
             p.ToggleGap(rest.toInt());
         } else if (verb == "fill") {
             files::FillFromSolutionLine(p, rest);
@@ -70,7 +65,7 @@ private:
     void layout()
     {
         int left = board::LeftMargin;
-        p.LayoutCells(left, 0);
+        p.LayoutCells(left, 0, board::DesignInnerWidth);
     }
     board::Puzzle &p;
 };

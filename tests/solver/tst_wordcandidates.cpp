@@ -152,10 +152,9 @@ void TestWordCandidates::ranking()
 
     board::Puzzle puzzle;
     setUp(puzzle, {cipher, user, suggested});
-    puzzle.SelectedCell = selected;
     const solver::WordList storeWords = listOf(store);
     const solver::WordList listWords = listOf(list);
-    QCOMPARE(asStrings(solver::WordCandidatesOfSelection(puzzle, &storeWords, &listWords, Limit)), expected);
+    QCOMPARE(asStrings(solver::WordCandidatesAt(puzzle, selected, &storeWords, &listWords, Limit)), expected);
 }
 
 void TestWordCandidates::oneLetterWordOffersTheLanguagesOneLetterWords_data()
@@ -181,8 +180,7 @@ void TestWordCandidates::oneLetterWordOffersTheLanguagesOneLetterWords()
     QVERIFY(list.has_value());
     board::Puzzle puzzle;
     setUp(puzzle, {QStringLiteral("AC B CD"), user, suggested});
-    puzzle.SelectedCell = 2;
-    const QStringList words = asStrings(solver::WordCandidatesOfSelection(puzzle, nullptr, &*list, Limit));
+    const QStringList words = asStrings(solver::WordCandidatesAt(puzzle, 2, nullptr, &*list, Limit));
     QVERIFY(!words.isEmpty());
     // The article, "s" (és), "e", "ő" and "ó" folded, the interjection "á": never a bare letter.
     const QString hungarian = QStringLiteral("aseöoá");

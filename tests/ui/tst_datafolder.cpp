@@ -82,7 +82,7 @@ void DataFolderTest::picturesComeFromTheDataFolder()
     // No picture in the work folder, yet no box about missing symbols.
     QVERIFY(!QFileInfo::exists(work + "/Pic"));
     QVERIFY(dialogs->shown.isEmpty());
-    QCOMPARE(window->ProgramFolder(), QDir::cleanPath(work));
+    QCOMPARE(window->WorkFolder(), QDir::cleanPath(work));
     QCOMPARE(window->DataFolder(), QDir::cleanPath(data));
     driver->ImportPage(testsupport::RoundPage({0, 31}));
     QVERIFY(driver->TakeBoxes().isEmpty());

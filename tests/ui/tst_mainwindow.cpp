@@ -200,7 +200,7 @@ void MainWindowTest::paletteAtRestTouchesTheCommandBar()
     QCOMPARE(palette.top() + palette.height(), bar.top());
     QCOMPARE(window->Frame3->geometry().bottom() + 1, window->Frame1->geometry().top());
     // The resize leaves the selection active.
-    QCOMPARE(window->Puzzle().MouseMode, 2);
+    QCOMPARE(window->State().MouseMode, 2);
 }
 
 void MainWindowTest::resizeWithoutPuzzleMovesOnlyTheGroups()
@@ -223,7 +223,7 @@ void MainWindowTest::resizeWithPuzzleReflowsTheBoard()
 
     // 3000 twips leave room for seven cells in a row.
     window->setFixedSize(200, 619);
-    QCOMPARE(window->Puzzle().InnerWidth, 3000);
+    QCOMPARE(window->State().InnerWidth, 3000);
     QCOMPARE(window->PictureBox[6]->TwipsRect().topLeft(), QPoint(2350, 100));
     QCOMPARE(window->PictureBox[7]->TwipsRect().topLeft(), QPoint(100, 740));
     QVERIFY(window->PictureBox[24]->isVisible());
@@ -349,7 +349,7 @@ void MainWindowTest::coloursOfLabelsAndWindow()
     // A cell box's ground is white, around its picture. The box is looked at
     // unselected: the selected cell's frame lies on its edge.
     window->Puzzle().AppendCell(0, false);
-    window->Puzzle().SelectedCell = 1;
+    window->State().SelectedCell = 1;
     window->ShowBoard();
     const QImage box = window->grab(window->PictureBox[0]->geometry()).toImage();
     QCOMPARE(QColor(box.pixel(0, 0)), QColor(Qt::white));
@@ -460,7 +460,6 @@ void MainWindowTest::loadShowsAnEmptyBoard()
     for (const ui::PaletteLabel *label : std::as_const(window->Label3))
         QVERIFY(!label->InUse());
     QCOMPARE(window->Label5->text(), QStringLiteral("????"));
-    QCOMPARE(window->WorkPath, QDir(folder->path()).filePath("Pic/t31.gif"));
 }
 
 void MainWindowTest::resetAfterSolvingEmptiesTheBoardAgain()

@@ -171,12 +171,12 @@ void OverviewTest::clickOnAnEntrySelectsTheFirstCellOfItsSymbol()
     // Symbol 8 is the most frequent: its tile comes first, its first cell is 1.
     QCOMPARE(view->Shown().Entries.front().Symbol, 8);
     QTest::mouseClick(view, Qt::LeftButton, {}, view->EntryRect(0).center());
-    QCOMPARE(window->Puzzle().SelectedCell, 1);
+    QCOMPARE(window->State().SelectedCell, 1);
     QTest::mouseClick(view, Qt::LeftButton, {}, view->EntryRect(2).center());
-    QCOMPARE(window->Puzzle().SelectedCell, 3);
+    QCOMPARE(window->State().SelectedCell, 3);
     // A click beside the tiles selects nothing else.
     QTest::mouseClick(view, Qt::LeftButton, {}, view->HeadingRect().center());
-    QCOMPARE(window->Puzzle().SelectedCell, 3);
+    QCOMPARE(window->State().SelectedCell, 3);
     // The palette stays at rest: the entry only selects.
     QCOMPARE(ui::TwipsGeometry(window->Frame3).topLeft(), QPoint(10695 - 3855, 9285 - 1095 - 1815));
 }
@@ -254,7 +254,7 @@ void OverviewTest::overviewScrollsWhenTheSymbolsDoNotFit()
     QVERIFY(view->contentsRect().contains(view->EntryRect(31)));
     // The last tile, scrolled into view, is clickable.
     QTest::mouseClick(view, Qt::LeftButton, {}, view->EntryRect(31).center());
-    QCOMPARE(window->Puzzle().SelectedCell, view->Shown().Entries.back().FirstCell);
+    QCOMPARE(window->State().SelectedCell, view->Shown().Entries.back().FirstCell);
     // A board with few symbols needs no scroll bar.
     importSmallBoard();
     QVERIFY(!view->ScrollBar()->isVisible());
@@ -451,7 +451,7 @@ void OverviewTest::maximiseLaysTheBoardOutInFewerRows()
     window->showMaximized();
     QTRY_VERIFY(window->isMaximized());
     QTRY_VERIFY(window->width() > 952);
-    QCOMPARE(window->Puzzle().InnerWidth, window->InnerWidthTwips());
+    QCOMPARE(window->State().InnerWidth, window->InnerWidthTwips());
     QVERIFY(window->Puzzle().Cells[399].Row < rowsBefore);
     // The groups and the overview follow the new size.
     QCOMPARE(ui::TwipsGeometry(window->Frame1).top(),
