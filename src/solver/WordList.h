@@ -26,6 +26,8 @@ public:
     int Size() const { return int(words_.size()); }
     bool Contains(const QString &folded) const { return index_.contains(folded); }
     quint64 Count(const QString &folded) const;
+    // The words in the order they were added (a read file's order: most frequent first).
+    const QString &WordAt(int index) const { return words_[size_t(index)].Word; }
 
     // The words that fit a cipher word, most frequent first (ties in alphabet order), at most
     // limit of them (limit <= 0: all). pattern holds the cipher symbol of each position (any

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QMetaObject>
+#include <QStringList>
 
 namespace ui {
 
@@ -33,6 +34,23 @@ std::shared_ptr<const LanguageData> readLanguageData(const QString &dataFolder,
 }
 
 } // namespace
+
+QString LanguageData::Shortfall() const
+{
+    // Without the word list the suggestion is made all the same, only with fewer words to
+    // try, and the candidates come from the user's store alone; without the dictionary it
+    // is made from the letter model alone.
+    QStringList missing;
+    if (!WordsError.isEmpty())
+        missing << QStringLiteral("A szólista nem tölthető be: %1 A javaslat enélkül "
+                                  "készült, szójelöltet csak a megfejtések tára ad.")
+                       .arg(WordsError);
+    if (Checker && !Checker->IsReady())
+        missing << QStringLiteral("%1 A javaslat a szavak helyesírás-ellenőrzése nélkül készült "
+                                  "(a magyar szótárt a hunspell-hu csomag adja).")
+                       .arg(Checker->Error());
+    return missing.join(u'\n');
+}
 
 SuggestionRunner::SuggestionRunner(const QString &dataFolder, const QString &storePath,
                                    QObject *parent)
