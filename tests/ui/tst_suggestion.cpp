@@ -698,8 +698,8 @@ void SuggestionTest::afterASuggestionTheCandidatesLeadWithTheSuggestedWord()
     driver->ImportPage(file.readAll(), page);
     QVERIFY(suggestAndWait());
     const board::Puzzle &p = window->Puzzle();
-    const solver::WordChecker checker;
-    QVERIFY2(checker.IsReady(), qPrintable(checker.Error()));
+    const std::unique_ptr<solver::WordChecker> checker = ProgramWordChecker();
+    QVERIFY2(checker->IsReady(), qPrintable(checker->Error()));
     const solver::WordListLoadResult list =
         solver::LoadWordListFile(QDir(dataFolder).filePath(solver::WordListFileName()));
     QVERIFY(list.List);
@@ -724,7 +724,7 @@ void SuggestionTest::afterASuggestionTheCandidatesLeadWithTheSuggestedWord()
         if (list.List->Contains(bare))
             QVERIFY2(words.front() == suggested, qPrintable(suggested + QStringLiteral(": ") + shown.join(u' ')));
         for (const QString &word : words)
-            QVERIFY2(word.size() < 2 || checker.IsWord(word), qPrintable(suggested + QStringLiteral(": ") + word));
+            QVERIFY2(word.size() < 2 || checker->IsWord(word), qPrintable(suggested + QStringLiteral(": ") + word));
     }
 }
 
