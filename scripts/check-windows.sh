@@ -6,7 +6,7 @@
 #  3. the unzipped folder alone runs the program with the windows platform under Xvfb:
 #     a demo round imported through the window, F5, Enter, saved; the .kod is the same,
 #     byte for byte, as the Linux build's for the same steps;
-#  4. --suggest answers on both demo pages as the Linux build does;
+#  4. --suggest on both demo pages, --version and --help answer as the Linux build does;
 #  5. setup.exe /S into a fresh Wine prefix: the installed program starts in installed
 #     mode, its work folder appears in the user's application data with the demo pages;
 #     the uninstaller removes the program and keeps that work folder.
@@ -109,16 +109,18 @@ cmp "$linux_app/javaslat.kod" "$app/javaslat.kod" || fail "the .kod files differ
 echo "javaslat.kod: $(stat -c %s "$app/javaslat.kod") bytes, the same on both"
 
 # ---------------------------------------------------------------- 4. --suggest
-step "--suggest on the demo pages"
-for page in fordulo1.htm fordulo2.htm; do
-  want=$(cd "$linux_app" && ./titkosiras --suggest "$page")
+step "the command-line forms: --suggest on the demo pages, --version, --help"
+for arguments in "--suggest fordulo1.htm" "--suggest fordulo2.htm" --version --help; do
+  # shellcheck disable=SC2086
+  want=$(cd "$linux_app" && ./titkosiras $arguments)
   # Windows ends its lines with CR LF.
-  got=$(cd "$app" && WINEPREFIX=$portable_prefix wine titkosiras.exe --suggest "$page" | tr -d '\r')
-  [ -n "$want" ] && [ "$got" = "$want" ] || fail "--suggest $page: Windows printed
+  # shellcheck disable=SC2086
+  got=$(cd "$app" && WINEPREFIX=$portable_prefix wine titkosiras.exe $arguments | tr -d '\r')
+  [ -n "$want" ] && [ "$got" = "$want" ] || fail "$arguments: Windows printed
 $got
 Linux printed
 $want"
-  echo "$page: the same answer"
+  echo "$arguments: the same answer"
 done
 
 # ---------------------------------------------------------------- 5. the installer

@@ -147,6 +147,9 @@ void SuggestionTest::init()
     QVERIFY(QDir().mkpath(work));
     QVERIFY(testsupport::CopySymbolPictures(dataFolder));
     QVERIFY(copyFolder(QStringLiteral(TITKOS_APP_DIR "/nyelv"), dataFolder + "/nyelv"));
+    // A program folder that brings its own dictionary (the Windows one) has it in dict/.
+    if (QFileInfo::exists(QStringLiteral(TITKOS_APP_DIR "/dict")))
+        QVERIFY(copyFolder(QStringLiteral(TITKOS_APP_DIR "/dict"), dataFolder + "/dict"));
     dialogs = std::make_unique<ScriptedDialogs>();
     openWindow();
 }
