@@ -40,14 +40,14 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH WINEQT_QPA_PLATFORM QT_QPA_PLATFORM
 prefixes=()
+# new_prefix NAME: a fresh Wine prefix in $prefix, ended with the script.
 new_prefix() {
-  local prefix=$check/prefix-$1
+  prefix=$check/prefix-$1
   WINEPREFIX=$prefix wineboot -i >/dev/null 2>&1
   prefixes+=("$prefix")
-  echo "$prefix"
 }
 cleanup() {
-  for prefix in "${prefixes[@]}"; do WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; done
+  for p in "${prefixes[@]}"; do WINEPREFIX=$p wineserver -k 2>/dev/null || true; done
 }
 trap cleanup EXIT
 
@@ -79,7 +79,7 @@ step "the test suite under wine"
 fonts=$check/fonts
 mkdir -p "$fonts"
 cp /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/"
-tests_prefix=$(new_prefix tests)
+new_prefix tests; tests_prefix=$prefix
 # Wine hands WINEQT_ variables to the program as QT_ (the QT_ ones it does not pass);
 # QtTest writes to the debugger channel unless told otherwise; the offscreen platform
 # reads its fonts from a folder. The DLLs come from where they were built.
@@ -97,7 +97,7 @@ linux_app=$check/linux/app
 mkdir -p "$(dirname "$linux_app")"
 cp -r "$linux_build/app" "$linux_app"
 rm -f "$linux_app"/*.kod "$linux_app/megfejtések.txt"
-portable_prefix=$(new_prefix portable)
+new_prefix portable; portable_prefix=$prefix
 driver=$root/tests/windows/drive_suggest_save.py
 # No WINEPATH: the folder alone must be enough.
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
@@ -125,7 +125,7 @@ done
 
 # ---------------------------------------------------------------- 5. the installer
 step "the installer"
-install_prefix=$(new_prefix install)
+new_prefix install; install_prefix=$prefix
 WINEPREFIX=$install_prefix wine "$setup" /S
 WINEPREFIX=$install_prefix wineserver -w
 # Wine's user is the Unix one.
@@ -152,7 +152,7 @@ work=$drive/users/$user/AppData/Roaming/titkosiras
 # The prefix's server must be started under the X server, or its windows have no display.
 WINEPREFIX=$install_prefix wineserver -w
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  WINEPREFIX="$1" wine "$2" </dev/null >"$3/installed.log" 2>&1 &
+  (WINEPREFIX="$1" exec wine "$2" </dev/null >"$3/installed.log" 2>&1) &
   shown=1
   for i in $(seq 1 600); do
     xdotool search --onlyvisible --name "^Titkosírás megfejtő$" >/dev/null 2>&1 && { shown=0; break; }
