@@ -31,6 +31,16 @@ bool FolderIsWritable(const QString &folder)
     return probe.open();
 }
 
+bool SameFolder(const QString &a, const QString &b)
+{
+    if (cleanAbsolute(a) == cleanAbsolute(b))
+        return true;
+    // The canonical path is the one the file system keeps, in the case it keeps; a path
+    // that leads nowhere has none.
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
 WorkFolders ChooseWorkFolders(const QString &programFolder, const QString &userDataFolder,
                               const QString &requestedFolder)
 {
@@ -136,7 +146,7 @@ QStringList RoundPagesToOffer(const QString &workFolder, const QString &dataFold
     QStringList pages = QFileInfo(workFolder).isDir() ? FilesWithEnding(workFolder, ending)
                                                       : QStringList();
     if (FolderIsWritable(workFolder)
-        || QDir::cleanPath(workFolder) == QDir::cleanPath(dataFolder))
+        || SameFolder(workFolder, dataFolder))
         return pages;
     const QDir data(dataFolder);
     for (const QString &name : FilesWithEnding(dataFolder, ending))

@@ -20,14 +20,6 @@
 
 namespace {
 
-QStringList RawArguments(int argc, char *argv[])
-{
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    return args;
-}
-
 // --suggest FILE: the key suggestion without a window. The language data lies in
 // the same data folder as the pictures, portable or installed.
 int RunSuggest(int argc, char *argv[], const QString &file)
@@ -72,7 +64,8 @@ int main(int argc, char *argv[])
     ui::platform::AttachToParentConsole();
     // These need no display, so they are answered before Qt looks for one.
     {
-        const ui::Arguments early = ui::ParseArguments(RawArguments(argc, argv));
+        const ui::Arguments early =
+            ui::ParseArguments(ui::platform::CommandLineArguments(argc, argv));
         if (early.Error != ui::ArgumentError::None) {
             writeError(ui::RefusalText(early));
             return 2;

@@ -1,19 +1,27 @@
 // The command line: what the words ask for, and the built program answering the
 // window-free forms without a display.
+#include "OddFiles.h"
 #include "ui/CommandLine.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(ui::ArgumentError)
 
 namespace {
 
 const QString Program = QStringLiteral(TITKOS_APP_DIR "/titkosiras" TITKOS_EXECUTABLE_SUFFIX);
+
+// Whether the program's window needs a display named in the environment (X11), so that
+// without one the window is refused; a Windows session always has its desktop.
+#ifdef Q_OS_WIN
+constexpr bool WindowNeedsADisplay = false;
+#else
+constexpr bool WindowNeedsADisplay = true;
+#endif
 
 struct Finished {
     int ExitCode = -1;
@@ -180,6 +188,8 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, outContains);
         QFETCH(bool, errEmpty);
+        if (arguments.isEmpty() && !WindowNeedsADisplay)
+            QSKIP("only an X11 session can lack a display; a Windows session has its desktop");
         QVERIFY(QFile::exists(Program));
         const Finished finished = runProgram(arguments);
         QCOMPARE(finished.ExitCode, exitCode);
@@ -204,6 +214,8 @@ private slots:
     void windowWithoutADisplayIsRefused()
     {
         QFETCH(QString, display);
+        if (!WindowNeedsADisplay)
+            QSKIP("only an X11 session can lack a display; a Windows session has its desktop");
         QTemporaryDir work;
         QVERIFY(work.isValid());
         const Finished finished = runProgram({work.path()}, display);
@@ -232,22 +244,23 @@ private slots:
         QTemporaryDir root;
         QVERIFY(root.isValid());
         const QString path = root.filePath("forduló.htm");
-        const QByteArray name = QFile::encodeName(path);
         QProcess writer;
         if (kind == "fifo") {
-            QCOMPARE(mkfifo(name.constData(), 0600), 0);
+            ODD_FILE_OR_SKIP(testsupport::MakeNamedPipe(path));
         } else if (kind == "device") {
-            QVERIFY(QFile::link("/dev/zero", path));
+            ODD_FILE_OR_SKIP(testsupport::MakeDeviceLink(path));
         } else if (kind == "folder") {
             QVERIFY(QDir().mkpath(path));
         } else if (kind == "dangling") {
-            QVERIFY(QFile::link(root.filePath("sehol.htm"), path));
+            ODD_FILE_OR_SKIP(testsupport::MakeSymbolicLink(root.filePath("sehol.htm"), path));
         } else if (kind == "oversized") {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.resize(64 * 1024 * 1024));
         } else {
             // A writer that never stops; the read starts once a megabyte is there.
+            if (QStandardPaths::findExecutable(QStringLiteral("yes")).isEmpty())
+                QSKIP("the endless writer is the yes program of Linux");
             writer.setStandardOutputFile(path);
             writer.start("yes", {"<IMG SRC=\"pic/t1.gif\">"});
             QVERIFY(writer.waitForStarted());
@@ -260,7 +273,7 @@ private slots:
         }
         QCOMPARE(finished.ExitCode, 1);
         QVERIFY(finished.Out.isEmpty());
-        QVERIFY2(finished.Err.contains(path), qPrintable(finished.Err));
+        QVERIFY2(finished.Err.contains(QDir::toNativeSeparators(path)), qPrintable(finished.Err));
         QVERIFY2(finished.Err.contains(reason), qPrintable(finished.Err));
     }
 
@@ -271,8 +284,9 @@ private slots:
         QTemporaryDir root;
         QVERIFY(root.isValid());
         const QDir app(QStringLiteral(TITKOS_APP_DIR));
-        const QString program = root.filePath("titkosiras");
-        QVERIFY(QFile::copy(app.filePath("titkosiras"), program));
+        const QString executable = QStringLiteral("titkosiras" TITKOS_EXECUTABLE_SUFFIX);
+        const QString program = root.filePath(executable);
+        QVERIFY(QFile::copy(app.filePath(executable), program));
         QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
         QVERIFY(QDir().mkpath(root.filePath("Pic")));
         QVERIFY(QDir().mkpath(root.filePath("nyelv")));
