@@ -35,10 +35,12 @@ bool SameFolder(const QString &a, const QString &b)
 {
     if (cleanAbsolute(a) == cleanAbsolute(b))
         return true;
-    // The canonical path is the one the file system keeps, in the case it keeps; a path
-    // that leads nowhere has none.
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+    // QFileInfo compares the canonical paths (links resolved) with the letter case rule of
+    // the system's file systems; a path that leads nowhere has no canonical path, and two
+    // such would compare equal.
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    return first.exists() && second.exists() && first == second;
 }
 
 WorkFolders ChooseWorkFolders(const QString &programFolder, const QString &userDataFolder,

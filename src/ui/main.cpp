@@ -38,7 +38,9 @@ int RunSuggest(int argc, char *argv[], const QString &file)
 
 void writeError(const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stderr);
+    // UTF-8 everywhere, as the answers on standard output: Windows' local 8-bit code page
+    // cannot spell every Hungarian letter, and the console reads UTF-8 while the program runs.
+    std::fputs(text.toUtf8().constData(), stderr);
     std::fflush(stderr);
 }
 
