@@ -5,9 +5,12 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
 
 Q_DECLARE_METATYPE(ui::ArgumentError)
 
@@ -55,6 +58,39 @@ Finished runProgram(const QStringList &arguments, const QString &display = QStri
     finished.Err = QString::fromUtf8(process.readAllStandardError());
     return finished;
 }
+
+// Appends the line to the file again and again on a thread of its own until stopped,
+// as `yes` would into a file, on every system.
+class EndlessWriter {
+public:
+    ~EndlessWriter() { Stop(); }
+
+    bool Start(const QString &path, const QByteArray &line)
+    {
+        auto file = std::make_shared<QFile>(path);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        QByteArray block;
+        while (block.size() < 64 * 1024)
+            block += line;
+        thread = std::thread([this, file, block] {
+            while (!stop && file->write(block) == block.size()) {
+            }
+        });
+        return true;
+    }
+
+    void Stop()
+    {
+        stop = true;
+        if (thread.joinable())
+            thread.join();
+    }
+
+private:
+    std::atomic<bool> stop{false};
+    std::thread thread;
+};
 
 QString demoPlaintext(const QString &page)
 {
@@ -244,7 +280,7 @@ private slots:
         QTemporaryDir root;
         QVERIFY(root.isValid());
         const QString path = root.filePath("forduló.htm");
-        QProcess writer;
+        EndlessWriter writer;
         if (kind == "fifo") {
             ODD_FILE_OR_SKIP(testsupport::MakeNamedPipe(path));
         } else if (kind == "device") {
@@ -259,18 +295,11 @@ private slots:
             QVERIFY(f.resize(64 * 1024 * 1024));
         } else {
             // A writer that never stops; the read starts once a megabyte is there.
-            if (QStandardPaths::findExecutable(QStringLiteral("yes")).isEmpty())
-                QSKIP("the endless writer is the yes program of Linux");
-            writer.setStandardOutputFile(path);
-            writer.start("yes", {"<IMG SRC=\"pic/t1.gif\">"});
-            QVERIFY(writer.waitForStarted());
+            QVERIFY(writer.Start(path, "<IMG SRC=\"pic/t1.gif\">\n"));
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 1024 * 1024, 10000);
         }
         const Finished finished = runProgram({"--suggest", path}, QString(), Program, 20000);
-        if (writer.state() != QProcess::NotRunning) {
-            writer.kill();
-            writer.waitForFinished();
-        }
+        writer.Stop();
         QCOMPARE(finished.ExitCode, 1);
         QVERIFY(finished.Out.isEmpty());
         QVERIFY2(finished.Err.contains(QDir::toNativeSeparators(path)), qPrintable(finished.Err));
