@@ -158,6 +158,8 @@ void Form1::Form_Load()
     }
     ResetBoard();
     RefreshFileLists();
+    // Without this the first button of the tab order would take Enter at start-up.
+    ReturnFocusToWork();
 }
 
 void Form1::RefreshFileLists()
@@ -264,6 +266,7 @@ void Form1::Command1_Click(int index)
                             .arg(QString::fromLocal8Bit(failure.what())),
                         ProgramTitle());
     }
+    ReturnFocusToWork();
 }
 
 } // namespace ui

@@ -95,6 +95,10 @@ public:
     CellHighlight HighlightOf(int index) const { return highlights[size_t(index)]; }
     // Puts the board's text on the clipboard (Ctrl+C).
     void CopyBoardText();
+    // Focus back to the board (the selected cell, else the first) while a puzzle
+    // is shown, else to the round list; a command, a suggestion, a click on the
+    // overview and a closed box all end here.
+    void ReturnFocusToWork();
 
     // --- The key suggestion ---------------------------------------------------
     // Starts reading the language data and the dictionary in the background; the
@@ -180,6 +184,7 @@ private:
     void BuildOverview();
     void PrepareFileLists();
     void InstallCopy();
+    void KeepFocusOffButtons();
     // Fits the overview into the free corner right of the command bar, between
     // the palette's rest place and the exit button.
     void PlaceOverview();

@@ -151,6 +151,7 @@ void Form1::BuildControls()
     BuildSuggestion();
     PrepareFileLists();
     InstallCopy();
+    KeepFocusOffButtons();
 }
 
 } // namespace ui

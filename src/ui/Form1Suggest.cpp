@@ -120,11 +120,15 @@ QString Form1::SuggestionNote() const
 
 void Form1::Suggest()
 {
+    // F5 in a list, or the button, leaves the keys with the board, where Enter
+    // confirms what comes and Escape stops it.
+    ReturnFocusToWork();
     if (suggestionRunner->IsRunning())
         return;
     if (puzzle.CellCount <= 0) {
         dialogs.Message(QStringLiteral("Nincs betöltött feladvány: nincs mit javasolni."),
                         SuggestionTitle);
+        ReturnFocusToWork();
         return;
     }
     const solver::Problem problem = problemOf(puzzle);
@@ -135,6 +139,7 @@ void Form1::Suggest()
     if (!open) {
         dialogs.Message(QStringLiteral("Minden jelnek van már betűje: nincs mit javasolni."),
                         SuggestionTitle);
+        ReturnFocusToWork();
         return;
     }
     suggestionSession->Running = problem;
@@ -208,6 +213,7 @@ void Form1::SuggestionArrived(const solver::Suggestion &suggestion, bool cancell
         }
     }
     MirrorCandidates();
+    ReturnFocusToWork();
     emit suggestionFinished();
 }
 
@@ -232,6 +238,7 @@ void Form1::GiveAlternative(int symbol, QChar letter)
         ShowClash(code);
         MirrorCandidates();
     }
+    ReturnFocusToWork();
 }
 
 bool Form1::SelectedWordIsOpen() const
@@ -278,6 +285,7 @@ void Form1::GiveCandidate(const QString &word)
     } else if (fill.Outcome == board::LetterOutcome::Given) {
         ClosePalette();
     }
+    ReturnFocusToWork();
 }
 
 void Form1::MirrorCandidates()

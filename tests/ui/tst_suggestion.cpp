@@ -117,6 +117,9 @@ private slots:
     void candidateThatClashesGivesNothing();
     void candidatesIncludeTheUsersSolvedTexts();
     void candidateLineTellsWhenNoWordFits();
+    void aClickOnTheOverviewGivesTheKeysToTheBoard_data();
+    void aClickOnTheOverviewGivesTheKeysToTheBoard();
+    void enterAfterAClickedCommandConfirmsTheSuggestion();
 
 private:
     void importDemo();
@@ -717,6 +720,55 @@ void SuggestionTest::candidateLineTellsWhenNoWordFits()
     QCOMPARE(board::BoardText(window->Puzzle()), QStringLiteral("------ se"));
     QVERIFY(window->Overview->Candidates().empty());
     QCOMPARE(window->Overview->Note(), QString());
+}
+
+void SuggestionTest::aClickOnTheOverviewGivesTheKeysToTheBoard_data()
+{
+    QTest::addColumn<bool>("candidate");   // else the tile of a symbol
+    QTest::newRow("a word candidate") << true;
+    QTest::newRow("a symbol's tile") << false;
+}
+
+void SuggestionTest::aClickOnTheOverviewGivesTheKeysToTheBoard()
+{
+    QFETCH(bool, candidate);
+    driver->ImportPage(testsupport::RoundPage({1, 2, 1, 3, 3, 4, 5}, {5}));
+    waitForData();
+    window->SelectCell(0);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
+    window->SelectCell(1);
+    // The user was typing a name into a list before reaching for the mouse.
+    window->Combo1[0]->setFocus();
+    QVERIFY(window->Combo1[0]->hasFocus());
+    QRect place;
+    if (candidate) {
+        const std::vector<QString> words = window->Overview->Candidates();
+        const auto found = std::find(words.begin(), words.end(), QStringLiteral("alatt"));
+        QVERIFY(found != words.end());
+        place = window->Overview->CandidateRect(int(found - words.begin()));
+    } else {
+        place = window->Overview->EntryRect(window->Overview->Shown().Distinct() - 1);
+    }
+    QVERIFY(!place.isEmpty());
+    QTest::mouseClick(window->Overview, Qt::LeftButton, {}, place.center());
+    auto *box = qobject_cast<ui::CellBoxWidget *>(QApplication::focusWidget());
+    QVERIFY(box);
+    QCOMPARE(box->Index(), window->State().SelectedCell);
+    if (candidate)
+        QCOMPARE(board::BoardText(window->Puzzle()), QStringLiteral("alatt --"));
+}
+
+void SuggestionTest::enterAfterAClickedCommandConfirmsTheSuggestion()
+{
+    importDemo();
+    // The save box, cancelled: the button was clicked, not reached with Tab.
+    QTest::mouseClick(window->Command1[3], Qt::LeftButton);
+    QCOMPARE(driver->TakeBoxes().size(), 1);
+    QVERIFY(suggestAndWait());
+    QVERIFY(window->Puzzle().HasSuggestedLetters());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY2(driver->TakeBoxes().isEmpty(), "Enter opened the save box again");
+    QVERIFY(!window->Puzzle().HasSuggestedLetters());
 }
 
 QTEST_MAIN(SuggestionTest)
