@@ -108,6 +108,10 @@ public:
     // "Javaslat" and F5: proposes a letter for every symbol without one of the
     // user's, off the interface thread; the answer comes as one undo step.
     void Suggest();
+    // Shift+F5 and "Tipp": the one most certain letter for a symbol that shows none,
+    // from the last answer while it still fits the board, else from a new search;
+    // it comes as the suggestion's letters do, selected, as one undo step.
+    void GiveHint();
     // Escape while the search runs: it stops and nothing changes.
     void CancelSuggestion();
     bool SuggestionRunning() const;
@@ -191,8 +195,17 @@ private:
     void MirrorOverview();
     // The Javaslat button, F5 and Escape, made with the overview.
     void BuildSuggestion();
+    // Shift+F5 and the overview's "Tipp".
+    void BuildHint();
     void SuggestionArrived(const solver::Suggestion &suggestion, bool cancelled,
                            const QString &dataError);
+    // The search behind F5 and the hint, after the refusals both share; false when
+    // it was refused or is running already.
+    bool StartSearch(bool hintOnly);
+    // Gives the most certain of the hints' letters to its symbol.
+    void GiveHintFrom(const std::array<board::SymbolHint, board::SymbolCount> &hints);
+    // The overview's line about the selection, until the selection moves.
+    void SetSuggestionNote(const QString &note);
     void MirrorCandidates();
     // The selected cell's word has a cell without a letter of the user's.
     bool SelectedWordIsOpen() const;

@@ -149,6 +149,7 @@ void Form1::BuildControls()
 
     BuildOverview();
     BuildSuggestion();
+    BuildHint();
     PrepareFileLists();
     InstallCopy();
     KeepFocusOffButtons();

@@ -22,6 +22,7 @@ namespace {
 constexpr int Margin = 4;
 constexpr int HeadingHeight = 17;
 constexpr int ButtonWidth = 58;
+constexpr int HintWidth = 34;
 constexpr int BusyWidth = 40;
 constexpr int CandidateSpacing = 7;
 // The alternatives of a suggested letter, on the tile's second line.
@@ -81,6 +82,15 @@ void SymbolOverviewView::ensureScrollBar()
         else
             emit suggestRequested();
     });
+    hintButton = new QPushButton(QStringLiteral("Tipp"), this);
+    hintButton->setFocusPolicy(Qt::NoFocus);
+    hintButton->setToolTip(QStringLiteral("Egyetlen betűt javasol: a legbiztosabbat (Shift+F5)"));
+    hintButton->setFont(pixelFont(font(), 11, false));
+    connect(hintButton, &QPushButton::clicked, this, [this] {
+        if (!busy)
+            emit hintRequested();
+    });
+    hintButton->show();
     busyBar = new QProgressBar(this);
     busyBar->setRange(0, 0);   // no end known: the bar runs to and fro
     busyBar->setTextVisible(false);
@@ -97,8 +107,10 @@ void SymbolOverviewView::layoutHeading()
     const QRect button(inside.right() - Margin - ButtonWidth + 1, inside.top() + 1, ButtonWidth,
                        HeadingHeight - 1);
     suggestButton->setGeometry(button);
-    busyBar->setGeometry(button.left() - BusyWidth - 3, button.top() + 3, BusyWidth,
-                         button.height() - 6);
+    const QRect hint(button.left() - HintWidth - 2, button.top(), HintWidth, button.height());
+    hintButton->setGeometry(hint);
+    busyBar->setGeometry(hint.left() - BusyWidth - 3, hint.top() + 3, BusyWidth,
+                         hint.height() - 6);
 }
 
 void SymbolOverviewView::SetBusy(bool running)
@@ -106,11 +118,19 @@ void SymbolOverviewView::SetBusy(bool running)
     ensureScrollBar();
     busy = running;
     busyBar->setVisible(running);
+    hintButton->setEnabled(!running);
     suggestButton->setText(running ? QStringLiteral("Leállítás") : QStringLiteral("Javaslat"));
     ++revision;   // the heading gives the bar its room
     update();
     suggestButton->setToolTip(running ? QStringLiteral("Leállítja a javaslatot (Escape)")
                                       : QStringLiteral("Betűt javasol minden betű nélküli jelnek (F5)"));
+}
+
+void SymbolOverviewView::MarkHinted(int symbol)
+{
+    hinted = symbol;
+    ++revision;
+    update();
 }
 
 void SymbolOverviewView::ShowCandidates(const std::vector<QString> &words, const QString &line)
@@ -190,6 +210,8 @@ void SymbolOverviewView::Show(const board::SymbolOverview &overview,
     }
     const bool newBoard = overview.Distinct() != shown.Distinct();
     shown = overview;
+    if (newBoard)
+        hinted = -1;
     updateScrollRange();
     if (newBoard)
         scrollBar->setValue(0);
@@ -201,7 +223,8 @@ QRect SymbolOverviewView::HeadingRect() const
 {
     const QRect inside = contentsRect();
     // The right end belongs to the button and the busy bar beside it.
-    const int room = suggestButton ? ButtonWidth + 3 + (busy ? BusyWidth + 3 : 0) : 0;
+    const int room =
+        suggestButton ? ButtonWidth + 2 + HintWidth + 3 + (busy ? BusyWidth + 3 : 0) : 0;
     return QRect(inside.left() + Margin, inside.top() + 2, inside.width() - 2 * Margin - room,
                  HeadingHeight - 3);
 }
@@ -287,6 +310,10 @@ void SymbolOverviewView::paintEntry(QPainter &painter, const board::SymbolEntry 
     painter.fillRect(tile, uncertain ? QColor::fromRgba(UncertainGround) : TileGround);
     painter.setPen(TileEdge);
     painter.drawRect(tile.adjusted(0, 0, -1, -1));
+    if (entry.Suggested && entry.Symbol == hinted) {
+        painter.setPen(QPen(QColor::fromRgba(SuggestionInk), 2));
+        painter.drawRect(tile.adjusted(1, 1, -1, -1));
+    }
 
     // The first line: the picture, the letter and the count.
     const QRect line(tile.left(), tile.top(), tile.width(), TileHeight);

@@ -42,6 +42,11 @@ public:
     // Null until the first board is shown.
     QScrollBar *ScrollBar() const { return scrollBar; }
     QPushButton *SuggestButton() const { return suggestButton; }
+    QPushButton *HintButton() const { return hintButton; }
+    // The symbol the last hint went to: its tile is framed in the suggestion's ink
+    // while its letter is still a suggestion.
+    void MarkHinted(int symbol);
+    int Hinted() const { return hinted; }
     QProgressBar *BusyBar() const { return busyBar; }
 
     // While busy a bar runs beside the button, which then stops the search.
@@ -74,6 +79,7 @@ signals:
     // An entry was clicked: its symbol and the first cell that carries it.
     void entryClicked(int symbol, int firstCell);
     void suggestRequested();
+    void hintRequested();
     void cancelRequested();
     void alternativeClicked(int symbol, QChar letter);
     void candidateClicked(const QString &word);
@@ -118,6 +124,8 @@ private:
     QScrollBar *scrollBar = nullptr;
     Hit pressed;
     QPushButton *suggestButton = nullptr;
+    QPushButton *hintButton = nullptr;
+    int hinted = -1;
     QProgressBar *busyBar = nullptr;
     bool busy = false;
     std::vector<QString> candidates;

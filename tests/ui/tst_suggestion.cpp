@@ -75,6 +75,16 @@ void rightPress(QWidget *w)
     QTest::mouseRelease(w, Qt::RightButton);
 }
 
+// The symbols whose letter is a suggestion.
+QList<int> suggestedSymbols(const board::Puzzle &p)
+{
+    QList<int> symbols;
+    for (int s = 0; s < board::SymbolCount; ++s)
+        if (p.IsSuggested(s))
+            symbols << s;
+    return symbols;
+}
+
 int suggestedBoxes(const Form1 &window)
 {
     int n = 0;
@@ -120,6 +130,13 @@ private slots:
     void aClickOnTheOverviewGivesTheKeysToTheBoard_data();
     void aClickOnTheOverviewGivesTheKeysToTheBoard();
     void enterAfterAClickedCommandConfirmsTheSuggestion();
+
+    void hintGivesTheMostCertainLetterOfTheLastAnswer();
+    void hintSearchesWhenThereIsNoAnswerForTheBoard_data();
+    void hintSearchesWhenThereIsNoAnswerForTheBoard();
+    void hintGivesNothingWhenEverySymbolShowsALetter();
+    void hintRefusesAsTheSuggestionDoes_data() { nothingToSuggestSaysSo_data(); }
+    void hintRefusesAsTheSuggestionDoes();
 
 private:
     void importDemo();
@@ -769,6 +786,129 @@ void SuggestionTest::enterAfterAClickedCommandConfirmsTheSuggestion()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY2(driver->TakeBoxes().isEmpty(), "Enter opened the save box again");
     QVERIFY(!window->Puzzle().HasSuggestedLetters());
+}
+
+void SuggestionTest::hintGivesTheMostCertainLetterOfTheLastAnswer()
+{
+    importDemo();
+    QVERIFY(suggestAndWait());
+    // How sure the answer was of each symbol's letter.
+    std::array<board::SymbolHint, board::SymbolCount> answer{};
+    for (int s : suggestedSymbols(window->Puzzle()))
+        answer[size_t(s)] = window->Puzzle().HintOf(s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!window->Puzzle().HasSuggestedLetters());
+    QVERIFY(!window->History().CanUndo());
+    const board::Puzzle before = window->Puzzle();
+
+    // The board is as the answer found it: the hint takes its letter from there.
+    QSignalSpy searches(window.get(), &Form1::suggestionFinished);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5, Qt::ShiftModifier);
+    QCOMPARE(searches.count(), 0);
+    QVERIFY(!window->SuggestionRunning());
+    const board::Puzzle &p = window->Puzzle();
+    const QList<int> given = suggestedSymbols(p);
+    QCOMPARE(given.size(), 1);
+    const int symbol = given[0];
+    for (int s = 0; s < board::SymbolCount; ++s)
+        QVERIFY2(answer[size_t(s)].Confidence <= answer[size_t(symbol)].Confidence,
+                 qPrintable(QStringLiteral("symbol %1 was surer than %2").arg(s).arg(symbol)));
+    QCOMPARE(p.LetterOf(symbol), answer[size_t(symbol)].Letter);
+    // In the suggestion's ink, selected with its symbol's cells highlighted.
+    QCOMPARE(p.Cells[size_t(window->State().SelectedCell)].Symbol, symbol);
+    for (int i = 0; i < p.CellCount; ++i) {
+        const bool mine = p.Cells[size_t(i)].Symbol == symbol;
+        QCOMPARE(window->PictureBox[size_t(i)]->Printed().isEmpty(), !mine);
+        if (mine) {
+            QCOMPARE(window->PictureBox[size_t(i)]->Ink(), QColor::fromRgba(ui::SuggestionInk));
+            QVERIFY(window->HighlightOf(i) != ui::CellHighlight::None);
+        }
+    }
+    // The overview tells which symbol it was.
+    QCOMPARE(window->Overview->Hinted(), symbol);
+    QVERIFY2(window->SuggestionNote().contains(QStringLiteral("„%1”").arg(p.LetterOf(symbol))),
+             qPrintable(window->SuggestionNote()));
+    QCOMPARE(window->Overview->Note(), window->SuggestionNote());
+
+    // One step, in place of the undone answer's.
+    QCOMPARE(window->History().StepCount(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
+    QVERIFY(!window->History().CanUndo());
+}
+
+void SuggestionTest::hintSearchesWhenThereIsNoAnswerForTheBoard_data()
+{
+    QTest::addColumn<bool>("byButton");   // else Shift+F5
+    QTest::newRow("Shift+F5") << false;
+    QTest::newRow("the Tipp button") << true;
+}
+
+void SuggestionTest::hintSearchesWhenThereIsNoAnswerForTheBoard()
+{
+    QFETCH(bool, byButton);
+    importDemo();
+    const int steps = window->History().StepCount();
+    QSignalSpy done(window.get(), &Form1::suggestionFinished);
+    auto askHint = [&] {
+        if (byButton)
+            QTest::mouseClick(window->Overview->HintButton(), Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5, Qt::ShiftModifier);
+    };
+    askHint();
+    QVERIFY(window->SuggestionRunning());
+    QVERIFY(!window->Overview->HintButton()->isEnabled());
+    QVERIFY(done.wait(SolveBudgetMs));
+    QVERIFY(dialogs->shown.isEmpty());
+    QCOMPARE(suggestedSymbols(window->Puzzle()).size(), 1);
+    QCOMPARE(window->History().StepCount(), steps + 1);
+    const int first = suggestedSymbols(window->Puzzle())[0];
+
+    // A second hint comes from the same answer and keeps the first one's letter.
+    askHint();
+    QCOMPARE(done.count(), 1);
+    const QList<int> given = suggestedSymbols(window->Puzzle());
+    QCOMPARE(given.size(), 2);
+    QVERIFY(given.contains(first));
+    QCOMPARE(window->History().StepCount(), steps + 2);
+    QVERIFY(qobject_cast<ui::CellBoxWidget *>(QApplication::focusWidget()));
+}
+
+void SuggestionTest::hintGivesNothingWhenEverySymbolShowsALetter()
+{
+    importDemo();
+    QVERIFY(suggestAndWait());
+    const board::Puzzle before = window->Puzzle();
+    const int steps = window->History().StepCount();
+    window->GiveHint();
+    QVERIFY(!window->SuggestionRunning());
+    QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
+    QCOMPARE(window->History().StepCount(), steps);
+    QVERIFY(dialogs->shown.isEmpty());
+    QVERIFY(!window->SuggestionNote().isEmpty());
+}
+
+void SuggestionTest::hintRefusesAsTheSuggestionDoes()
+{
+    QFETCH(QString, board);
+    QFETCH(QString, message);
+    if (!board.isEmpty()) {
+        driver->Write(QStringLiteral("proba.kod"), board.toLatin1());
+        window->Combo1[1]->setEditText(QStringLiteral("proba.kod"));
+        window->Command1_Click(2);
+        QVERIFY(window->Puzzle().CellCount > 0);
+        QVERIFY(dialogs->shown.isEmpty());
+    }
+    const board::Puzzle before = window->Puzzle();
+    QSignalSpy done(window.get(), &Form1::suggestionFinished);
+    window->GiveHint();
+    if (window->SuggestionRunning())
+        QVERIFY(done.wait(SolveBudgetMs));
+    QCOMPARE(dialogs->shown.size(), 1);
+    QVERIFY2(dialogs->shown[0].prompt.contains(message), qPrintable(dialogs->shown[0].prompt));
+    QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
+    QCOMPARE(window->History().StepCount(), 0);
 }
 
 QTEST_MAIN(SuggestionTest)
