@@ -2,6 +2,7 @@
 
 #include "files/FileLists.h"
 #include "ui/CellBoxWidget.h"
+#include "ui/FileListFit.h"
 #include "ui/FixedEdges.h"
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
@@ -158,6 +159,7 @@ void Form1::Form_Load()
     }
     ResetBoard();
     RefreshFileLists();
+    WatchWorkFolder();
     // Without this the first button of the tab order would take Enter at start-up.
     ReturnFocusToWork();
 }
@@ -171,8 +173,10 @@ void Form1::RefreshFileLists()
     Combo1[1]->clear();
     // The round list shows the round pages, the saved-work list the work files.
     const std::array<QString, 2> endings{QStringLiteral(".htm"), QStringLiteral(".kod")};
-    for (int k = 0; k < 2; ++k)
+    for (int k = 0; k < 2; ++k) {
         Combo1[k]->addItems(files::FilesWithEnding(workFolder, endings[size_t(k)]));
+        FitDropDownToNames(Combo1[k]);
+    }
     Combo1[0]->setEditText(roundText);
     Combo1[1]->setEditText(LastSavedName);
 }

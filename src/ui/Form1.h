@@ -189,6 +189,9 @@ private:
     void PrepareFileLists();
     void InstallCopy();
     void KeepFocusOffButtons();
+    // Lists again whatever .htm and .kod files the work folder holds now.
+    void WatchWorkFolder();
+    void FollowFolder();
     // Fits the overview into the free corner right of the command bar, between
     // the palette's rest place and the exit button.
     void PlaceOverview();
