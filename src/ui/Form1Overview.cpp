@@ -49,6 +49,9 @@ void Form1::MirrorOverview()
     const board::SymbolOverview overview = board::OverviewOf(puzzle);
     if (overview != Overview->Shown() || Overview->isHidden())
         Overview->Show(overview, SymbolPictures);
+    Overview->ShowDetailOf(puzzle.OnBoard(state.SelectedCell)
+                               ? puzzle.Cells[size_t(state.SelectedCell)].Symbol
+                               : -1);
     Overview->show();
 }
 

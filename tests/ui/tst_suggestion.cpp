@@ -131,6 +131,9 @@ private slots:
     void aClickOnTheOverviewGivesTheKeysToTheBoard();
     void enterAfterAClickedCommandConfirmsTheSuggestion();
 
+    void everyTileShowsAtTheDesignSize_data();
+    void everyTileShowsAtTheDesignSize();
+
     void hintGivesTheMostCertainLetterOfTheLastAnswer();
     void hintSearchesWhenThereIsNoAnswerForTheBoard_data();
     void hintSearchesWhenThereIsNoAnswerForTheBoard();
@@ -379,8 +382,14 @@ void SuggestionTest::overviewShowsConfidenceAndAlternatives()
         QCOMPARE(e.Hint.Letter, e.Letter);
         QVERIFY(e.Hint.Confidence >= 0 && e.Hint.Confidence <= 1);
         QVERIFY(e.Hint.Alternatives[0] != e.Letter && e.Hint.Alternatives[1] != e.Letter);
+        // The line under the tiles details the selected symbol and offers its alternatives.
+        window->SelectCell(e.FirstCell);
+        QCOMPARE(view->DetailSymbol(), e.Symbol);
         QVERIFY(!view->AlternativeRect(k, 0).isEmpty());
-        QVERIFY(view->EntryRect(k).contains(view->AlternativeRect(k, 1)));
+        QVERIFY(view->DetailRect().contains(view->AlternativeRect(k, 1)));
+        QVERIFY(!view->AlternativeRect(k, 0).intersects(view->AlternativeRect(k, 1)));
+        const int other = k == 0 ? 1 : 0;
+        QVERIFY(view->AlternativeRect(other, 0).isEmpty());
         // The tooltip gives the figures: the letter, its share and the alternatives'.
         const QString tip = view->EntryToolTip(k);
         QVERIFY2(tip.contains(QStringLiteral("„%1”, %2 %").arg(e.Letter).arg(qRound(e.Hint.Confidence * 100))),
@@ -389,6 +398,13 @@ void SuggestionTest::overviewShowsConfidenceAndAlternatives()
         QCOMPARE(tip.contains(QStringLiteral("bizonytalan")),
                  e.Hint.Confidence < solver::UncertainConfidence);
     }
+    // The alternatives read as easily as the palette buttons' captions.
+    const QRect altGlyph = QFontMetrics(view->AlternativeFont()).tightBoundingRect(QStringLiteral("b"));
+    const QRect paletteGlyph =
+        QFontMetrics(window->Command2[0]->font()).tightBoundingRect(QStringLiteral("b"));
+    QVERIFY2(altGlyph.height() >= paletteGlyph.height(),
+             qPrintable(QStringLiteral("%1 < %2").arg(altGlyph.height()).arg(paletteGlyph.height())));
+    QVERIFY(view->AlternativeRect(shown.Distinct() - 1, 0).height() >= paletteGlyph.height());
     // An uncertain tile looks different from a sure one with the same letter look.
     board::SymbolOverview unsure = shown;
     board::SymbolOverview sure = shown;
@@ -420,7 +436,9 @@ void SuggestionTest::alternativeClickGivesThatLetter()
         }
     }
     QVERIFY(!p.IsLetterInUse(alternative));
+    window->SelectCell(entry.FirstCell);
     const int steps = window->History().StepCount();
+    QVERIFY(!view->AlternativeRect(0, 0).isEmpty());
     QTest::mouseClick(view, Qt::LeftButton, {}, view->AlternativeRect(0, 0).center());
     for (int i = 0; i < p.CellCount; ++i)
         if (p.Cells[size_t(i)].Symbol == entry.Symbol)
@@ -443,8 +461,8 @@ void SuggestionTest::alternativeHeldByAnotherSymbolIsRefused()
             break;
     QVERIFY(k < view->Shown().Distinct());
     const board::SymbolEntry entry = view->Shown().Entries[size_t(k)];
-    if (!view->contentsRect().contains(view->AlternativeRect(k, 0)))
-        view->ScrollBar()->setValue(view->EntryRect(k).top() - view->EntryRect(0).top());
+    window->SelectCell(entry.FirstCell);
+    QVERIFY(view->contentsRect().contains(view->AlternativeRect(k, 0)));
     const QString text = board::BoardText(p);
     const int steps = window->History().StepCount();
     QTest::mouseClick(view, Qt::LeftButton, {}, view->AlternativeRect(k, 0).center());
@@ -909,6 +927,47 @@ void SuggestionTest::hintRefusesAsTheSuggestionDoes()
     QVERIFY2(dialogs->shown[0].prompt.contains(message), qPrintable(dialogs->shown[0].prompt));
     QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
     QCOMPARE(window->History().StepCount(), 0);
+}
+
+void SuggestionTest::everyTileShowsAtTheDesignSize_data()
+{
+    QTest::addColumn<bool>("suggested");
+    QTest::newRow("before a suggestion") << false;
+    QTest::newRow("after a suggestion") << true;
+}
+
+void SuggestionTest::everyTileShowsAtTheDesignSize()
+{
+    QFETCH(bool, suggested);
+    importDemo();
+    QCOMPARE(window->size(), QSize(952, 619));
+    if (suggested)
+        QVERIFY(suggestAndWait());
+    ui::SymbolOverviewView *view = window->Overview;
+    QCOMPARE(view->Shown().Distinct(), 24);
+    QCOMPARE(view->Shown().HasSuggestions(), suggested);
+    QVERIFY2(!view->ScrollBar()->isVisible(),
+             qPrintable(QStringLiteral("%1x%2, tiles down to %3, detail at %4")
+                            .arg(view->contentsRect().width()).arg(view->contentsRect().height())
+                            .arg(view->EntryRect(23).bottom()).arg(view->DetailRect().top())));
+    // A tile counts when its edge is painted at all four corners, inside the
+    // overview and above the line under the tiles, and no other tile covers it.
+    const QImage look = view->grab().toImage();
+    const QRect room = view->contentsRect().adjusted(0, 0, 0, view->DetailRect().top() - view->contentsRect().bottom() - 1);
+    // The edge of a tile: grey, the selected symbol's blue, or the hint's frame.
+    const QList<QColor> edges{QColor(170, 170, 170), QColor(0, 70, 200),
+                              QColor::fromRgba(ui::SuggestionInk)};
+    auto edge = [&](const QPoint &p) { return edges.contains(look.pixelColor(p)); };
+    int painted = 0;
+    for (int k = 0; k < view->Shown().Distinct(); ++k) {
+        const QRect tile = view->EntryRect(k);
+        if (!room.contains(tile))
+            continue;
+        if (edge(tile.topLeft()) && edge(tile.topRight()) && edge(tile.bottomLeft())
+            && edge(tile.bottomRight()))
+            ++painted;
+    }
+    QCOMPARE(painted, 24);
 }
 
 QTEST_MAIN(SuggestionTest)
