@@ -16,6 +16,7 @@
 #include <bitset>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -32,6 +33,7 @@ class QTimer;
 namespace ui {
 
 class CellBoxWidget;
+class OverviewToolWindow;
 class PaletteLabel;
 class SymbolOverviewView;
 class SuggestionRunner;
@@ -125,6 +127,10 @@ public:
     // A candidate clicked: its letters to the word's symbols, as one undo step, or
     // nothing at all when one of its letters belongs to a symbol outside the word.
     void GiveCandidate(const QString &word);
+    // A click on the overview's heading: the overview in a tool window of its own,
+    // with the chart of the symbols' counts against the Hungarian letters'.
+    void OpenOverviewWindow();
+    OverviewToolWindow *OverviewWindow() const { return toolWindow; }
     // The short line the overview shows about the last suggestion or candidate.
     QString SuggestionNote() const;
 
@@ -196,6 +202,8 @@ private:
     // the palette's rest place and the exit button.
     void PlaceOverview();
     void MirrorOverview();
+    void BuildOverviewWindow();
+    void MirrorOverviewWindow();
     // The Javaslat button, F5 and Escape, made with the overview.
     void BuildSuggestion();
     // Shift+F5 and the overview's "Tipp".
@@ -262,6 +270,9 @@ private:
     SuggestionRunner *suggestionRunner = nullptr;
     QShortcut *cancelShortcut = nullptr;
     std::shared_ptr<SuggestionSession> suggestionSession;
+    OverviewToolWindow *toolWindow = nullptr;
+    // Each palette letter's share of Hungarian text, once the language data is read.
+    std::optional<std::array<double, 32>> letterShares;
 };
 
 } // namespace ui

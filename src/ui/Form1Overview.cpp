@@ -41,6 +41,7 @@ void Form1::PlaceOverview()
 
 void Form1::MirrorOverview()
 {
+    MirrorOverviewWindow();
     if (puzzle.CellCount == 0) {
         // Nothing is counted while there is no board, so start-up costs nothing here.
         Overview->hide();
