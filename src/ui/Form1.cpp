@@ -1,10 +1,12 @@
 #include "ui/Form1.h"
 
 #include "files/FileLists.h"
+#include "files/WorkFolders.h"
 #include "ui/CellBoxWidget.h"
 #include "ui/FileListFit.h"
 #include "ui/FixedEdges.h"
 #include "ui/Fonts.h"
+#include "ui/SymbolPictureFile.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
@@ -49,17 +51,15 @@ QPixmap placeholderPicture(int symbol)
     return picture;
 }
 
-// Restores the normal cursor and closes the command's file however the command
-// body was left.
+// Restores the normal cursor however the command body was left.
 class CommandEnd {
 public:
-    CommandEnd(QWidget &window, files::CommandFile &file) : window(window), file(file)
+    explicit CommandEnd(QWidget &window) : window(window)
     {
         window.setCursor(Qt::WaitCursor);
     }
     ~CommandEnd()
     {
-        file.Close();
         window.unsetCursor();
     }
     CommandEnd(const CommandEnd &) = delete;
@@ -67,7 +67,6 @@ public:
 
 private:
     QWidget &window;
-    files::CommandFile &file;
 };
 
 } // namespace
@@ -101,10 +100,7 @@ Form1::Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dial
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     KeepEdgesFixed(this);
 
-    QuitProgram = [this] {
-        FileNumber.Close();
-        QCoreApplication::exit(0);
-    };
+    QuitProgram = [] { QCoreApplication::exit(0); };
 
     BuildControls();
 
@@ -142,8 +138,9 @@ void Form1::Form_Load()
     for (int n = 0; n < board::SymbolCount; ++n) {
         const QString path = QDir(dataFolder).filePath(QStringLiteral("Pic/t%1.gif").arg(n));
         QPixmap picture;
-        if (!picture.load(path) || picture.isNull()) {
-            missing << QDir::toNativeSeparators(path);
+        const QString fault = LoadSymbolPicture(path, picture);
+        if (!fault.isEmpty()) {
+            missing << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), fault);
             picture = placeholderPicture(n);
         }
         SymbolPictures[n] = picture;
@@ -164,6 +161,14 @@ void Form1::Form_Load()
     ReturnFocusToWork();
 }
 
+QStringList Form1::FileListNames(int k) const
+{
+    // The round list shows the round pages (the data folder's demo pages too when
+    // the work folder cannot be written), the saved-work list the work files.
+    return k == 0 ? files::RoundPagesToOffer(workFolder, dataFolder)
+                  : files::FilesWithEnding(workFolder, QStringLiteral(".kod"));
+}
+
 void Form1::RefreshFileLists()
 {
     // Filling an empty list would put its first entry into the text field; the
@@ -171,10 +176,8 @@ void Form1::RefreshFileLists()
     const QString roundText = Combo1[0]->currentText();
     Combo1[0]->clear();
     Combo1[1]->clear();
-    // The round list shows the round pages, the saved-work list the work files.
-    const std::array<QString, 2> endings{QStringLiteral(".htm"), QStringLiteral(".kod")};
     for (int k = 0; k < 2; ++k) {
-        Combo1[k]->addItems(files::FilesWithEnding(workFolder, endings[size_t(k)]));
+        Combo1[k]->addItems(FileListNames(k));
         FitDropDownToNames(Combo1[k]);
     }
     Combo1[0]->setEditText(roundText);
@@ -243,14 +246,13 @@ void Form1::Form_Resize()
 
 void Form1::Command1_Click(int index)
 {
-    CommandEnd end(*this, FileNumber);
+    CommandEnd end(*this);
     try {
         switch (index) {
         case 0:
             if (dialogs.AskYesNo(
                     QStringLiteral("Minden nem mentett munkád el fog veszni. Biztosan kilépsz?"),
                     QStringLiteral("Megerősítés"))) {
-                FileNumber.Close();
                 if (QuitProgram)
                     QuitProgram();
             }

@@ -3,7 +3,6 @@
 #include "board/History.h"
 #include "board/Puzzle.h"
 #include "board/WindowState.h"
-#include "files/CommandFile.h"
 #include "ui/CellHighlight.h"
 #include "ui/Dialogs.h"
 #include "ui/LetterPictures.h"
@@ -11,6 +10,7 @@
 #include <QMap>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <bitset>
@@ -197,6 +197,8 @@ private:
     void KeepFocusOffButtons();
     // Lists again whatever .htm and .kod files the work folder holds now.
     void WatchWorkFolder();
+    // The names list k offers: 0 the round pages, 1 the work files.
+    QStringList FileListNames(int k) const;
     void FollowFolder();
     // Fits the overview into the free corner right of the command bar, between
     // the palette's rest place and the exit button.
@@ -257,7 +259,6 @@ private:
     QFont cellFont;   // the cell boxes print their letters in it
     std::array<QPixmap, board::SymbolCount> SymbolPictures;
     LetterPictures letterPictures;
-    files::CommandFile FileNumber;   // the file the running command has open
     int widestSymbolTwips = 375;
 
     board::History history;

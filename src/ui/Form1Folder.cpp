@@ -2,7 +2,6 @@
 // copied in shows in its list while the program runs.
 #include "ui/Form1.h"
 
-#include "files/FileLists.h"
 #include "ui/FileListFit.h"
 #include "ui/FolderWatcher.h"
 
@@ -31,10 +30,9 @@ void Form1::WatchWorkFolder()
 
 void Form1::FollowFolder()
 {
-    const std::array<QString, 2> endings{QStringLiteral(".htm"), QStringLiteral(".kod")};
     for (int k = 0; k < 2; ++k) {
         QComboBox *combo = Combo1[k];
-        const QStringList names = files::FilesWithEnding(workFolder, endings[size_t(k)]);
+        const QStringList names = FileListNames(k);
         // The store and other files change the folder too; a list that shows the
         // same names is left alone, with its field and any open drop-down.
         if (names == entriesOf(combo))
