@@ -21,8 +21,8 @@ namespace {
 
 constexpr int Margin = 4;
 constexpr int HeadingHeight = 16;
-constexpr int ButtonWidth = 58;
-constexpr int HintWidth = 34;
+constexpr int ButtonWidth = 52;
+constexpr int HintWidth = 30;
 constexpr int BusyWidth = 40;
 constexpr int CandidateSpacing = 7;
 // The alternatives of a suggested letter, on the detail line: as tall as the
@@ -496,6 +496,13 @@ void SymbolOverviewView::paintContents(QPainter &painter)
         : shown.StatusText();
     painter.setPen(shown.Complete() && suggested == 0 ? DoneInk : QColor(Qt::black));
     const QRect heading = HeadingRect();
+    // The buttons leave the line little room: a long status drops its bold, then a
+    // pixel, before it is cut.
+    for (const auto &[pixels, bold] : {std::pair{11, false}, std::pair{10, false}}) {
+        if (painter.fontMetrics().horizontalAdvance(status) <= heading.width())
+            break;
+        painter.setFont(pixelFont(font(), pixels, bold));
+    }
     painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(status, Qt::ElideRight, heading.width()));
     paintCandidates(painter);
