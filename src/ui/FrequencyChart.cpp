@@ -20,12 +20,6 @@ constexpr int Bottom = 44;   // the pictures and letters under the bars
 const QColor SymbolInk(70, 70, 70);
 const QColor LetterInk(120, 170, 230);
 
-QFont pixelFont(QFont f, int pixels, bool bold = false)
-{
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 } // namespace
 
@@ -102,7 +96,7 @@ QRect FrequencyChart::LetterBar(int k) const
 void FrequencyChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QFont small = pixelFont(font(), 11);
+    const QFont small = PixelFont(font(), 11);
     painter.setFont(small);
     // The legend.
     int cells = 0;
@@ -132,7 +126,7 @@ void FrequencyChart::paintEvent(QPaintEvent *)
         painter.drawText(QRect(0, y - 7, Left - 4, 14), Qt::AlignRight | Qt::AlignVCenter,
                          QString::number(int(v)));
     }
-    const QFont letterFont = pixelFont(CellFont(), 14, true);
+    const QFont letterFont = PixelFont(CellFont(), 14, true);
     for (int k = 0; k < shown.Distinct(); ++k) {
         const board::SymbolEntry &entry = shown.Entries[size_t(k)];
         const QRect bar = SymbolBar(k);

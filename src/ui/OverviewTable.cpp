@@ -19,12 +19,6 @@ constexpr int AlternativeLeft[2] = {190, 262};
 constexpr int AlternativeSide = 22;
 constexpr int Width = 336;
 
-QFont pixelFont(QFont f, int pixels, bool bold = false)
-{
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 QString percent(float confidence)
 {
@@ -81,9 +75,9 @@ QRect OverviewTable::AlternativeRect(int k, int a) const
 void OverviewTable::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QFont letterFont = pixelFont(CellFont(), 21, true);
-    const QFont altFont = pixelFont(CellFont(), 16, true);
-    const QFont figures = pixelFont(font(), 12);
+    const QFont letterFont = PixelFont(CellFont(), 21, true);
+    const QFont altFont = PixelFont(CellFont(), 16, true);
+    const QFont figures = PixelFont(font(), 12);
     for (int k = 0; k < shown.Distinct(); ++k) {
         const board::SymbolEntry &entry = shown.Entries[size_t(k)];
         const QRect row = RowRect(k);

@@ -46,13 +46,6 @@ const QColor CountInk(90, 90, 90);
 const QColor DoneInk(0, 110, 0);
 const QColor SelectedEdge(0, 70, 200);
 
-QFont pixelFont(const QFont &base, int pixels, bool bold)
-{
-    QFont f = base;
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 } // namespace
 
@@ -83,7 +76,7 @@ void SymbolOverviewView::ensureScrollBar()
     // Focus stays on the board, where Enter confirms and Escape cancels.
     suggestButton->setFocusPolicy(Qt::NoFocus);
     suggestButton->setToolTip(QStringLiteral("Betűt javasol minden betű nélküli jelnek (F5)"));
-    suggestButton->setFont(pixelFont(font(), 11, false));
+    suggestButton->setFont(PixelFont(font(), 11, false));
     connect(suggestButton, &QPushButton::clicked, this, [this] {
         if (busy)
             emit cancelRequested();
@@ -93,7 +86,7 @@ void SymbolOverviewView::ensureScrollBar()
     hintButton = new QPushButton(QStringLiteral("Tipp"), this);
     hintButton->setFocusPolicy(Qt::NoFocus);
     hintButton->setToolTip(QStringLiteral("Egyetlen betűt javasol: a legbiztosabbat (Shift+F5)"));
-    hintButton->setFont(pixelFont(font(), 11, false));
+    hintButton->setFont(PixelFont(font(), 11, false));
     connect(hintButton, &QPushButton::clicked, this, [this] {
         if (!busy)
             emit hintRequested();
@@ -188,7 +181,7 @@ QRect SymbolOverviewView::CandidateRect(int k) const
     if (k < 0 || k >= int(candidates.size()) || !note.isEmpty())
         return QRect();
     const QRect area = CandidateArea();
-    const QFontMetrics metrics(pixelFont(font(), 11, false));
+    const QFontMetrics metrics(PixelFont(font(), 11, false));
     int x = area.left();
     int line = 0;
     for (int j = 0; j <= k; ++j) {
@@ -378,7 +371,7 @@ void SymbolOverviewView::paintEntry(QPainter &painter, const board::SymbolEntry 
     // The count at the right end.
     const QRect countBox(letterBox.right() + 1, tile.top(), tile.right() - letterBox.right() - 1,
                          tile.height() - 1);
-    painter.setFont(pixelFont(font(), 9, false));
+    painter.setFont(PixelFont(font(), 9, false));
     painter.setPen(CountInk);
     painter.drawText(countBox, Qt::AlignRight | Qt::AlignVCenter, QString::number(entry.Count));
     if (!entry.Suggested)
@@ -409,7 +402,7 @@ void SymbolOverviewView::paintDetail(QPainter &painter)
         }
     }
     const QFont letters = AlternativeFont();
-    const QFont figures = pixelFont(font(), 11, false);
+    const QFont figures = PixelFont(font(), 11, false);
     const bool lettered = entry.Letter != board::NoLetter;
     painter.setFont(letters);
     painter.setPen(entry.Suggested ? QColor::fromRgba(SuggestionInk)
@@ -454,9 +447,9 @@ void SymbolOverviewView::paintCandidates(QPainter &painter)
     const QRect area = CandidateArea();
     painter.setPen(TileEdge);
     painter.drawLine(area.left(), area.top() - 2, area.right(), area.top() - 2);
-    const QFont words = pixelFont(font(), 11, false);
+    const QFont words = PixelFont(font(), 11, false);
     if (!note.isEmpty() || candidates.empty()) {
-        painter.setFont(pixelFont(font(), 11, false));
+        painter.setFont(PixelFont(font(), 11, false));
         painter.setPen(note.isEmpty() ? MissingInk : QColor(160, 0, 0));
         painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
         return;
@@ -486,7 +479,7 @@ void SymbolOverviewView::paintContents(QPainter &painter)
 {
     painter.fillRect(rect(), palette().color(QPalette::Window));
     drawFrame(&painter);
-    painter.setFont(pixelFont(font(), 11, true));
+    painter.setFont(PixelFont(font(), 11, true));
     // Letters still to be confirmed are not a finished solution yet.
     int suggested = 0;
     for (const board::SymbolEntry &entry : shown.Entries)
@@ -501,7 +494,7 @@ void SymbolOverviewView::paintContents(QPainter &painter)
     for (const auto &[pixels, bold] : {std::pair{11, false}, std::pair{10, false}}) {
         if (painter.fontMetrics().horizontalAdvance(status) <= heading.width())
             break;
-        painter.setFont(pixelFont(font(), pixels, bold));
+        painter.setFont(PixelFont(font(), pixels, bold));
     }
     painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(status, Qt::ElideRight, heading.width()));

@@ -151,6 +151,9 @@ private:
     // Presses F5 and waits for the answer.
     bool suggestAndWait();
     void waitForData();
+    // Loads the board (a work file's text, empty for none), asks, and expects one
+    // box saying message and no change.
+    void expectRefusal(const QString &board, const QString &message, void (Form1::*ask)());
 
     std::unique_ptr<QTemporaryDir> folder;
     QString dataFolder;
@@ -546,6 +549,12 @@ void SuggestionTest::nothingToSuggestSaysSo()
 {
     QFETCH(QString, board);
     QFETCH(QString, message);
+    expectRefusal(board, message, &Form1::Suggest);
+}
+
+void SuggestionTest::expectRefusal(const QString &board, const QString &message,
+                                   void (Form1::*ask)())
+{
     if (!board.isEmpty()) {
         driver->Write(QStringLiteral("proba.kod"), board.toLatin1());
         window->Combo1[1]->setEditText(QStringLiteral("proba.kod"));
@@ -555,7 +564,7 @@ void SuggestionTest::nothingToSuggestSaysSo()
     }
     const board::Puzzle before = window->Puzzle();
     QSignalSpy done(window.get(), &Form1::suggestionFinished);
-    window->Suggest();
+    (window.get()->*ask)();
     if (window->SuggestionRunning())
         QVERIFY(done.wait(SolveBudgetMs));
     QCOMPARE(dialogs->shown.size(), 1);
@@ -1000,22 +1009,7 @@ void SuggestionTest::hintRefusesAsTheSuggestionDoes()
 {
     QFETCH(QString, board);
     QFETCH(QString, message);
-    if (!board.isEmpty()) {
-        driver->Write(QStringLiteral("proba.kod"), board.toLatin1());
-        window->Combo1[1]->setEditText(QStringLiteral("proba.kod"));
-        window->Command1_Click(2);
-        QVERIFY(window->Puzzle().CellCount > 0);
-        QVERIFY(dialogs->shown.isEmpty());
-    }
-    const board::Puzzle before = window->Puzzle();
-    QSignalSpy done(window.get(), &Form1::suggestionFinished);
-    window->GiveHint();
-    if (window->SuggestionRunning())
-        QVERIFY(done.wait(SolveBudgetMs));
-    QCOMPARE(dialogs->shown.size(), 1);
-    QVERIFY2(dialogs->shown[0].prompt.contains(message), qPrintable(dialogs->shown[0].prompt));
-    QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
-    QCOMPARE(window->History().StepCount(), 0);
+    expectRefusal(board, message, &Form1::GiveHint);
 }
 
 void SuggestionTest::everyTileShowsAtTheDesignSize_data()
