@@ -139,26 +139,55 @@ void ToolWindowTest::chartSetsTheSymbolsBesideTheHungarianLetters()
 
 void ToolWindowTest::clicksThereActAsInTheSmallOverview_data()
 {
-    QTest::addColumn<bool>("onChart");   // else on the table's row
-    QTest::newRow("a row of the table") << false;
-    QTest::newRow("a bar of the chart") << true;
+    QTest::addColumn<QString>("where");
+    QTest::newRow("a row of the table") << "row";
+    QTest::newRow("a bar of the chart") << "bar";
+    QTest::newRow("an alternative in the table") << "alternative";
 }
 
 void ToolWindowTest::clicksThereActAsInTheSmallOverview()
 {
-    QFETCH(bool, onChart);
+    QFETCH(QString, where);
     ui::OverviewToolWindow *tool = openByHeading();
-    const board::SymbolEntry last = window->Overview->Shown().Entries.back();
-    window->SelectCell(0);
-    if (onChart) {
+    board::Puzzle &p = window->Puzzle();
+    if (where == QStringLiteral("alternative")) {
+        QSignalSpy done(window.get(), &ui::Form1::suggestionFinished);
+        window->Suggest();
+        QVERIFY(done.wait(DataBudgetMs));
+        QVERIFY(p.HasSuggestedLetters());
+    }
+    // The entry clicked: the last tile, or the first one's first alternative made free.
+    const int k = where == QStringLiteral("alternative") ? 0 : 23;
+    const board::SymbolEntry entry = tool->Table()->Shown().Entries[size_t(k)];
+    const QChar alternative = entry.Hint.Alternatives[0];
+    for (int i = 0; i < p.CellCount && where == QStringLiteral("alternative"); ++i) {
+        if (p.Cells[size_t(i)].Letter == alternative) {
+            window->ApplyAsOneStep([&] { return p.TakeLetterOff(p.Cells[size_t(i)].Symbol); });
+            break;
+        }
+    }
+    window->SelectCell(where == QStringLiteral("alternative") ? p.CellCount - 1 : 0);
+    // The user was in the tool window: its click takes the keys back to the board.
+    tool->activateWindow();
+    if (where == QStringLiteral("bar")) {
         ui::FrequencyChart *chart = tool->Chart();
-        QTest::mouseClick(chart, Qt::LeftButton, {}, chart->SymbolBar(23).adjusted(0, -3, 0, 0).bottomLeft());
+        QTest::mouseClick(chart, Qt::LeftButton, {}, chart->SymbolBar(k).adjusted(0, -3, 0, 0).bottomLeft());
+    } else if (where == QStringLiteral("row")) {
+        ui::OverviewTable *table = tool->Table();
+        QTest::mouseClick(table, Qt::LeftButton, {}, table->RowRect(k).center());
     } else {
         ui::OverviewTable *table = tool->Table();
-        QTest::mouseClick(table, Qt::LeftButton, {}, table->RowRect(23).center());
+        QVERIFY(!table->AlternativeRect(k, 0).isEmpty());
+        QTest::mouseClick(table, Qt::LeftButton, {}, table->AlternativeRect(k, 0).center());
+        QCOMPARE(p.LetterOf(entry.Symbol), alternative);
+        QVERIFY(!p.IsSuggested(entry.Symbol));
     }
-    QCOMPARE(window->State().SelectedCell, last.FirstCell);
-    QCOMPARE(window->Overview->DetailSymbol(), last.Symbol);
+    QCOMPARE(window->State().SelectedCell, entry.FirstCell);
+    QCOMPARE(window->Overview->DetailSymbol(), entry.Symbol);
+    QTRY_VERIFY(window->isActiveWindow());
+    auto *box = qobject_cast<ui::CellBoxWidget *>(QApplication::focusWidget());
+    QVERIFY(box);
+    QCOMPARE(box->Index(), entry.FirstCell);
 }
 
 void ToolWindowTest::closedAndOpenedAgainItIsWhereItWas()
