@@ -1,5 +1,6 @@
 #include "solver/LetterShares.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,9 +8,11 @@ namespace solver {
 
 namespace {
 
-// Enough for the chain to forget where it began: a word gap comes every few
-// letters and resets most of the context.
-constexpr int Rounds = 60;
+// A word gap comes every few letters and resets most of the context, so the
+// chain forgets where it began within some tens of steps; it stops once no
+// share moves by more than Settled.
+constexpr int MostRounds = 200;
+constexpr double Settled = 1e-8;
 
 } // namespace
 
@@ -24,18 +27,20 @@ std::array<double, LetterCount> LetterShares(const LanguageModel &model)
     // Each context's row made to sum to 1: the stored values are rounded.
     std::vector<float> step(States * S);
     for (int state = 0; state < States; ++state) {
-        double sum = 0;
+        float *row = &step[size_t(state) * S];
+        float sum = 0;
+        for (int d = 0; d < S; ++d) {
+            row[d] = std::exp2(model.Log4At(state * S + d));
+            sum += row[d];
+        }
         for (int d = 0; d < S; ++d)
-            sum += std::exp2(double(model.Log4At(state * S + d)));
-        for (int d = 0; d < S; ++d)
-            step[size_t(state) * S + size_t(d)] =
-                float(std::exp2(double(model.Log4At(state * S + d))) / sum);
+            row[d] /= sum;
     }
     // Starting from three gaps, the beginning of a text.
     std::vector<double> share(States, 0.0);
     std::vector<double> next(States, 0.0);
     share[size_t((GapSymbol * S + GapSymbol) * S + GapSymbol)] = 1;
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round < MostRounds; ++round) {
         std::fill(next.begin(), next.end(), 0.0);
         for (int state = 0; state < States; ++state) {
             const double p = share[size_t(state)];
@@ -48,8 +53,14 @@ std::array<double, LetterCount> LetterShares(const LanguageModel &model)
         }
         // Half of the old share is kept, so a chain that cycles (a b gap a b gap...)
         // settles on its average instead of swinging.
-        for (int state = 0; state < States; ++state)
-            share[size_t(state)] = 0.5 * (share[size_t(state)] + next[size_t(state)]);
+        double moved = 0;
+        for (int state = 0; state < States; ++state) {
+            const double settled = 0.5 * (share[size_t(state)] + next[size_t(state)]);
+            moved = std::max(moved, std::abs(settled - share[size_t(state)]));
+            share[size_t(state)] = settled;
+        }
+        if (moved < Settled)
+            break;
     }
     std::array<double, LetterCount> letters{};
     double sum = 0;
