@@ -34,6 +34,7 @@ namespace ui {
 
 class CellBoxWidget;
 class OverviewToolWindow;
+class LetterShareReader;
 class PaletteLabel;
 class SymbolOverviewView;
 class SuggestionRunner;
@@ -272,6 +273,7 @@ private:
     QShortcut *cancelShortcut = nullptr;
     std::shared_ptr<SuggestionSession> suggestionSession;
     OverviewToolWindow *toolWindow = nullptr;
+    LetterShareReader *shareReader = nullptr;
     // Each palette letter's share of Hungarian text, once the language data is read.
     std::optional<std::array<double, 32>> letterShares;
 };

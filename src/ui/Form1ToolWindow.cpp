@@ -3,7 +3,7 @@
 #include "ui/Form1.h"
 
 #include "board/SymbolOverview.h"
-#include "solver/LetterShares.h"
+#include "ui/LetterShareReader.h"
 #include "ui/OverviewToolWindow.h"
 #include "ui/SuggestionRunner.h"
 #include "ui/SymbolOverviewView.h"
@@ -29,7 +29,14 @@ void Form1::OpenOverviewWindow()
                     activateWindow();
                     GiveAlternative(symbol, letter);
                 });
-        // The expected counts need the language data, read in the background.
+        // The expected counts need the language data, read in the background, and
+        // then some counting over it, done in the background too.
+        shareReader = new LetterShareReader(this);
+        connect(shareReader, &LetterShareReader::ready, this,
+                [this](const LetterShareReader::Shares &shares) {
+                    letterShares = shares;
+                    MirrorOverviewWindow();
+                });
         connect(suggestionRunner, &SuggestionRunner::dataLoaded, this, &Form1::MirrorOverviewWindow);
         PrepareSuggestion();
     }
@@ -43,7 +50,7 @@ void Form1::MirrorOverviewWindow()
         return;
     const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
     if (!letterShares && data && data->Model)
-        letterShares = solver::LetterShares(*data->Model);
+        shareReader->Start(data);
     const int selected =
         puzzle.OnBoard(state.SelectedCell) ? puzzle.Cells[size_t(state.SelectedCell)].Symbol : -1;
     toolWindow->Show(board::OverviewOf(puzzle), SymbolPictures, selected, letterShares);
