@@ -240,8 +240,9 @@ void Form1::SuggestionArrived(const solver::Suggestion &suggestion, bool cancell
             dialogs.Message(data->Shortfall(), SuggestionTitle);
         }
     }
+    // Focus stays where it is: the search took the keys to the board when it
+    // started, and a user who has since moved to a list is left typing there.
     MirrorCandidates();
-    ReturnFocusToWork();
     emit suggestionFinished();
 }
 
