@@ -50,7 +50,7 @@ Cipher encipher(const QString &folded, int cells, quint64 keySeed)
             gap = true;
             continue;
         }
-        const int letter = solver::SymbolOfLetter(c);
+        const int letter = solver::CodeOfLetter(c);
         if (letter < 0)
             continue;
         cipher.Truth.push_back(letter);
@@ -66,7 +66,7 @@ int cellsRight(const Cipher &cipher, const solver::Suggestion &suggestion)
     int right = 0;
     for (size_t i = 0; i < cipher.Truth.size(); ++i)
         right += suggestion.Symbols[size_t(cipher.Problem.Symbols[i])].Letter
-                         == solver::LetterOfSymbol(cipher.Truth[i])
+                         == solver::LetterOfCode(cipher.Truth[i])
                      ? 1 : 0;
     return right;
 }
@@ -77,7 +77,7 @@ int worstWrongSymbol(const Cipher &cipher, const solver::Suggestion &suggestion)
     std::array<int, 32> wrongCells{};
     for (size_t i = 0; i < cipher.Truth.size(); ++i) {
         const int s = cipher.Problem.Symbols[i];
-        if (suggestion.Symbols[size_t(s)].Letter != solver::LetterOfSymbol(cipher.Truth[i]))
+        if (suggestion.Symbols[size_t(s)].Letter != solver::LetterOfCode(cipher.Truth[i]))
             ++wrongCells[size_t(s)];
     }
     const auto most = std::max_element(wrongCells.begin(), wrongCells.end());
@@ -90,7 +90,7 @@ QString plainOf(const solver::Problem &problem, const std::vector<int> &letters)
     for (size_t i = 0; i < letters.size(); ++i) {
         if (i > 0 && problem.GapBefore[i])
             line += u' ';
-        line += solver::LetterOfSymbol(letters[i]);
+        line += solver::LetterOfCode(letters[i]);
     }
     return line;
 }
@@ -99,7 +99,7 @@ QString suggestedOf(const solver::Problem &problem, const solver::Suggestion &su
 {
     std::vector<int> letters;
     for (int s : problem.Symbols)
-        letters.push_back(solver::SymbolOfLetter(suggestion.Symbols[size_t(s)].Letter));
+        letters.push_back(solver::CodeOfLetter(suggestion.Symbols[size_t(s)].Letter));
     return plainOf(problem, letters);
 }
 
@@ -111,9 +111,8 @@ int main(int argc, char *argv[])
     const QStringList arguments = QCoreApplication::arguments();
     const bool check = arguments.contains(QStringLiteral("--check"));
     solver::Options base;
-    base.TimeBudgetMs = 300;
     if (const int at = int(arguments.indexOf(QStringLiteral("--budget"))); at > 0 && at + 1 < arguments.size())
-        base.TimeBudgetMs = arguments.at(at + 1).toInt();
+        base.TimeLimitMs = arguments.at(at + 1).toInt();
     if (const int at = int(arguments.indexOf(QStringLiteral("--threads"))); at > 0 && at + 1 < arguments.size())
         base.Threads = arguments.at(at + 1).toInt();
 
@@ -185,7 +184,7 @@ int main(int argc, char *argv[])
             solver::Problem fixedOne = cipher.Problem;
             for (size_t i = 0; i < cipher.Truth.size(); ++i)
                 if (cipher.Problem.Symbols[i] == fix)
-                    fixedOne.Fixed[size_t(fix)] = solver::LetterOfSymbol(cipher.Truth[i]);
+                    fixedOne.Fixed[size_t(fix)] = solver::LetterOfCode(cipher.Truth[i]);
             options.Previous = &first;
             timer.restart();
             const solver::Suggestion second = solver::Suggest(fixedOne, *loaded.Model, &words, options);

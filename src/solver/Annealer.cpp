@@ -9,7 +9,7 @@ Key RandomKey(const CipherText &text, Random &random)
 {
     Key key;
     key.fill(-1);
-    for (int s = 0; s < LetterCount; ++s)
+    for (int s = 0; s < board::SymbolCount; ++s)
         if (text.FixedLetter[size_t(s)] >= 0)
             key[size_t(s)] = std::int8_t(text.FixedLetter[size_t(s)]);
     std::vector<int> letters = text.FreeLetters;

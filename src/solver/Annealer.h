@@ -27,13 +27,18 @@ struct RestartResult {
 // free letters at random.
 Key RandomKey(const CipherText &text, Random &random);
 
+// A bound on the greedy finish's passes over every symbol and letter: each pass that moves
+// anything gains score, and from a restart's end a handful of passes reach the maximum, so
+// the bound only keeps a pathological text from running on.
+constexpr int MaxGreedyPasses = 64;
+
 // Moves single letters (swaps with the symbol holding the letter, or a move to an unused
 // letter) while any improves the score; ends in a local maximum.
 template <class Ngram>
 void GreedyFinish(const CipherText &text, ScoredText<Ngram> &scored)
 {
     bool improved = true;
-    while (improved) {
+    for (int pass = 0; improved && pass < MaxGreedyPasses; ++pass) {
         improved = false;
         for (int symbol : text.Movable) {
             for (int letter : text.FreeLetters) {

@@ -3,7 +3,7 @@
 #include "solver/Annealer.h"
 #include "solver/MarkContext.h"
 #include "solver/ScoredText.h"
-#include "solver/Suggester.h"
+#include "solver/Problem.h"
 
 #include <QString>
 
@@ -47,8 +47,11 @@ struct SearchParameters {
     MarkWeights Marks;
 };
 
-// The whole search behind Suggest, over any tables: restarts on every core, the
-// re-ranking, the 5-gram finish, the confidences and the word polish.
+// The whole search behind Suggest, over any tables, in stages: the candidate keys (the
+// previous one and the restarts'), their ranking and finish under the 5-gram model, the
+// confidences, the word polish (single letters, then whole words of the list), the marks'
+// weighing. The work is fixed by the cipher (EffortFor); the options' time limit is a
+// safety net that the answer reports.
 Suggestion SearchKey(const Problem &problem, const SearchModel &model, const WordJudge &judge,
                      const WordCandidates &wordCandidates, const Options &options,
                      const SearchParameters &parameters = {});

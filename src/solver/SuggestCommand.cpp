@@ -15,9 +15,6 @@ namespace solver {
 
 namespace {
 
-// A script waits for the answer, so the search may take a little longer than in the window.
-constexpr int commandTimeBudgetMs = 1000;
-
 struct ReadCells {
     std::vector<board::Cell> Cells;
     QString Error;
@@ -102,7 +99,6 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
     const WordListLoadResult vocabulary = LoadWordListFile(QDir(dataFolder).filePath(WordListFileName()));
 
     Options options;
-    options.TimeBudgetMs = commandTimeBudgetMs;
     if (vocabulary.List)
         options.Vocabulary = &*vocabulary.List;
     const Suggestion suggestion = Suggest(problem, *loaded.Model, &words, options);

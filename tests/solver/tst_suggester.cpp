@@ -46,7 +46,7 @@ solver::Options deterministic(int restarts, int threads = 0)
     options.Seed = 7;
     options.MaxRestarts = restarts;
     options.Threads = threads;
-    options.TimeBudgetMs = 60000;   // the restart count ends the search, not the clock
+    options.TimeLimitMs = 60000;   // a slow sanitizer run must not reach the safety net
     return options;
 }
 
@@ -148,7 +148,7 @@ private slots:
         TestCipher cipher = Encipher(shortText, 5, 11);
         std::set<int> fixedSymbols;
         for (int k = 0; k < fixedLetters.size(); ++k) {
-            const int symbol = (solver::SymbolOfLetter(fixedLetters[k]) * 5 + 11) % 32;
+            const int symbol = (solver::CodeOfLetter(fixedLetters[k]) * 5 + 11) % 32;
             cipher.Problem.Fixed[size_t(symbol)] = givenLetters[k];
             fixedSymbols.insert(symbol);
         }
