@@ -14,6 +14,10 @@ struct AnnealParameters {
     // The start temperature for 100 cells, in bits; it grows with the square root of the
     // length, as the score differences of a swap do.
     double StartTemperature = 15;
+    // The same for a text without gaps, searched under the gapless table: its score is
+    // smoother and a hot start walks away from the keys that read well (measured on the
+    // tuning texts: 2 to 4 bits find the right key most often).
+    double GaplessStartTemperature = 3;
     int Steps = 20000;
 };
 

@@ -16,6 +16,9 @@ CipherTextResult MakeCipherText(const Problem &problem)
         return result;
     }
     text.CellCount = cells;
+    text.Gapless = cells > 1;
+    for (int i = 1; i < cells; ++i)
+        text.Gapless = text.Gapless && !problem.GapBefore[size_t(i)];
     text.FixedLetter.fill(-1);
 
     std::array<bool, board::SymbolCount> occurs{};

@@ -23,6 +23,7 @@ struct CipherText {
     std::vector<int> FreeLetters;                    // letters no fixed symbol holds
     std::array<int, board::SymbolCount> FixedLetter;       // letter place of each fixed symbol, or -1
     int CellCount = 0;
+    bool Gapless = false;                            // more than one cell and no gap between them
 
     // First position that is scored: the one after the opening gap.
     int FirstScored() const { return Pad + 1; }

@@ -1,6 +1,7 @@
 #include "solver/KeySearch.h"
 
 #include "solver/Confidence.h"
+#include "solver/Gapless.h"
 #include "solver/RestartPool.h"
 #include "solver/WordPolish.h"
 
@@ -161,6 +162,26 @@ double rankCandidates(const CipherText &text, const Candidates &candidates, Scor
     return floor;
 }
 
+// The cipher again with the gaps that the best candidate under the gapless table reads
+// likeliest with.
+CipherTextResult withLikeliestGaps(const Problem &problem, const CipherText &text, const Candidates &candidates,
+                                   const float *gaplessFour, const float *four)
+{
+    ScoredText<FourGram> scored(text, FourGram{gaplessFour});
+    Key best = candidates.Keys.front();
+    double bestScore = -INFINITY;
+    for (const Key &key : candidates.Keys) {
+        scored.SetKey(key);
+        if (scored.Total() > bestScore) {
+            bestScore = scored.Total();
+            best = key;
+        }
+    }
+    Problem parted = problem;
+    parted.GapBefore = LikeliestGaps(text, best, four);
+    return MakeCipherText(parted);
+}
+
 using Confidences = std::array<Confidence, board::SymbolCount>;
 
 void rateSymbols(const CipherText &text, ScoredText<FiveGram> &five, Confidences &confidence)
@@ -270,13 +291,48 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         suggestion.Error = laid.Error;
         return suggestion;
     }
-    const CipherText &text = laid.Text;
-
-    const Candidates candidates = candidateKeys(text, model, options, parameters, deadline, suggestion.Work);
+    // Without gaps the restarts search under a table that lets a gap stand unseen before
+    // each letter; the likeliest gaps under their best key then make the text the later
+    // stages work on.
+    const bool gapless = HasNoGaps(problem);
+    std::vector<float> gaplessFour;
+    SearchModel searched = model;
+    if (gapless) {
+        gaplessFour = GaplessTable(model.Four);
+        searched.Four = gaplessFour.data();
+    }
+    Candidates candidates = candidateKeys(laid.Text, searched, options, parameters, deadline, suggestion.Work);
     if (candidates.Cancelled) {
         suggestion.Error = cancelledMessage();
         return suggestion;
     }
+    if (gapless && !laid.Text.Movable.empty()) {
+        // With the gaps in place the restarts run again as on any cipher, and the gaps are
+        // placed anew under their best key, until the gaps stay; every round's keys stay
+        // among the candidates. The previous key (if any) keeps its first place: its score
+        // is the floor.
+        const long previous = options.Previous && options.Previous->Ok ? 2 : 0;
+        const float *table = searched.Four;
+        for (int round = 0; round < parameters.GapRounds; ++round) {
+            const std::vector<std::uint8_t> before = laid.Text.Sequence;
+            laid = withLikeliestGaps(problem, laid.Text, candidates, table, model.Four);
+            table = model.Four;
+            if (round > 0 && laid.Text.Sequence == before)
+                break;
+            SearchWork again;
+            const Candidates parted = candidateKeys(laid.Text, model, options, parameters, deadline, again);
+            if (parted.Cancelled) {
+                suggestion.Error = cancelledMessage();
+                return suggestion;
+            }
+            suggestion.Work.Restarts += again.Restarts;
+            suggestion.Work.AnnealSteps += again.AnnealSteps;
+            suggestion.Work.TimeLimitReached = suggestion.Work.TimeLimitReached || again.TimeLimitReached;
+            candidates.Keys.insert(candidates.Keys.begin() + previous, parted.Keys.begin() + previous,
+                                   parted.Keys.end());
+        }
+    }
+    const CipherText &text = laid.Text;
     ScoredText<FiveGram> five(text, FiveGram{&model.Five});
     const double floor = rankCandidates(text, candidates, five);
 

@@ -32,6 +32,9 @@ struct SearchParameters {
     int AgreeingRestarts = 4;
     // The best distinct keys of the restarts that the 5-gram model ranks again.
     int RerankedKeys = 8;
+    // A cipher without gaps: rounds of placing the likeliest gaps under the best key so far
+    // and searching again with them, until the gaps stay.
+    int GapRounds = 2;
     // The word polish moves uncertain symbols to other letters while that makes more words
     // valid, each new valid word weighing this many bits against the score it costs (at 12
     // a key with two or three letters exchanged among p, f and v kept its wrong words).
