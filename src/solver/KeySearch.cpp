@@ -184,10 +184,11 @@ CipherTextResult withLikeliestGaps(const Problem &problem, const CipherText &tex
 
 using Confidences = std::array<Confidence, board::SymbolCount>;
 
-void rateSymbols(const CipherText &text, ScoredText<FiveGram> &five, Confidences &confidence)
+void rateSymbols(const CipherText &text, ScoredText<FiveGram> &five, Confidences &confidence,
+                 double uncertainBits = 10)
 {
     for (int s : text.Movable)
-        confidence[size_t(s)] = ConfidenceOf(AlternativesOf(text, five, s));
+        confidence[size_t(s)] = ConfidenceOf(AlternativesOf(text, five, s), uncertainBits);
 }
 
 // Moves of single uncertain symbols while they make more words valid: each round makes the
@@ -254,6 +255,33 @@ bool polishWithCandidates(const CipherText &text, ScoredText<FiveGram> &five, Wo
         moved = true;
     }
     return moved;
+}
+
+// Lowers the confidence of the symbols whose letter the score alone cannot vouch for (see
+// DoubtRules). polish is null without a word check.
+void doubtSymbols(const CipherText &text, ScoredText<FiveGram> &five, WordPolish *polish,
+                  const DoubtRules &rules, Confidences &confidence)
+{
+    bool doubtAll = text.CellCount < rules.ShortCells;
+    if (!doubtAll && polish && polish->WordCount() > 0)
+        doubtAll = polish->AllValidWords(five.Plain()) < rules.ValidWordShare * polish->WordCount();
+    for (int s : text.Movable) {
+        Confidence &c = confidence[size_t(s)];
+        const double drop = c.Best[0].Letter >= 0 ? c.Best[0].Drop : INFINITY;
+        bool doubtful = doubtAll;
+        if (!doubtful && int(text.Positions[size_t(s)].size()) <= rules.RareOccurrences)
+            doubtful = drop < rules.RareStrongBits;
+        if (!doubtful && polish && c.Best[0].Letter >= 0 && drop < rules.WordStrongBits) {
+            const int other = five.SymbolOf(c.Best[0].Letter);
+            const int before = polish->ValidWords(five.Plain(), s, other);
+            five.Try(s, c.Best[0].Letter);
+            const int after = polish->ValidWords(five.Plain(), s, other);
+            five.Reject();
+            doubtful = before > 0 && after >= before;
+        }
+        if (doubtful)
+            c.Own = std::min(c.Own, rules.Doubtful);
+    }
 }
 
 void fillSuggestion(const CipherText &text, const ScoredText<FiveGram> &five, const Confidences &confidence,
@@ -338,18 +366,23 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
 
     Confidences confidence{};
     rateSymbols(text, five, confidence);
+    std::optional<WordPolish> polish;
     if (judge && !text.Movable.empty()) {
-        WordPolish polish(text, judge);
-        if (polishLetters(text, five, polish, confidence, parameters, floor, deadline, suggestion.Work))
+        polish.emplace(text, judge);
+        if (polishLetters(text, five, *polish, confidence, parameters, floor, deadline, suggestion.Work))
             rateSymbols(text, five, confidence);
         if (wordCandidates
-            && polishWithCandidates(text, five, polish, wordCandidates, confidence, parameters, floor,
+            && polishWithCandidates(text, five, *polish, wordCandidates, confidence, parameters, floor,
                                     deadline, suggestion.Work))
             rateSymbols(text, five, confidence);
-        suggestion.Work.WordChecks = polish.Checks();
     }
     if (parameters.WeighMarks && weighMarks(text, five, parameters.Marks, floor))
         rateSymbols(text, five, confidence);
+    // What the user is shown is rated on a scale of its own (the polish's is stricter).
+    rateSymbols(text, five, confidence, parameters.Doubt.UncertainBits);
+    doubtSymbols(text, five, polish ? &*polish : nullptr, parameters.Doubt, confidence);
+    if (polish)
+        suggestion.Work.WordChecks = polish->Checks();
 
     if (IsCancelled(options)) {
         suggestion.Error = cancelledMessage();
