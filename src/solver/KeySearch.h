@@ -27,8 +27,8 @@ using WordCandidates = std::function<std::vector<QString>(
     const std::vector<int> &pattern, const std::vector<QChar> &known, int limit, const QString &taken)>;
 
 // When a letter the score is sure of is still shown as doubtful: the score of a short or a
-// rare symbol is sure of many wrong letters, and a wrong letter that still spells words
-// costs little score. Tuned on the tuning texts so that the letters shown as certain are
+// rare symbol is sure of many wrong letters, a wrong letter that still spells words costs
+// little score, and a full stop or comma against what the marks' rules say is a guess. Tuned on the tuning texts so that the letters shown as certain are
 // right.
 struct DoubtRules {
     // The score drop to a single alternative at which a letter is shown as just uncertain.
@@ -42,6 +42,9 @@ struct DoubtRules {
     // A symbol whose best alternative makes as many valid words as its letter is doubtful
     // unless that alternative costs WordStrongBits or more.
     double WordStrongBits = 10;
+    // Both at once, a symbol seen once whose alternative spells words as well: only a very
+    // strong score vouches for it.
+    double RareWordStrongBits = 30;
     // Every symbol is doubtful in a cipher shorter than ShortCells cells (many keys read as
     // Hungarian there, the right one among them or not), and where fewer than this share of
     // the words are valid (the key reads as no Hungarian text).

@@ -283,6 +283,108 @@ private slots:
         }
     }
 
+    // The work is fixed by the cipher, so every thread count gives the same suggestion.
+    void sameAnswerWithOneThreadAndMany_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<bool>("gaps");
+        QTest::addColumn<QString>("fixedLetters");   // plain letters given their right letter
+        QTest::addColumn<int>("restarts");           // 0: the work the cipher calls for
+        QTest::addColumn<bool>("withWords");
+        QTest::newRow("short text, its own work") << shortText << true << QString() << 0 << false;
+        QTest::newRow("short text, its own work, word polish") << shortText << true << QString() << 0 << true;
+        QTest::newRow("long text") << longText << true << QString() << 6 << true;
+        QTest::newRow("long text without gaps") << longText << false << QString() << 4 << true;
+        QTest::newRow("short text, two letters given") << shortText << true << QStringLiteral("ae") << 8 << true;
+    }
+    void sameAnswerWithOneThreadAndMany()
+    {
+        QFETCH(QString, plain);
+        QFETCH(bool, gaps);
+        QFETCH(QString, fixedLetters);
+        QFETCH(int, restarts);
+        QFETCH(bool, withWords);
+        TestCipher cipher = Encipher(plain, 11, 9);
+        if (!gaps)
+            cipher.Problem.GapBefore.assign(cipher.Problem.GapBefore.size(), false);
+        for (QChar letter : fixedLetters)
+            cipher.Problem.Fixed[size_t((solver::CodeOfLetter(letter) * 11 + 9) % 32)] = letter;
+        const auto suggest = [&](int threads) {
+            solver::Options options = withVocabulary(deterministic(restarts, threads), withWords);
+            return solver::Suggest(cipher.Problem, *model_, checkerFor(withWords), options);
+        };
+        const solver::Suggestion alone = suggest(1);
+        const solver::Suggestion shared = suggest(6);
+        QVERIFY2(alone.Ok && shared.Ok, qPrintable(alone.Error + shared.Error));
+        QVERIFY(!alone.Work.TimeLimitReached && !shared.Work.TimeLimitReached);
+        QCOMPARE(shared.Work.Restarts, alone.Work.Restarts);
+        QCOMPARE(shared.Work.AnnealSteps, alone.Work.AnnealSteps);
+        QCOMPARE(shared.Score, alone.Score);
+        for (int s = 0; s < 32; ++s) {
+            QCOMPARE(shared.Symbols[size_t(s)].Letter, alone.Symbols[size_t(s)].Letter);
+            QCOMPARE(shared.Symbols[size_t(s)].Confidence, alone.Symbols[size_t(s)].Confidence);
+            QCOMPARE(shared.Symbols[size_t(s)].Alternatives, alone.Symbols[size_t(s)].Alternatives);
+        }
+    }
+
+    // The letters shown as certain are right, and a wrong letter is shown as uncertain: on a
+    // few texts of about a hundred cells, written for this test, each under a key of its own.
+    void certainLettersAreRight()
+    {
+        const QStringList texts{
+            QStringLiteral("holnap délután háromkor találkozunk a könyvtár elött, hozd magaddal a "
+                           "füzetet és a tollat is, mert sok a dolgunk."),
+            QStringLiteral("kérdezte a tanár, hogy ki tudja a választ. senki sem jelentkezett, ezért "
+                           "ö maga felelt a kérdésre, és felírta a táblára."),
+            QStringLiteral("vegyél a boltban kenyeret, tejet, két kiló almát és egy doboz teát. ha "
+                           "nincs friss kenyér, hozz inkább kiflit."),
+            QStringLiteral("kedves péter, köszönöm a meghívást, szívesen elmegyek a szülinapodra. "
+                           "szombaton délben ott leszek a kertben."),
+            QStringLiteral("a vonat késett, ezért a fiúk a peronon vártak. amikor végre befutott, "
+                           "mindenki egyszerre akart felszállni rá."),
+            QStringLiteral("mit csinálsz ma este, kérdezte anna. semmit, felelte a bátyja, talán "
+                           "olvasok egy kicsit, aztán korán lefekszem."),
+        };
+        int certainRight = 0, certainWrong = 0, uncertainWrong = 0, wrongSymbols = 0;
+        QString shownWrong;
+        for (int t = 0; t < texts.size(); ++t) {
+            const int step = 2 * t + 3, shift = 5 * t + 1;
+            const TestCipher cipher = Encipher(texts[t], step, shift);
+            QVERIFY(cipher.Plain.size() >= 90);
+            solver::Options options = withVocabulary(deterministic(0), true);
+            options.Seed = quint64(t) + 1;
+            const solver::Suggestion suggestion = solver::Suggest(cipher.Problem, *model_, checker_.get(), options);
+            QVERIFY(suggestion.Ok);
+            std::set<int> seen;
+            for (size_t i = 0; i < cipher.Plain.size(); ++i) {
+                const int s = cipher.Problem.Symbols[i];
+                if (!seen.insert(s).second)
+                    continue;
+                const solver::SymbolSuggestion &symbol = suggestion.Symbols[size_t(s)];
+                const bool right = symbol.Letter == cipher.Plain[i];
+                const bool certain = symbol.Confidence >= solver::UncertainConfidence;
+                if (certain && right)
+                    ++certainRight;
+                if (certain && !right) {
+                    ++certainWrong;
+                    shownWrong += QStringLiteral(" text %4: %1->%2 (%3, else %5)").arg(cipher.Plain[i], symbol.Letter)
+                                      .arg(symbol.Confidence).arg(t).arg(symbol.Alternatives[0]);
+                }
+                if (!right) {
+                    ++wrongSymbols;
+                    uncertainWrong += certain ? 0 : 1;
+                }
+            }
+        }
+        QVERIFY(certainRight > 0);
+        shownWrong += QStringLiteral(" (%1 certain, %2 wrong)").arg(certainRight + certainWrong).arg(wrongSymbols);
+        // The benchmark's limits with the slack of a small set, where one letter is a percent
+        // of the certain ones and a tenth of the wrong ones: at most one in a hundred of the
+        // certain letters wrong, at least 85 % of the wrong letters shown as uncertain.
+        QVERIFY2(certainWrong * 100 <= certainRight + certainWrong, qPrintable(shownWrong));
+        QVERIFY2(uncertainWrong * 100 >= wrongSymbols * 85, qPrintable(shownWrong));
+    }
+
     void resolveNeverScoresWorse_data()
     {
         QTest::addColumn<bool>("confirmOne");
