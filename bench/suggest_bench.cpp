@@ -1,6 +1,6 @@
 // The key suggestion on Hungarian texts: each text is enciphered at every asked length it
-// reaches (cut after the last whole word that fits; a text too short for a length is skipped
-// there and counted), with a few keys each. For every length band it prints the share of
+// reaches (cut after the last whole word or, in the last fifth, sentence that fits; a text
+// too short for a length is skipped there and counted), with a few keys each. For every length band it prints the share of
 // cells right, the ciphers solved whole, the time per call, and the same after the user fixes
 // the worst wrong symbol and asks again; then the same without word gaps, and how well the
 // confidences tell the right letters from the wrong ones. Run by scripts/bench.sh; not part
@@ -69,17 +69,25 @@ Cells cellsOf(const QString &folded)
 }
 
 // The whole words of the text within the first `length` cells, or nothing when the text is
-// shorter than that.
+// shorter than that. Where a sentence ends in the last fifth of them the cut falls there, as
+// a contest's cipher ends: the marks' rules read its last mark as a full stop.
 std::optional<Cells> cutTo(const Cells &text, int length)
 {
     if (int(text.Letters.size()) < length)
         return std::nullopt;
+    const int size = int(text.Letters.size());
+    const auto endsWord = [&](int end) { return end == size || text.GapBefore[size_t(end)]; };
     int end = length;
-    // The cut falls after a word: before a cell a gap opens, or at the text's end.
-    while (end > 0 && end < int(text.Letters.size()) && !text.GapBefore[size_t(end)])
+    while (end > 0 && !endsWord(end))
         --end;
     if (end == 0)
         end = length;
+    const int stop = solver::CodeOfLetter(u'.');
+    for (int at = end; at * 5 >= length * 4; --at)
+        if (endsWord(at) && text.Letters[size_t(at - 1)] == stop) {
+            end = at;
+            break;
+        }
     Cells cut;
     cut.Letters.assign(text.Letters.begin(), text.Letters.begin() + end);
     cut.GapBefore.assign(text.GapBefore.begin(), text.GapBefore.begin() + end);
