@@ -9,6 +9,8 @@ namespace board {
 constexpr int MaxCells = 400;
 // Cipher symbols are numbered 0..31, one picture each.
 constexpr int SymbolCount = 32;
+// A symbol number that has a picture (a cell outside the board holds -1).
+constexpr bool IsSymbol(int symbol) { return symbol >= 0 && symbol < SymbolCount; }
 // A cell without a letter holds this character.
 constexpr QChar NoLetter = u'-';
 

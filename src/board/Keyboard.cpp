@@ -1,5 +1,6 @@
 #include "board/Keyboard.h"
 
+#include "board/LetterFold.h"
 #include "board/Palette.h"
 
 #include <cstdlib>
@@ -43,7 +44,7 @@ int MoveSelection(const Puzzle &puzzle, int from, Move move)
     const int count = puzzle.CellCount;
     if (count <= 0)
         return -1;
-    if (from < 0 || from >= count)
+    if (!puzzle.OnBoard(from))
         return move == Move::Last ? count - 1 : 0;
     switch (move) {
     case Move::Next: return from + 1 < count ? from + 1 : from;
@@ -61,7 +62,7 @@ int NextUnletteredCell(const Puzzle &puzzle, int from)
     const int count = puzzle.CellCount;
     if (count <= 0)
         return -1;
-    const int start = from >= 0 && from < count ? from : count - 1;
+    const int start = puzzle.OnBoard(from) ? from : count - 1;
     for (int k = 1; k <= count; ++k) {
         const int i = (start + k) % count;
         if (puzzle.Cells[i].Letter == NoLetter)
@@ -74,17 +75,7 @@ int PaletteCodeOfTypedText(const QString &text)
 {
     if (text.size() != 1)
         return -1;
-    QChar c = text.at(0).toLower();
-    switch (c.unicode()) {
-    case u'\u00ed': c = u'i'; break;        // í
-    case u'\u00f3': c = u'o'; break;        // ó
-    case u'\u00fa': c = u'u'; break;        // ú
-    case u'\u0151': c = u'\u00f6'; break;   // ő -> ö
-    case u'\u0171': c = u'\u00fc'; break;   // ű -> ü
-    default: break;
-    }
-    const int place = PalettePlaceOfLetter(c);
-    return place < 0 ? -1 : Palette()[place].Code;
+    return PaletteCodeOfLetter(FoldToContestLetter(text.at(0)));
 }
 
 } // namespace board

@@ -47,6 +47,12 @@ int PalettePlaceOfLetter(QChar letter)
     return -1;
 }
 
+int PaletteCodeOfLetter(QChar letter)
+{
+    const int place = PalettePlaceOfLetter(letter);
+    return place < 0 ? -1 : palette[place].Code;
+}
+
 QString PaletteNumberText(QChar letter)
 {
     const int place = PalettePlaceOfLetter(letter);

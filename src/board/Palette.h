@@ -24,6 +24,8 @@ const std::array<PaletteLetter, PaletteSize> &Palette();
 int PalettePlaceOfCode(int code);
 // Place (0..31) of this letter in the palette, or -1 when it has no label.
 int PalettePlaceOfLetter(QChar letter);
+// The Windows-1250 code of the palette letter (the index of its label), or -1.
+int PaletteCodeOfLetter(QChar letter);
 // The palette number of a letter as its label's tooltip shows it ("1".."32"),
 // or an empty text for a character that has no palette label.
 QString PaletteNumberText(QChar letter);

@@ -12,7 +12,7 @@ Puzzle::Puzzle()
 
 void Puzzle::SetSymbolSize(int symbol, int width, int height)
 {
-    if (symbol < 0 || symbol >= SymbolCount)
+    if (!IsSymbol(symbol))
         return;
     symbolWidth[symbol] = width;
     symbolHeight[symbol] = height;
@@ -72,13 +72,13 @@ void Puzzle::RegisterSymbolOf(int i)
     // 0 doubles as "unset", so cell 0 never keeps the entry of its own symbol:
     // the next cell of that symbol takes it over.
     const int s = Cells[i].Symbol;
-    if (s >= 0 && s < SymbolCount && FirstCellOfSymbol[s] == 0)
+    if (IsSymbol(s) && FirstCellOfSymbol[s] == 0)
         FirstCellOfSymbol[s] = i;
 }
 
 void Puzzle::giveImage(CellBox &b, int symbol) const
 {
-    if (symbol < 0 || symbol >= SymbolCount) {
+    if (!IsSymbol(symbol)) {
         b.Image = -1;
         return;
     }
@@ -88,10 +88,11 @@ void Puzzle::giveImage(CellBox &b, int symbol) const
     b.Height = symbolHeight[symbol];
 }
 
-void Puzzle::LayoutCells(int &nextLeft, int fromCell)
+void Puzzle::LayoutCells(int &nextLeft, int fromCell, int innerWidth)
 {
     if (fromCell < 0 || fromCell >= MaxCells)
         return;
+    layoutWidth = innerWidth;
     // The pass continues on the row where its first cell was last placed.
     int row = Cells[fromCell].Row;
     for (int i = fromCell; i < CellCount; ++i) {
@@ -100,7 +101,7 @@ void Puzzle::LayoutCells(int &nextLeft, int fromCell)
         const int w = boxes[i].Width;
         int left;
         // The gap is not part of the fit test, so a gap cell may reach into the right margin.
-        if (InnerWidth - RightMargin - w >= nextLeft) {
+        if (innerWidth - RightMargin - w >= nextLeft) {
             if (cell.GapBefore)
                 nextLeft += WordGap;
             left = nextLeft;
@@ -112,7 +113,7 @@ void Puzzle::LayoutCells(int &nextLeft, int fromCell)
             nextLeft = w + LeftMargin;
         }
         if (cell.Letter != NoLetter)
-            PaintCell(i, cell.Letter, true);
+            ShowCellLetter(i, cell.Letter);
         const int top = RowTop(row);
         edit(i, [&](CellBox &b) {
             if (cell.Letter == NoLetter) {
@@ -130,36 +131,41 @@ void Puzzle::LayoutCells(int &nextLeft, int fromCell)
     }
 }
 
-void Puzzle::PaintCell(int cellIndex, QChar letter, bool showLetter)
+void Puzzle::ShowCellLetter(int cellIndex, QChar letter)
 {
     if (cellIndex < 0 || cellIndex >= MaxCells)
         return;
-    const QChar s = showLetter ? letter.toLower() : NoLetter;
+    const QChar s = letter.toLower();
     Cells[cellIndex].Letter = s;
+    edit(cellIndex, [&](CellBox &b) {
+        b.Image = -1;   // the box keeps its size without the picture
+        b.Printed = QString(s);
+    });
+    // Only the one label is touched: freeing a replaced letter is the caller's work.
+    SetLetterInUse(s, true);
+}
+
+void Puzzle::ClearCellLetter(int cellIndex)
+{
+    if (cellIndex < 0 || cellIndex >= MaxCells)
+        return;
+    const QChar letter = Cells[cellIndex].Letter;
+    Cells[cellIndex].Letter = NoLetter;
     const int symbol = Cells[cellIndex].Symbol;
     edit(cellIndex, [&](CellBox &b) {
         b.Printed.clear();
-        if (showLetter) {
-            b.Image = -1;   // the box keeps its size without the picture
-            b.Printed = QString(s);
-        } else {
-            giveImage(b, symbol);
-        }
+        giveImage(b, symbol);
     });
     // A suggested letter taken off leaves nothing to confirm.
-    if (!showLetter && symbol >= 0 && symbol < SymbolCount && suggested[size_t(symbol)])
+    if (IsSymbol(symbol) && suggested[size_t(symbol)])
         setSuggested(symbol, false);
-    // Only the one label is touched: freeing a replaced letter is the caller's work.
-    if (showLetter)
-        SetLetterInUse(s, true);
-    else
-        SetLetterInUse(letter, false);
+    SetLetterInUse(letter, false);
 }
 
 QChar Puzzle::letterForMarkedCell(int i) const
 {
     const int s = Cells[i].Symbol;
-    if (s < 0 || s >= SymbolCount)
+    if (!IsSymbol(s))
         return Cells[i].Letter;
     const int f = FirstCellOfSymbol[s];
     if (Cells[f].Symbol == s)
@@ -194,51 +200,80 @@ void Puzzle::UpdatePasswordCode()
     setCaption(code.left(4));
 }
 
-LetterClick Puzzle::ClickLetter(int code)
+int Puzzle::FirstCellOf(int symbol) const
 {
-    if (MouseMode != 2)
-        return LetterClick::Ignored;
-    const int place = PalettePlaceOfCode(code);
-    // A cell outside the board (left over from an earlier, longer puzzle) takes no letter:
-    // its symbol -1 would otherwise hand the letter to every hidden cell.
-    if (place < 0 || SelectedCell < 0 || SelectedCell >= CellCount)
-        return LetterClick::Ignored;
-    const QChar letter = Palette()[place].Letter;
-    const QChar current = Cells[SelectedCell].Letter;
-    bool show;
-    if (current == NoLetter) {
-        if (inUse[place])
-            return LetterClick::Refused;
-        show = true;
-    } else if (current == letter) {
-        // The suggested letter given again is the user agreeing with it: it stays,
-        // now as the user's own.
-        if (ConfirmSuggestedLetter(Cells[SelectedCell].Symbol))
-            return LetterClick::Done;
-        show = false;
-    } else {
-        if (inUse[place])
-            return LetterClick::Refused;
-        // A letter outside the palette (from a file) has no mark to free.
-        SetLetterInUse(current, false);
-        show = true;
-    }
-    PaintCell(SelectedCell, letter, show);
-    const int symbol = Cells[SelectedCell].Symbol;
-    for (int i = 0; i < MaxCells; ++i)
+    for (int i = 0; i < CellCount; ++i)
         if (Cells[i].Symbol == symbol)
-            PaintCell(i, letter, show);
-    // A letter the user gives is the user's, even where it replaces a suggested one.
-    if (symbol >= 0 && symbol < SymbolCount)
-        setSuggested(symbol, false);
-    return LetterClick::Done;
+            return i;
+    return -1;
 }
 
-void Puzzle::TogglePasswordOfSelectedCell()
+QChar Puzzle::LetterOf(int symbol) const
 {
-    const int i = SelectedCell;
-    if (i < 0 || i >= CellCount)
-        return;
+    const int cell = FirstCellOf(symbol);
+    return cell < 0 ? NoLetter : Cells[cell].Letter;
+}
+
+LetterResult Puzzle::GiveLetter(int symbol, QChar letter)
+{
+    const int place = PalettePlaceOfLetter(letter);
+    // A symbol outside the board (left over from an earlier, longer puzzle) takes no
+    // letter: a symbol -1 would otherwise hand the letter to every hidden cell.
+    if (place < 0 || !IsSymbol(symbol) || FirstCellOf(symbol) < 0)
+        return {};
+    const auto holder = [&] {
+        for (int i = 0; i < CellCount; ++i)
+            if (Cells[i].Letter == letter && Cells[i].Symbol != symbol)
+                return Cells[i].Symbol;
+        return -1;
+    };
+    const QChar current = LetterOf(symbol);
+    LetterOutcome outcome;
+    if (current == letter) {
+        // The suggested letter given again is the user agreeing with it: it stays,
+        // now as the user's own.
+        if (ConfirmSuggestedLetter(symbol))
+            return {LetterOutcome::Confirmed};
+        TakeLetterOff(symbol);
+        return {LetterOutcome::TakenOff};
+    }
+    if (inUse[place])
+        return {LetterOutcome::Refused, holder()};
+    if (current == NoLetter) {
+        outcome = LetterOutcome::Given;
+    } else {
+        // A letter outside the palette (from a file) has no mark to free.
+        SetLetterInUse(current, false);
+        outcome = LetterOutcome::Replaced;
+    }
+    for (int i = 0; i < CellCount; ++i)
+        if (Cells[i].Symbol == symbol)
+            ShowCellLetter(i, letter);
+    // A letter the user gives is the user's, even where it replaces a suggested one.
+    setSuggested(symbol, false);
+    return {outcome};
+}
+
+bool Puzzle::TakeLetterOff(int symbol)
+{
+    if (!IsSymbol(symbol))
+        return false;
+    bool had = false;
+    for (int i = 0; i < CellCount; ++i) {
+        if (Cells[i].Symbol != symbol)
+            continue;
+        had = had || Cells[i].Letter != NoLetter;
+        ClearCellLetter(i);
+    }
+    if (had)
+        setSuggested(symbol, false);
+    return had;
+}
+
+bool Puzzle::TogglePassword(int i)
+{
+    if (!OnBoard(i))
+        return false;
     Cell &cell = Cells[i];
     cell.InPassword = !cell.InPassword;
     // The picture stays; the letter (or "-") is printed over it in the mark's ink.
@@ -247,27 +282,26 @@ void Puzzle::TogglePasswordOfSelectedCell()
         b.Colour = cell.InPassword ? Ink::Red : Ink::Black;
     });
     UpdatePasswordCode();
+    return true;
 }
 
-void Puzzle::ToggleGap(int index)
+bool Puzzle::ToggleGap(int index)
 {
-    if (MouseMode != 1)
-        return;
-    if (index >= 0 && index < CellCount) {
-        // The flag is clear while the reflow runs, so the cell moves by exactly one gap
-        // (or starts the next row) and the layout adds none of its own.
-        Cell &cell = Cells[index];
-        if (cell.GapBefore) {
-            cell.GapBefore = false;
-            int left = boxes[index].Left - WordGap;
-            LayoutCells(left, index);
-        } else {
-            int left = boxes[index].Left + WordGap;
-            LayoutCells(left, index);
-            cell.GapBefore = true;
-        }
+    if (!OnBoard(index))
+        return false;
+    // The flag is clear while the reflow runs, so the cell moves by exactly one gap
+    // (or starts the next row) and the layout adds none of its own.
+    Cell &cell = Cells[index];
+    if (cell.GapBefore) {
+        cell.GapBefore = false;
+        int left = boxes[index].Left - WordGap;
+        LayoutCells(left, index, layoutWidth);
+    } else {
+        int left = boxes[index].Left + WordGap;
+        LayoutCells(left, index, layoutWidth);
+        cell.GapBefore = true;
     }
-    MouseMode = 0;
+    return true;
 }
 
 std::bitset<MaxCells> Puzzle::TakeChangedBoxes()
@@ -309,17 +343,11 @@ void Puzzle::RestoreBoardFrom(const Puzzle &state)
             changed.set(i);
     const bool palette = paletteChanged || inUse != state.inUse
         || passwordCaption != state.passwordCaption;
-    const int selected = SelectedCell;
-    const int mouse = MouseMode;
-    const int width = InnerWidth;
     const auto widths = symbolWidth;
     const auto heights = symbolHeight;
 
     *this = state;
 
-    SelectedCell = selected;
-    MouseMode = mouse;
-    InnerWidth = width;
     symbolWidth = widths;
     symbolHeight = heights;
     changedBoxes = changed;
@@ -328,7 +356,7 @@ void Puzzle::RestoreBoardFrom(const Puzzle &state)
 
 void Puzzle::setSuggested(int symbol, bool on)
 {
-    if (symbol < 0 || symbol >= SymbolCount)
+    if (!IsSymbol(symbol))
         return;
     suggested[size_t(symbol)] = on;
     if (!on)
@@ -347,14 +375,14 @@ int Puzzle::GiveSuggestedLetters(const std::array<SymbolHint, SymbolCount> &give
             continue;
         for (int i = 0; i < CellCount; ++i)
             if (Cells[i].Symbol == s && Cells[i].Letter != NoLetter)
-                PaintCell(i, Cells[i].Letter, false);
+                ClearCellLetter(i);
         setSuggested(s, false);
     }
     std::bitset<SymbolCount> lettered;
     std::bitset<SymbolCount> present;
     for (int i = 0; i < CellCount; ++i) {
         const int s = Cells[i].Symbol;
-        if (s < 0 || s >= SymbolCount)
+        if (!IsSymbol(s))
             continue;
         present.set(size_t(s));
         if (Cells[i].Letter != NoLetter)
@@ -370,7 +398,7 @@ int Puzzle::GiveSuggestedLetters(const std::array<SymbolHint, SymbolCount> &give
             continue;
         for (int i = 0; i < CellCount; ++i)
             if (Cells[i].Symbol == s)
-                PaintCell(i, hint.Letter, true);
+                ShowCellLetter(i, hint.Letter);
         setSuggested(s, true);
         hints[size_t(s)] = hint;
         ++count;
@@ -383,7 +411,7 @@ int Puzzle::GiveSuggestedLetters(const std::array<SymbolHint, SymbolCount> &give
 
 bool Puzzle::IsSuggested(int symbol) const
 {
-    return symbol >= 0 && symbol < SymbolCount && suggested[size_t(symbol)];
+    return IsSymbol(symbol) && suggested[size_t(symbol)];
 }
 
 SymbolHint Puzzle::HintOf(int symbol) const

@@ -52,6 +52,7 @@ struct SymbolHint {
 };
 
 // Layout geometry, in twips.
+constexpr int DesignInnerWidth = 14280;   // the window's inner width when it is created
 constexpr int LeftMargin = 100;
 constexpr int RightMargin = 100;
 constexpr int WordGap = 100;
@@ -59,11 +60,25 @@ constexpr int CellHeight = 540;   // the height the window gives a cell box
 constexpr int RowSpacing = 100;
 constexpr int RowTop(int row) { return (row - 1) * CellHeight + row * RowSpacing; }
 
-// What a palette letter click did.
-enum class LetterClick {
-    Ignored,   // the palette was not open for a cell
-    Refused,   // the letter belongs to another symbol; the palette stays open
-    Done,      // the letter was given, replaced or taken off; close the palette
+// What giving a symbol a letter did.
+enum class LetterOutcome {
+    Ignored,    // no such symbol on the board, or a letter the palette lacks
+    Given,      // the symbol had no letter and has this one now
+    Replaced,   // the symbol's letter gave way to this one
+    TakenOff,   // the symbol's own letter given again: it has none now
+    Confirmed,  // the symbol's suggested letter given again: it is the user's now
+    Refused,    // another symbol holds the letter; nothing changed
+};
+
+struct LetterResult {
+    LetterOutcome Outcome = LetterOutcome::Ignored;
+    // The symbol that holds a refused letter, else -1.
+    int Holder = -1;
+    // The board took the letter one way or another: the palette's work is done.
+    bool Done() const
+    {
+        return Outcome != LetterOutcome::Ignored && Outcome != LetterOutcome::Refused;
+    }
 };
 
 // The one puzzle that is being worked on: the cell table, its count, the symbol
@@ -78,9 +93,6 @@ public:
     int CellCount = 0;
     // For each symbol, the index of a cell that carries it; 0 also means unset.
     std::array<int, SymbolCount> FirstCellOfSymbol{};
-    int SelectedCell = 0;   // cell last pressed with the right button
-    int MouseMode = 0;      // button of the last press on a cell: 1 left, 2 right, 4 middle
-    int InnerWidth = 14280; // the window's inner width, which the layout fills
 
     // Size of each symbol's picture; a box given the picture takes this size.
     void SetSymbolSize(int symbol, int width, int height);
@@ -95,22 +107,40 @@ public:
     void RegisterSymbolOf(int i);
 
     // --- Layout and painting ----------------------------------------------------
-    // Flows cells fromCell.. into rows; nextLeft is where fromCell goes if it fits.
-    void LayoutCells(int &nextLeft, int fromCell);
-    // Shows the letter on the cell (showLetter) or takes letter off it again.
-    void PaintCell(int cellIndex, QChar letter, bool showLetter);
+    // Flows cells fromCell.. into rows innerWidth wide (the window's inner width);
+    // nextLeft is where fromCell goes if it fits.
+    void LayoutCells(int &nextLeft, int fromCell, int innerWidth);
+    // The width the boxes were last laid out for.
+    int LayoutWidth() const { return layoutWidth; }
+    // Shows the letter on the cell and marks it in use.
+    void ShowCellLetter(int cellIndex, QChar letter);
+    // Takes the cell's letter off, shows its picture again and frees the letter's
+    // mark. Only the one cell: its symbol's other cells are the caller's work.
+    void ClearCellLetter(int cellIndex);
     // Brings marked cells up to date and recomputes the code caption.
     void UpdatePasswordCode();
 
     // --- Solving ----------------------------------------------------------------
-    // A palette letter for SelectedCell. Clicking a symbol's suggested letter again
-    // confirms it instead of taking it off.
-    LetterClick ClickLetter(int code);
-    // Switches the password mark of SelectedCell, repaints it and the code.
-    void TogglePasswordOfSelectedCell();
-    // The left double click: adds or removes the word gap before the cell and
-    // reflows from it. Does nothing unless the last press was a left one.
-    void ToggleGap(int index);
+    // Gives the symbol a palette letter, the way a click on the palette does: a
+    // free letter is given (or replaces the symbol's letter), the symbol's own letter
+    // is taken off, a suggested letter given again is confirmed instead, and a
+    // letter another symbol holds is refused.
+    LetterResult GiveLetter(int symbol, QChar letter);
+    // Takes the symbol's letter off every cell of it, a letter the palette lacks
+    // included; false when the symbol had none.
+    bool TakeLetterOff(int symbol);
+    // Switches the password mark of the cell, repaints it and the code; false for a
+    // cell outside the board.
+    bool TogglePassword(int cell);
+    // Adds or removes the word gap before the cell and reflows from it at the width
+    // of the last layout; false for a cell outside the board.
+    bool ToggleGap(int cell);
+    // The first cell on the board that carries the symbol, or -1.
+    int FirstCellOf(int symbol) const;
+    // The letter the symbol's cells show (NoLetter when none or no such symbol).
+    QChar LetterOf(int symbol) const;
+    // The board holds this cell.
+    bool OnBoard(int cell) const { return cell >= 0 && cell < CellCount; }
 
     // --- What the window mirrors ------------------------------------------------
     const CellBox &Box(int i) const { return boxes[i]; }
@@ -124,10 +154,9 @@ public:
 
     // --- Undo ---------------------------------------------------------------------
     // Makes this board the board of state, a copy of this puzzle taken earlier. All
-    // of the copy is taken over, so whatever a puzzle holds is restored, except what
-    // belongs to the window rather than to the board: the selection, the last mouse
-    // button, the inner width and the picture sizes. Boxes and palette marks that
-    // differ are reported as changed, so the window repaints exactly those.
+    // of the copy is taken over, except the picture sizes, which belong to the
+    // pictures read at start-up. Boxes and palette marks that differ are reported as
+    // changed, so the window repaints exactly those.
     void RestoreBoardFrom(const Puzzle &state);
 
     // --- Suggested letters ----------------------------------------------------------
@@ -168,6 +197,7 @@ private:
     std::array<int, SymbolCount> symbolHeight;
     std::bitset<MaxCells> changedBoxes;
     bool paletteChanged = true;
+    int layoutWidth = DesignInnerWidth;
     std::bitset<SymbolCount> suggested;
     std::array<SymbolHint, SymbolCount> hints{};
 };

@@ -1,6 +1,7 @@
 #include "solver/Alphabet.h"
 
 #include "board/Cell.h"
+#include "board/LetterFold.h"
 #include "board/Palette.h"
 
 #include <QRegularExpression>
@@ -54,15 +55,7 @@ QChar FoldLetter(QChar c)
     default:
         break;
     }
-    QChar lower = c.toLower();
-    switch (lower.unicode()) {
-    case u'\u00ed': lower = QChar(u'i'); break;        // í
-    case u'\u00f3': lower = QChar(u'o'); break;        // ó
-    case u'\u0151': lower = QChar(u'\u00f6'); break;   // ő
-    case u'\u00fa': lower = QChar(u'u'); break;        // ú
-    case u'\u0171': lower = QChar(u'\u00fc'); break;   // ű
-    default: break;
-    }
+    const QChar lower = board::FoldToContestLetter(c);
     const int place = board::PalettePlaceOfLetter(lower);
     return place >= 0 && !isMark(lower) ? lower : QChar();
 }

@@ -1,6 +1,7 @@
 #include "solver/SuggestCommand.h"
 
 #include "files/RoundPage.h"
+#include "files/WholeFile.h"
 #include "files/WorkFile.h"
 #include "solver/LanguageModel.h"
 #include "solver/Suggester.h"
@@ -8,7 +9,6 @@
 #include "solver/WordList.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace solver {
@@ -23,13 +23,20 @@ struct ReadCells {
 ReadCells readCells(const QString &file)
 {
     ReadCells read;
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly)) {
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    // Both kinds are small; the larger limit of the two serves for a file of neither.
+    const qint64 limit = suffix == QLatin1String("kod") ? files::WorkFileSizeLimit
+                                                        : files::PageSizeLimit;
+    QByteArray bytes;
+    const files::FileStatus status = files::ReadWholeFile(file, limit, bytes);
+    if (status == files::FileStatus::Missing || status == files::FileStatus::Unreadable) {
         read.Error = QStringLiteral("A fájl nem nyitható meg: %1").arg(QDir::toNativeSeparators(file));
         return read;
     }
-    const QByteArray bytes = input.readAll();
-    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (status != files::FileStatus::Ok) {
+        read.Error = files::ReadRefusalText(status, file, limit);
+        return read;
+    }
     const QString shown = QDir::toNativeSeparators(file);
     if (suffix == QLatin1String("kod")) {
         files::WorkFileResult work = files::ParseWorkFile(bytes);
@@ -117,6 +124,12 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
 
     // Without the word list the polish only tries single letters.
     const WordListLoadResult vocabulary = LoadWordListFile(QDir(dataFolder).filePath(WordListFileName()));
+    if (!vocabulary.List) {
+        err << QStringLiteral("A szólista nem olvasható, a javaslat nélküle készül. %1")
+                   .arg(vocabulary.Error)
+            << '\n';
+        err.flush();
+    }
 
     Options options;
     if (vocabulary.List)

@@ -1,5 +1,6 @@
 #include "solver/WordChecker.h"
 
+#include "board/LetterFold.h"
 #include "solver/Alphabet.h"
 
 #include <QFile>
@@ -17,19 +18,6 @@
 namespace solver {
 
 namespace {
-
-// The accented forms a folded vowel may stand for.
-QChar unfolded(QChar c)
-{
-    switch (c.unicode()) {
-    case u'i': return QChar(u'\u00ed');
-    case u'o': return QChar(u'\u00f3');
-    case u'\u00f6': return QChar(u'\u0151');
-    case u'u': return QChar(u'\u00fa');
-    case u'\u00fc': return QChar(u'\u0171');
-    default: return QChar();
-    }
-}
 
 // Beyond this many foldable vowels only the first ones are varied: 4096 spellings of one
 // word is already more than any real word needs.
@@ -58,14 +46,14 @@ struct WordChecker::Impl {
     {
         std::vector<int> vowels;
         for (int k = 0; k < int(word.size()); ++k)
-            if (!unfolded(word[k]).isNull() && int(vowels.size()) < MaxVariedVowels)
+            if (!board::AccentedFormOf(word[k]).isNull() && int(vowels.size()) < MaxVariedVowels)
                 vowels.push_back(k);
         const quint32 variants = 1u << vowels.size();
         QString spelling = word;
         for (quint32 mask = 0; mask < variants; ++mask) {
             for (size_t v = 0; v < vowels.size(); ++v) {
                 const int at = vowels[v];
-                spelling[at] = (mask >> v) & 1 ? unfolded(word[at]) : word[at];
+                spelling[at] = (mask >> v) & 1 ? board::AccentedFormOf(word[at]) : word[at];
             }
             if (Spelled(spelling))
                 return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/WindowState.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
@@ -49,9 +51,9 @@ public:
     static constexpr QRgb Ground = 0xffffffff;
 
     // Mouse button codes as the handlers expect them.
-    static constexpr int LeftButton = 1;
-    static constexpr int RightButton = 2;
-    static constexpr int MiddleButton = 4;
+    static constexpr int LeftButton = board::WindowState::LeftButton;
+    static constexpr int RightButton = board::WindowState::RightButton;
+    static constexpr int MiddleButton = board::WindowState::MiddleButton;
 
     // Tab and Shift+Tab on a focused box ask this first (forward for Tab); when it
     // returns true the key was used on the board and focus stays where it is.

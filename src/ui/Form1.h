@@ -2,11 +2,11 @@
 
 #include "board/History.h"
 #include "board/Puzzle.h"
-#include "files/CommandFile.h"
+#include "board/WindowState.h"
 #include "ui/CellHighlight.h"
 #include "ui/Dialogs.h"
+#include "ui/LetterPictures.h"
 
-#include <QHash>
 #include <QMap>
 #include <QPixmap>
 #include <QString>
@@ -121,8 +121,13 @@ public:
 
     board::Puzzle &Puzzle() { return puzzle; }
     const board::Puzzle &Puzzle() const { return puzzle; }
-    // The work folder.
-    const QString &ProgramFolder() const { return programFolder; }
+    // The selection, the last press and the layout width: the window's, not undone.
+    board::WindowState &State() { return state; }
+    const board::WindowState &State() const { return state; }
+    // Puts the palette back to its rest place, so no letter click acts until the
+    // next right press on a cell.
+    void ClosePalette();
+    const QString &WorkFolder() const { return workFolder; }
     const QString &DataFolder() const { return dataFolder; }
 
     // The window's inner size in twips, the unit of the whole design.
@@ -151,9 +156,8 @@ public:
     SymbolOverviewView *Overview = nullptr;
 
     QString LastSavedName;
+    // The path of the file the last command opened.
     QString WorkPath;
-    // The file-name endings of the round list and the saved-work list.
-    std::array<QString, 2> ListExtensions;
 
 signals:
     // A search has ended: its letters are on the board, or it was stopped,
@@ -167,10 +171,7 @@ protected:
 private:
     // Copies what changed in the puzzle onto the widgets.
     void MirrorPuzzle();
-    QString PathInProgramFolder(const QString &name) const;
-    // onGround draws the letter on the white ground of a box, else on a clear one.
-    QPixmap LetterPicture(const QString &text, const QColor &ink, const QFont &font,
-                          const QSize &size, bool onGround);
+    QString PathInWorkFolder(const QString &name) const;
     void MovePaletteToRest();
     void BuildControls();
     // The controls beside the specified ones: the overview, Enter in the file
@@ -192,9 +193,10 @@ private:
     // The store got a new solved line: its words join the candidates.
     void RememberSolvedBoard();
     void ApplyBox(int i);
-    // A palette letter for the selected cell, with what the palette click does after it.
-    board::LetterClick GiveLetter(int code);
-    // A palette letter typed on the board, as a palette click after a right press.
+    // The palette letter with this code for the selected cell's symbol, as one undo
+    // step; the palette closes once the letter was taken.
+    board::LetterResult GiveLetterToSelected(int code);
+    // A palette letter typed on the board: given as a palette click gives it.
     void TypeLetter(int code);
     void TakeLetterOffSelectedSymbol();
     void MoveSelection(int target);
@@ -217,16 +219,14 @@ private:
     // window is minimised or too narrow for one cell between the margins.
     bool BoardFitsWindow() const;
 
-    QString programFolder;   // the work folder
+    QString workFolder;   // the round pages, the work files and the store
     QString dataFolder;
     Dialogs &dialogs;
     board::Puzzle puzzle;
+    board::WindowState state;
     QFont cellFont;   // the cell boxes print their letters in it
     std::array<QPixmap, board::SymbolCount> SymbolPictures;
-    // Keyed by the text, and its ground, ink and box size packed into one number.
-    using LetterPictureKey = QPair<QString, quint64>;
-    QHash<LetterPictureKey, QPixmap> letterPictures;
-    files::CommandFile FileNumber;   // the file the running command has open
+    LetterPictures letterPictures;
     int widestSymbolTwips = 375;
 
     board::History history;

@@ -1,106 +1,22 @@
-// The board from the keyboard, the visible selection, and the undo history.
+// The board from the keyboard: moving the selection, typing and taking off letters,
+// and the flash of a refused letter's holder.
 #include "ui/Form1.h"
 
 #include "board/Keyboard.h"
 #include "board/Palette.h"
 #include "ui/CellBoxWidget.h"
-#include "ui/Twips.h"
 
-#include <QFrame>
 #include <QTimer>
 
 namespace ui {
 
-namespace {
-
-bool onBoard(const board::Puzzle &puzzle, int index)
-{
-    return index >= 0 && index < puzzle.CellCount;
-}
-
-} // namespace
-
-bool Form1::ApplyAsOneStep(const std::function<bool()> &change)
-{
-    // The depth comes down however change is left, so a failed command does not
-    // swallow every later step.
-    struct Depth {
-        int &depth;
-        explicit Depth(int &d) : depth(d) { ++depth; }
-        ~Depth() { --depth; }
-    };
-    bool changed;
-    {
-        Depth running(stepDepth);
-        changed = change();
-    }
-    if (stepDepth > 0) {
-        nestedStepChanged = nestedStepChanged || changed;
-        return changed;
-    }
-    changed = changed || nestedStepChanged;
-    nestedStepChanged = false;
-    if (changed)
-        history.Record(puzzle);
-    MirrorPuzzle();
-    return changed;
-}
-
-void Form1::Undo()
-{
-    if (history.Undo(puzzle))
-        AfterHistoryMove();
-}
-
-void Form1::Redo()
-{
-    if (history.Redo(puzzle))
-        AfterHistoryMove();
-}
-
-void Form1::AfterHistoryMove()
-{
-    // A state laid out for another window width (the window was resized since)
-    // is laid out again for this one.
-    if (history.Current().InnerWidth != puzzle.InnerWidth && puzzle.CellCount > 0
-        && BoardFitsWindow())
-        ShowBoard();
-    // The palette may have been open for a cell whose letter has just changed back.
-    Command2_Click(0);
-}
-
-void Form1::BeginPuzzle()
-{
-    history.Start(puzzle);
-    if (puzzle.CellCount <= 0)
-        return;
-    const int focus = onBoard(puzzle, puzzle.SelectedCell) ? puzzle.SelectedCell : 0;
-    PictureBox[size_t(focus)]->setFocus(Qt::OtherFocusReason);
-}
-
-bool Form1::ConfirmDiscard()
-{
-    if (!history.HasUnsavedChanges())
-        return true;
-    return dialogs.AskYesNo(QStringLiteral("A nem mentett munkád elvész. Folytatod?"),
-                            QStringLiteral("Megerősítés"), Dialogs::Answer::No);
-}
-
-bool Form1::PaletteIsOpen() const
-{
-    const QRect bar = TwipsGeometry(Frame1);
-    const QRect palette = TwipsGeometry(Frame3);
-    return palette.topLeft()
-        != QPoint(bar.left() + bar.width() - palette.width(), bar.top() - palette.height());
-}
-
 void Form1::SelectCell(int index)
 {
-    if (!onBoard(puzzle, index))
+    if (!puzzle.OnBoard(index))
         return;
-    if (PaletteIsOpen() && index != puzzle.SelectedCell)
-        Command2_Click(0);
-    puzzle.SelectedCell = index;
+    if (PaletteIsOpen() && index != state.SelectedCell)
+        ClosePalette();
+    state.SelectedCell = index;
     PictureBox[size_t(index)]->setFocus(Qt::OtherFocusReason);
     MirrorPuzzle();
 }
@@ -115,7 +31,7 @@ bool Form1::TabOnBoard(bool forward)
 {
     if (puzzle.CellCount <= 0)
         return false;
-    const int from = puzzle.SelectedCell;
+    const int from = state.SelectedCell;
     const int target =
         board::MoveSelection(puzzle, from, forward ? board::Move::Next : board::Move::Previous);
     if (target == from)
@@ -131,7 +47,7 @@ void Form1::CellBox_KeyPress(int key, Qt::KeyboardModifiers modifiers, const QSt
     // Shortcuts with these are the window's (undo, redo); none of them types a letter.
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return;
-    const int from = puzzle.SelectedCell;
+    const int from = state.SelectedCell;
     switch (key) {
     case Qt::Key_Left: MoveSelection(board::MoveSelection(puzzle, from, board::Move::Previous)); return;
     case Qt::Key_Right: MoveSelection(board::MoveSelection(puzzle, from, board::Move::Next)); return;
@@ -143,7 +59,7 @@ void Form1::CellBox_KeyPress(int key, Qt::KeyboardModifiers modifiers, const QSt
     case Qt::Key_Delete: TakeLetterOffSelectedSymbol(); return;
     case Qt::Key_Escape:
         if (PaletteIsOpen())
-            Command2_Click(0);
+            ClosePalette();
         return;
     case Qt::Key_Space: Command2_Click(1); return;
     case Qt::Key_Return:
@@ -157,58 +73,25 @@ void Form1::CellBox_KeyPress(int key, Qt::KeyboardModifiers modifiers, const QSt
 
 void Form1::TypeLetter(int code)
 {
-    const int mouseMode = puzzle.MouseMode;
-    // The letter acts as a palette click right after a right press on the selected cell.
-    puzzle.MouseMode = CellBoxWidget::RightButton;
-    const board::LetterClick result = GiveLetter(code);
-    if (result != board::LetterClick::Done) {
-        // Nothing was given: the board stays as the key found it.
-        puzzle.MouseMode = mouseMode;
-        if (result == board::LetterClick::Refused)
+    const board::LetterResult result = GiveLetterToSelected(code);
+    if (!result.Done()) {
+        if (result.Outcome == board::LetterOutcome::Refused)
             ShowClash(code);
         return;
     }
-    const int selected = puzzle.SelectedCell;
+    const int selected = state.SelectedCell;
     if (puzzle.Cells[size_t(selected)].Letter != board::NoLetter)
         MoveSelection(board::NextUnletteredCell(puzzle, selected));
 }
 
 void Form1::TakeLetterOffSelectedSymbol()
 {
-    const int selected = puzzle.SelectedCell;
-    if (!onBoard(puzzle, selected))
+    const int selected = state.SelectedCell;
+    if (!puzzle.OnBoard(selected) || puzzle.Cells[size_t(selected)].Letter == board::NoLetter)
         return;
-    const QChar letter = puzzle.Cells[size_t(selected)].Letter;
-    if (letter == board::NoLetter)
-        return;
-    const int place = board::PalettePlaceOfLetter(letter);
-    const int symbol = puzzle.Cells[size_t(selected)].Symbol;
-    if (place >= 0 && puzzle.IsSuggested(symbol)) {
-        // Clicked again, a suggested letter would be confirmed: it is made the
-        // user's first, in the same step, so that the click takes it off.
-        ApplyAsOneStep([&] {
-            puzzle.ConfirmSuggestedLetter(symbol);
-            TypeLetter(board::Palette()[size_t(place)].Code);
-            return true;
-        });
-        return;
-    }
-    if (place >= 0) {
-        // The palette takes a letter off when its own label is clicked again.
-        TypeLetter(board::Palette()[size_t(place)].Code);
-        return;
-    }
-    // A letter read from a file that the palette lacks has no label to click: it
-    // goes off the symbol's cells the way a take-off does.
-    ApplyAsOneStep([&] {
-        const int symbol = puzzle.Cells[size_t(selected)].Symbol;
-        puzzle.PaintCell(selected, letter, false);
-        for (int i = 0; i < board::MaxCells; ++i)
-            if (puzzle.Cells[size_t(i)].Symbol == symbol)
-                puzzle.PaintCell(i, letter, false);
-        return true;
-    });
-    Command2_Click(0);
+    // A suggested letter goes as well: taking it off is not confirming it.
+    ApplyAsOneStep([&] { return puzzle.TakeLetterOff(puzzle.Cells[size_t(selected)].Symbol); });
+    ClosePalette();
 }
 
 void Form1::ShowClash(int code)
@@ -223,31 +106,6 @@ void Form1::ShowClash(int code)
             clashCells.set(size_t(i));
     UpdateHighlight();
     clashTimer->start();
-}
-
-void Form1::UpdateHighlight()
-{
-    std::array<CellHighlight, board::MaxCells> wanted{};
-    const int selected = puzzle.SelectedCell;
-    if (onBoard(puzzle, selected)) {
-        const int symbol = puzzle.Cells[size_t(selected)].Symbol;
-        for (int i = 0; i < puzzle.CellCount; ++i)
-            if (puzzle.Cells[size_t(i)].Symbol == symbol)
-                wanted[size_t(i)] = CellHighlight::SameSymbol;
-        wanted[size_t(selected)] = CellHighlight::Selected;
-    }
-    for (int i = 0; i < puzzle.CellCount; ++i)
-        if (clashCells[size_t(i)])
-            wanted[size_t(i)] = CellHighlight::Clash;
-    // Only the boxes whose mark changed are drawn again.
-    for (int i = 0; i < board::MaxCells; ++i) {
-        if (wanted[size_t(i)] == highlights[size_t(i)])
-            continue;
-        highlights[size_t(i)] = wanted[size_t(i)];
-        const CellBoxWidget *box = PictureBox[size_t(i)];
-        if (!box->isHidden())
-            update(box->geometry());
-    }
 }
 
 } // namespace ui

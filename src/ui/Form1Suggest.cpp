@@ -5,10 +5,11 @@
 
 #include "board/BoardText.h"
 #include "board/Palette.h"
+#include "board/Words.h"
 #include "files/SolutionStore.h"
 #include "solver/Alphabet.h"
 #include "solver/Suggester.h"
-#include "ui/CellBoxWidget.h"
+#include "solver/WordCandidates.h"
 #include "ui/SuggestionRunner.h"
 #include "ui/SymbolOverviewView.h"
 
@@ -32,7 +33,7 @@ solver::Problem problemOf(const board::Puzzle &puzzle)
         const board::Cell &cell = puzzle.Cells[size_t(i)];
         problem.Symbols.push_back(cell.Symbol);
         problem.GapBefore.push_back(cell.GapBefore);
-        if (cell.Symbol >= 0 && cell.Symbol < board::SymbolCount && cell.Letter != board::NoLetter
+        if (board::IsSymbol(cell.Symbol) && cell.Letter != board::NoLetter
             && !puzzle.IsSuggested(cell.Symbol))
             problem.Fixed[size_t(cell.Symbol)] = cell.Letter;
     }
@@ -42,40 +43,6 @@ solver::Problem problemOf(const board::Puzzle &puzzle)
 bool sameProblem(const solver::Problem &a, const solver::Problem &b)
 {
     return a.Symbols == b.Symbols && a.GapBefore == b.GapBefore && a.Fixed == b.Fixed;
-}
-
-bool onBoard(const board::Puzzle &puzzle, int index)
-{
-    return index >= 0 && index < puzzle.CellCount;
-}
-
-int codeOfLetter(QChar letter)
-{
-    const int place = board::PalettePlaceOfLetter(letter);
-    return place < 0 ? -1 : board::Palette()[size_t(place)].Code;
-}
-
-// The cells of the word that holds cell index: from the cell after the last gap
-// before it up to the next gap.
-// The lowest index of a cell that carries the symbol (a symbol of the word in hand
-// always has one).
-int firstCellOf(const board::Puzzle &puzzle, int symbol)
-{
-    for (int i = 0; i < puzzle.CellCount; ++i)
-        if (puzzle.Cells[size_t(i)].Symbol == symbol)
-            return i;
-    return -1;
-}
-
-std::pair<int, int> wordAround(const board::Puzzle &puzzle, int index)
-{
-    int first = index;
-    while (first > 0 && !puzzle.Cells[size_t(first)].GapBefore)
-        --first;
-    int end = index + 1;
-    while (end < puzzle.CellCount && !puzzle.Cells[size_t(end)].GapBefore)
-        ++end;
-    return {first, end};
 }
 
 } // namespace
@@ -90,7 +57,7 @@ struct SuggestionSession {
     int NoteCell = -1;   // the note is about this selection and goes with it
     solver::WordList StoreWords;              // the store's words, kept up to date here
     bool StoreWordsTaken = false;
-    bool WordListFaultTold = false;           // the box about a bad word list came once
+    bool ShortfallTold = false;               // the box about missing data came once
 };
 
 namespace {
@@ -107,7 +74,7 @@ void Form1::BuildSuggestion()
 {
     suggestionSession = std::make_shared<SuggestionSession>();
     suggestionRunner = new SuggestionRunner(
-        dataFolder, QDir(programFolder).filePath(files::SolutionStoreName), this);
+        dataFolder, QDir(workFolder).filePath(files::SolutionStoreName), this);
     connect(suggestionRunner, &SuggestionRunner::finished, this, &Form1::SuggestionArrived);
     connect(suggestionRunner, &SuggestionRunner::dataLoaded, this, [this] {
         if (!suggestionSession->StoreWordsTaken) {
@@ -164,7 +131,7 @@ void Form1::Suggest()
     const solver::Problem problem = problemOf(puzzle);
     bool open = false;
     for (int s : problem.Symbols)
-        if (s >= 0 && s < board::SymbolCount && problem.Fixed[size_t(s)] == board::NoLetter)
+        if (board::IsSymbol(s) && problem.Fixed[size_t(s)] == board::NoLetter)
             open = true;
     if (!open) {
         dialogs.Message(QStringLiteral("Minden jelnek van már betűje: nincs mit javasolni."),
@@ -201,11 +168,11 @@ void Form1::SuggestionArrived(const solver::Suggestion &suggestion, bool cancell
                             .arg(dataError),
                         SuggestionTitle);
     } else if (cancelled) {
-        SetNote(*suggestionSession, puzzle.SelectedCell,
+        SetNote(*suggestionSession, state.SelectedCell,
                 QStringLiteral("A javaslat leállítva, a tábla nem változott."));
     } else if (!sameProblem(problemOf(puzzle), suggestionSession->Running)) {
         // Half of it might no longer fit the letters the user has given since.
-        SetNote(*suggestionSession, puzzle.SelectedCell,
+        SetNote(*suggestionSession, state.SelectedCell,
                 QStringLiteral("A tábla közben változott: a javaslat elmaradt."));
     } else if (!suggestion.Ok) {
         dialogs.Message(suggestion.Error, SuggestionTitle);
@@ -229,16 +196,11 @@ void Form1::SuggestionArrived(const solver::Suggestion &suggestion, bool cancell
         suggestionSession->Last = suggestion;
         suggestionSession->LastProblem = suggestionSession->Running;
         // The palette may be open for a cell that has just got its letter.
-        Command2_Click(0);
-        // Without the word list the suggestion is made all the same, only with fewer
-        // words to try, and the candidates come from the user's store alone.
+        ClosePalette();
         const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
-        if (data && !data->WordsError.isEmpty() && !suggestionSession->WordListFaultTold) {
-            suggestionSession->WordListFaultTold = true;
-            dialogs.Message(QStringLiteral("A szólista nem tölthető be: %1 A javaslat enélkül "
-                                           "készült, szójelöltet csak a megfejtések tára ad.")
-                                .arg(data->WordsError),
-                            SuggestionTitle);
+        if (data && !data->Shortfall().isEmpty() && !suggestionSession->ShortfallTold) {
+            suggestionSession->ShortfallTold = true;
+            dialogs.Message(data->Shortfall(), SuggestionTitle);
         }
     }
     MirrorCandidates();
@@ -252,24 +214,16 @@ void Form1::ConfirmSuggestedLetters()
 
 void Form1::GiveAlternative(int symbol, QChar letter)
 {
-    if (symbol < 0 || symbol >= board::SymbolCount || !puzzle.IsSuggested(symbol))
+    if (!board::IsSymbol(symbol) || !puzzle.IsSuggested(symbol))
         return;
-    const int code = codeOfLetter(letter);
-    int cell = -1;
-    for (int i = 0; i < puzzle.CellCount && cell < 0; ++i)
-        if (puzzle.Cells[size_t(i)].Symbol == symbol)
-            cell = i;
+    const int code = board::PaletteCodeOfLetter(letter);
+    const int cell = puzzle.FirstCellOf(symbol);
     if (cell < 0 || code < 0)
         return;
     SelectCell(cell);
-    const int mouseMode = puzzle.MouseMode;
-    puzzle.MouseMode = CellBoxWidget::RightButton;
-    const board::LetterClick result = GiveLetter(code);
-    if (result == board::LetterClick::Done)
-        return;
-    puzzle.MouseMode = mouseMode;
-    if (result == board::LetterClick::Refused) {
-        SetNote(*suggestionSession, puzzle.SelectedCell,
+    const board::LetterResult result = GiveLetterToSelected(code);
+    if (result.Outcome == board::LetterOutcome::Refused) {
+        SetNote(*suggestionSession, state.SelectedCell,
                 QStringLiteral("A(z) „%1” betű már egy másik jelé.").arg(letter));
         ShowClash(code);
         MirrorCandidates();
@@ -278,138 +232,36 @@ void Form1::GiveAlternative(int symbol, QChar letter)
 
 bool Form1::SelectedWordIsOpen() const
 {
-    if (!onBoard(puzzle, puzzle.SelectedCell))
-        return false;
-    const auto [first, end] = wordAround(puzzle, puzzle.SelectedCell);
-    for (int i = first; i < end; ++i) {
-        const board::Cell &cell = puzzle.Cells[size_t(i)];
-        if (cell.Letter == board::NoLetter || puzzle.IsSuggested(cell.Symbol))
-            return true;
-    }
-    return false;
+    return puzzle.OnBoard(state.SelectedCell) && board::PatternOfWord(puzzle, state.SelectedCell).Open;
 }
 
 std::vector<QString> Form1::WordCandidates() const
 {
     const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
-    if (!data || !onBoard(puzzle, puzzle.SelectedCell))
+    if (!data)
         return {};
-    const auto [first, end] = wordAround(puzzle, puzzle.SelectedCell);
-    std::vector<int> pattern;
-    std::vector<QChar> known;
-    std::bitset<board::SymbolCount> inWord;
-    bool open = false;
-    for (int i = first; i < end; ++i) {
-        const board::Cell &cell = puzzle.Cells[size_t(i)];
-        pattern.push_back(cell.Symbol);
-        // A suggested letter may still change, so it does not narrow the words.
-        const bool users = cell.Letter != board::NoLetter && !puzzle.IsSuggested(cell.Symbol);
-        known.push_back(users ? cell.Letter : board::NoLetter);
-        open = open || !users;
-        if (cell.Symbol >= 0 && cell.Symbol < board::SymbolCount)
-            inWord.set(size_t(cell.Symbol));
-    }
-    if (!open)
-        return {};
-    // The user's letters of symbols outside the word are never offered for it.
-    QString taken;
-    for (int i = 0; i < puzzle.CellCount; ++i) {
-        const board::Cell &cell = puzzle.Cells[size_t(i)];
-        if (cell.Symbol >= 0 && cell.Symbol < board::SymbolCount && !inWord[size_t(cell.Symbol)]
-            && cell.Letter != board::NoLetter && !puzzle.IsSuggested(cell.Symbol)
-            && !taken.contains(cell.Letter))
-            taken += cell.Letter;
-    }
-    // The user's own solved texts come first: they are the contest's words.
-    std::vector<QString> words =
-        suggestionSession->StoreWords.Candidates(pattern, known, CandidateLimit, taken);
-    if (data->Words) {
-        for (QString &word : data->Words->Candidates(pattern, known, CandidateLimit, taken))
-            if (std::find(words.begin(), words.end(), word) == words.end())
-                words.push_back(std::move(word));
-    }
-    if (words.size() > size_t(CandidateLimit))
-        words.resize(size_t(CandidateLimit));
-    return words;
+    return solver::WordCandidatesAt(puzzle, state.SelectedCell, &suggestionSession->StoreWords,
+                                    data->Words ? &*data->Words : nullptr, CandidateLimit);
 }
 
 void Form1::GiveCandidate(const QString &word)
 {
-    if (!onBoard(puzzle, puzzle.SelectedCell))
-        return;
-    const auto [first, end] = wordAround(puzzle, puzzle.SelectedCell);
-    if (word.size() != end - first)
-        return;
-    // Every letter is checked before any is given: a word is given whole or not at all.
-    std::array<QChar, board::SymbolCount> wanted;
-    wanted.fill(board::NoLetter);
-    for (int i = first; i < end; ++i) {
-        const int symbol = puzzle.Cells[size_t(i)].Symbol;
-        const QChar letter = word[i - first];
-        if (symbol < 0 || symbol >= board::SymbolCount || codeOfLetter(letter) < 0)
-            return;
-        if (wanted[size_t(symbol)] != board::NoLetter && wanted[size_t(symbol)] != letter)
-            return;
-        wanted[size_t(symbol)] = letter;
-    }
-    for (int s = 0; s < board::SymbolCount; ++s) {
-        if (wanted[size_t(s)] == board::NoLetter)
-            continue;
-        for (int i = 0; i < puzzle.CellCount; ++i) {
-            const board::Cell &cell = puzzle.Cells[size_t(i)];
-            if (cell.Letter != wanted[size_t(s)] || cell.Symbol == s)
-                continue;
-            if (cell.Symbol < 0 || cell.Symbol >= board::SymbolCount
-                || wanted[size_t(cell.Symbol)] == board::NoLetter) {
-                // The letter belongs to a symbol outside the word.
-                SetNote(*suggestionSession, puzzle.SelectedCell,
-                        QStringLiteral("„%1”: a(z) „%2” betű már egy másik jelé.")
-                            .arg(word)
-                            .arg(cell.Letter));
-                ShowClash(codeOfLetter(cell.Letter));
-                MirrorCandidates();
-                return;
-            }
-        }
-    }
-    const int selected = puzzle.SelectedCell;
-    const int mouseMode = puzzle.MouseMode;
-    suggestionSession->Note.clear();
+    const board::WordSpan span = board::WordAround(puzzle, state.SelectedCell);
+    board::WordFill fill;
     ApplyAsOneStep([&] {
-        bool changed = false;
-        // Letters that move between the word's symbols are freed first.
-        for (int s = 0; s < board::SymbolCount; ++s) {
-            if (wanted[size_t(s)] == board::NoLetter)
-                continue;
-            const int at = firstCellOf(puzzle, s);
-            const QChar current = puzzle.Cells[size_t(at)].Letter;
-            if (current == wanted[size_t(s)] || current == board::NoLetter)
-                continue;
-            puzzle.SelectedCell = at;
-            puzzle.MouseMode = CellBoxWidget::RightButton;
-            puzzle.ConfirmSuggestedLetter(s);
-            changed = puzzle.ClickLetter(codeOfLetter(current)) == board::LetterClick::Done || changed;
-        }
-        for (int s = 0; s < board::SymbolCount; ++s) {
-            if (wanted[size_t(s)] == board::NoLetter)
-                continue;
-            const int at = firstCellOf(puzzle, s);
-            const QChar current = puzzle.Cells[size_t(at)].Letter;
-            if (current == wanted[size_t(s)]) {
-                // The user chose the word: its letters are the user's now.
-                changed = puzzle.ConfirmSuggestedLetter(s) || changed;
-                continue;
-            }
-            puzzle.SelectedCell = at;
-            puzzle.MouseMode = CellBoxWidget::RightButton;
-            changed = puzzle.ClickLetter(codeOfLetter(wanted[size_t(s)])) == board::LetterClick::Done
-                || changed;
-        }
-        puzzle.SelectedCell = selected;
-        puzzle.MouseMode = mouseMode;
-        return changed;
+        fill = board::FillWord(puzzle, span, word);
+        if (fill.Outcome == board::LetterOutcome::Given)
+            suggestionSession->Note.clear();
+        return fill.Changed;
     });
-    Command2_Click(0);
+    if (fill.Outcome == board::LetterOutcome::Refused) {
+        SetNote(*suggestionSession, state.SelectedCell,
+                QStringLiteral("„%1”: a(z) „%2” betű már egy másik jelé.").arg(word).arg(fill.Clash));
+        ShowClash(board::PaletteCodeOfLetter(fill.Clash));
+        MirrorCandidates();
+    } else if (fill.Outcome == board::LetterOutcome::Given) {
+        ClosePalette();
+    }
 }
 
 void Form1::MirrorCandidates()
@@ -417,10 +269,10 @@ void Form1::MirrorCandidates()
     if (!Overview || !suggestionSession || Overview->isHidden())
         return;
     SuggestionSession &session = *suggestionSession;
-    if (!session.Note.isEmpty() && session.NoteCell != puzzle.SelectedCell)
+    if (!session.Note.isEmpty() && session.NoteCell != state.SelectedCell)
         session.Note.clear();
     if (session.Note.isEmpty())
-        session.NoteCell = puzzle.SelectedCell;
+        session.NoteCell = state.SelectedCell;
     const std::vector<QString> words = WordCandidates();
     QString line = session.Note;
     if (line.isEmpty() && suggestionRunner->IsLoading())

@@ -290,7 +290,7 @@ void SymbolOverviewView::paintEntry(QPainter &painter, const board::SymbolEntry 
 
     // The first line: the picture, the letter and the count.
     const QRect line(tile.left(), tile.top(), tile.width(), TileHeight);
-    if (entry.Symbol >= 0 && entry.Symbol < board::SymbolCount) {
+    if (board::IsSymbol(entry.Symbol)) {
         const QPixmap &picture = smallPicture(entry.Symbol);
         if (!picture.isNull()) {
             const QSize size = picture.deviceIndependentSize().toSize();
@@ -410,15 +410,15 @@ SymbolOverviewView::Hit SymbolOverviewView::hitAt(const QPoint &point) const
         if (box.isEmpty())
             break;
         if (box.contains(point))
-            return {3, k, -1};
+            return {HitKind::Candidate, k, -1};
     }
     const int k = EntryAt(point);
     if (k < 0)
         return {};
     for (int a = 0; a < 2; ++a)
         if (AlternativeRect(k, a).contains(point))
-            return {2, k, a};
-    return {1, k, -1};
+            return {HitKind::Alternative, k, a};
+    return {HitKind::Entry, k, -1};
 }
 
 void SymbolOverviewView::mousePressEvent(QMouseEvent *event)
@@ -431,17 +431,17 @@ void SymbolOverviewView::mousePressEvent(QMouseEvent *event)
 void SymbolOverviewView::mouseReleaseEvent(QMouseEvent *event)
 {
     const Hit hit = event->button() == Qt::LeftButton ? hitAt(event->position().toPoint()) : Hit{};
-    const bool click = hit.Kind != 0 && hit == pressed;
+    const bool click = hit.Kind != HitKind::Nothing && hit == pressed;
     pressed = Hit{};
     event->accept();
     if (!click)
         return;
-    if (hit.Kind == 3) {
+    if (hit.Kind == HitKind::Candidate) {
         emit candidateClicked(candidates[size_t(hit.Index)]);
         return;
     }
     const board::SymbolEntry &entry = shown.Entries[size_t(hit.Index)];
-    if (hit.Kind == 2)
+    if (hit.Kind == HitKind::Alternative)
         emit alternativeClicked(entry.Symbol, entry.Hint.Alternatives[size_t(hit.Alternative)]);
     else
         emit entryClicked(entry.Symbol, entry.FirstCell);

@@ -99,9 +99,10 @@ private:
     int tileHeight() const;
     void layoutHeading();
     void paintCandidates(QPainter &painter);
-    // What lies under a point: 0 nothing, 1 an entry, 2 an alternative, 3 a candidate.
+    // What lies under a point.
+    enum class HitKind { Nothing, Entry, Alternative, Candidate };
     struct Hit {
-        int Kind = 0;
+        HitKind Kind = HitKind::Nothing;
         int Index = -1;
         int Alternative = -1;
         friend bool operator==(const Hit &a, const Hit &b)

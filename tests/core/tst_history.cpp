@@ -29,7 +29,7 @@ private slots:
     void undoingEverythingGivesTheStartBack();
     void unsavedChanges_data();
     void unsavedChanges();
-    void restoreKeepsWhatBelongsToTheWindow();
+    void restoreKeepsThePictureSizes();
     void restoreReportsOnlyTheBoxesThatDiffer();
 };
 
@@ -143,7 +143,7 @@ void HistoryTest::unsavedChanges()
     int next = 0;
     for (const QChar c : script) {
         if (c == u'e') {
-            p.PaintCell(next++, u'a', true);
+            p.ShowCellLetter(next++, u'a');
             h.Record(p);
         } else if (c == u'u') {
             h.Undo(p);
@@ -158,24 +158,24 @@ void HistoryTest::unsavedChanges()
     QCOMPARE(h.HasUnsavedChanges(), unsaved);
 }
 
-void HistoryTest::restoreKeepsWhatBelongsToTheWindow()
+void HistoryTest::restoreKeepsThePictureSizes()
 {
     board::Puzzle p;
     testsupport::SetUpBoard(p, SixCells);
     board::History h;
     h.Start(p);
-    p.SelectedCell = 0;
-    p.MouseMode = 2;
-    p.ClickLetter(board::Palette()[0].Code);
+    p.GiveLetter(0, board::Palette()[0].Letter);   // cells 0 and 2
     h.Record(p);
-    p.SelectedCell = 4;
-    p.MouseMode = 1;
-    p.InnerWidth = 9000;
+    // The pictures are read again (a larger symbol 0) after both states were taken.
+    p.SetSymbolSize(0, 600, 700);
     QVERIFY(h.Undo(p));
     QCOMPARE(p.Cells[0].Letter, board::NoLetter);
-    QCOMPARE(p.SelectedCell, 4);
-    QCOMPARE(p.MouseMode, 1);
-    QCOMPARE(p.InnerWidth, 9000);
+    // The box sizes itself to the picture it is given: the restored board still
+    // knows the new size, not the one its state was taken with.
+    p.ShowCellLetter(0, u'k');
+    p.ClearCellLetter(0);
+    QCOMPARE(p.Box(0).Width, 600);
+    QCOMPARE(p.Box(0).Height, 700);
 }
 
 void HistoryTest::restoreReportsOnlyTheBoxesThatDiffer()
@@ -184,9 +184,7 @@ void HistoryTest::restoreReportsOnlyTheBoxesThatDiffer()
     testsupport::SetUpBoard(p, SixCells);
     board::History h;
     h.Start(p);
-    p.SelectedCell = 1;
-    p.MouseMode = 2;
-    p.ClickLetter(board::Palette()[0].Code);   // cells 1 and 4
+    p.GiveLetter(1, board::Palette()[0].Letter);   // cells 1 and 4
     h.Record(p);
     p.TakeChangedBoxes();
     p.TakePaletteChanged();

@@ -15,11 +15,10 @@ namespace {
 void threeRows(board::Puzzle &p)
 {
     p.ResetBoard();
-    p.InnerWidth = board::LeftMargin + 4 * 375 + board::RightMargin;
     for (int i = 0; i < 10; ++i)
         p.AppendCell(i, i == 2);
     int left = board::LeftMargin;
-    p.LayoutCells(left, 0);
+    p.LayoutCells(left, 0, board::LeftMargin + 4 * 375 + board::RightMargin);
 }
 
 } // namespace

@@ -15,10 +15,10 @@ void fill(Puzzle &p, int count, const QList<int> &gaps = {})
         p.AppendCell(i % board::SymbolCount, gaps.contains(i));
 }
 
-void layoutAll(Puzzle &p)
+void layoutAll(Puzzle &p, int innerWidth = board::DesignInnerWidth)
 {
     int left = board::LeftMargin;
-    p.LayoutCells(left, 0);
+    p.LayoutCells(left, 0, innerWidth);
 }
 
 } // namespace
@@ -60,9 +60,9 @@ void LayoutTest::rowsOfPlainCells()
     QFETCH(int, top);
     QFETCH(int, row);
     Puzzle p;
-    p.InnerWidth = 3000;
+    const int width = 3000;
     fill(p, 25);
-    layoutAll(p);
+    layoutAll(p, width);
     QCOMPARE(p.Box(cell).Left, left);
     QCOMPARE(p.Box(cell).Top, top);
     QCOMPARE(p.Cells[cell].Row, row);
@@ -73,9 +73,9 @@ void LayoutTest::rowsOfPlainCells()
 void LayoutTest::gapCellInTheRightMargin()
 {
     Puzzle p;
-    p.InnerWidth = 2900;
+    const int width = 2900;
     fill(p, 8, {6});
-    layoutAll(p);
+    layoutAll(p, width);
     // Cell 6 fits at 2,350 (at most 2,425) without its gap, so it stays and its gap
     // puts it at 2,450, reaching past 2,800 into the right margin.
     QCOMPARE(p.Box(6).Left, 2450);
@@ -88,9 +88,9 @@ void LayoutTest::gapCellInTheRightMargin()
 void LayoutTest::gapCellStartingARowLosesItsGap()
 {
     Puzzle p;
-    p.InnerWidth = 3000;
+    const int width = 3000;
     fill(p, 9, {7});
-    layoutAll(p);
+    layoutAll(p, width);
     QCOMPARE(p.Box(7).Left, 100);
     QCOMPARE(p.Box(7).Top, 740);
     QCOMPARE(p.Box(8).Left, 475);
@@ -99,9 +99,9 @@ void LayoutTest::gapCellStartingARowLosesItsGap()
 void LayoutTest::windowNarrowerThanOneCell()
 {
     Puzzle p;
-    p.InnerWidth = 500;   // less than 100 + 375 + 100
+    const int width = 500;   // less than 100 + 375 + 100
     fill(p, 3);
-    layoutAll(p);
+    layoutAll(p, width);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(p.Box(i).Left, 100);
         QCOMPARE(p.Cells[i].Row, i + 2);
@@ -112,13 +112,13 @@ void LayoutTest::windowNarrowerThanOneCell()
 void LayoutTest::partialReflowMovesOnlyLaterCells()
 {
     Puzzle p;
-    p.InnerWidth = 3000;
+    const int width = 3000;
     fill(p, 10);
-    layoutAll(p);
+    layoutAll(p, width);
     p.TakeChangedBoxes();
     // Cell 3 moves one gap to the right, as the double click asks.
     int left = p.Box(3).Left + board::WordGap;
-    p.LayoutCells(left, 3);
+    p.LayoutCells(left, 3, width);
     QCOMPARE(p.Box(2).Left, 850);
     QCOMPARE(p.Box(3).Left, 1325);
     QCOMPARE(p.Box(6).Left, 2450);
@@ -132,30 +132,23 @@ void LayoutTest::partialReflowMovesOnlyLaterCells()
 void LayoutTest::doubleClickTogglesGapAndReflows()
 {
     Puzzle p;
-    p.InnerWidth = 3000;
     fill(p, 10);
-    layoutAll(p);
-    p.MouseMode = 1;
-    p.ToggleGap(6);
+    layoutAll(p, 3000);
+    QVERIFY(p.ToggleGap(6));
     QVERIFY(p.Cells[6].GapBefore);
     QCOMPARE(p.Box(6).Left, 2450);
-    QCOMPARE(p.MouseMode, 0);
-    // A second double click, after its first press, moves the cell back.
-    p.MouseMode = 1;
-    p.ToggleGap(6);
+    // A second double click moves the cell back.
+    QVERIFY(p.ToggleGap(6));
     QVERIFY(!p.Cells[6].GapBefore);
     QCOMPARE(p.Box(6).Left, 2350);
-    // After a right press the double click does nothing.
-    p.MouseMode = 2;
-    p.ToggleGap(6);
-    QVERIFY(!p.Cells[6].GapBefore);
-    QCOMPARE(p.MouseMode, 2);
+    // A cell outside the board has no gap to toggle.
+    QVERIFY(!p.ToggleGap(10));
+    QVERIFY(!p.ToggleGap(-1));
+    QVERIFY(!p.Cells[10].GapBefore);
     // In a window where cell 6 only just fits, its new gap sends it to the next row
-    // and the cells after it follow.
-    p.InnerWidth = 2900;
-    layoutAll(p);
-    p.MouseMode = 1;
-    p.ToggleGap(6);
+    // and the cells after it follow: the reflow keeps the width of the last layout.
+    layoutAll(p, 2900);
+    QVERIFY(p.ToggleGap(6));
     QVERIFY(p.Cells[6].GapBefore);
     QCOMPARE(p.Box(6).Left, 100);
     QCOMPARE(p.Cells[6].Row, 2);
@@ -183,9 +176,8 @@ void LayoutTest::newBoardShowsNothingOfTheOldOne()
 {
     Puzzle p;
     fill(p, 3);
-    p.PaintCell(0, u'k', true);
-    p.SelectedCell = 1;
-    p.TogglePasswordOfSelectedCell();   // prints a red "-" over the picture
+    p.ShowCellLetter(0, u'k');
+    p.TogglePassword(1);   // prints a red "-" over the picture
     // The next puzzle's cells have no letters: their boxes show only their pictures.
     fill(p, 3);
     layoutAll(p);
@@ -195,8 +187,7 @@ void LayoutTest::newBoardShowsNothingOfTheOldOne()
         QCOMPARE(p.Box(i).Colour, board::Ink::Black);
     }
     // A password cell without a letter keeps its red mark through a relayout.
-    p.SelectedCell = 2;
-    p.TogglePasswordOfSelectedCell();
+    p.TogglePassword(2);
     layoutAll(p);
     QCOMPARE(p.Box(2).Printed, QString("-"));
     QCOMPARE(p.Box(2).Colour, board::Ink::Red);

@@ -5,7 +5,7 @@
 #include <QtTest>
 
 using board::Ink;
-using board::LetterClick;
+using board::LetterOutcome;
 using board::NoLetter;
 using board::Puzzle;
 
@@ -18,7 +18,7 @@ void place(Puzzle &p, const QList<int> &symbols)
     for (int s : symbols)
         p.AppendCell(s, false);
     int left = board::LeftMargin;
-    p.LayoutCells(left, 0);
+    p.LayoutCells(left, 0, board::DesignInnerWidth);
 }
 
 // Symbol 5 in cells 2, 9 and 17; every other cell has a symbol of its own.
@@ -30,17 +30,10 @@ QList<int> symbolFiveBoard()
     return symbols;
 }
 
-int code(QChar letter) { return board::Palette()[board::PalettePlaceOfLetter(letter)].Code; }
-
-// Gives the letter to the symbol of the cell as a right press and a palette click do.
-LetterClick give(Puzzle &p, int cell, QChar letter)
+// Gives the letter to the symbol of the cell, as a palette click on it does.
+LetterOutcome give(Puzzle &p, int cell, QChar letter)
 {
-    p.MouseMode = 2;
-    p.SelectedCell = cell;
-    const LetterClick result = p.ClickLetter(code(letter));
-    if (result == LetterClick::Done)
-        p.MouseMode = 0;
-    return result;
+    return p.GiveLetter(p.Cells[cell].Symbol, letter).Outcome;
 }
 
 } // namespace
@@ -52,13 +45,14 @@ private slots:
     void resetOnEmptyBoardChangesNothingVisible();
     void firstCellOfSymbol_data();
     void firstCellOfSymbol();
-    void paintCell();
+    void showAndClearCellLetter();
     void passwordCode_data();
     void passwordCode();
     void markedCellTakesLetterOfItsSymbol();
     void givingReplacingAndTakingOffALetter();
     void usedLetterIsRefused();
-    void lettersOnlyActAfterARightPress();
+    void lettersOutsideTheBoardOrPaletteAreIgnored_data();
+    void lettersOutsideTheBoardOrPaletteAreIgnored();
     void passwordButtonOnUnletteredCell();
     void replacingALetterOutsideThePalette();
 };
@@ -68,8 +62,7 @@ void PuzzleTest::resetEmptiesEverything()
     Puzzle p;
     place(p, {1, 2, 3});
     give(p, 0, u'a');
-    p.SelectedCell = 1;
-    p.TogglePasswordOfSelectedCell();
+    p.TogglePassword(1);
     p.Cells[3].GapBefore = true;   // the hidden cell past the end, as an import may mark it
     p.ResetBoard();
     QCOMPARE(p.CellCount, 0);
@@ -83,7 +76,6 @@ void PuzzleTest::resetEmptiesEverything()
     for (int k = 0; k < board::PaletteSize; ++k)
         QVERIFY(!p.LetterInUse(k));
     QCOMPARE(p.PasswordCaption(), QString("????"));
-    QCOMPARE(p.SelectedCell, 1);   // the reset leaves the selection alone
 }
 
 void PuzzleTest::resetOnEmptyBoardChangesNothingVisible()
@@ -118,30 +110,29 @@ void PuzzleTest::firstCellOfSymbol()
     QCOMPARE(p.FirstCellOfSymbol[symbol], entry);
 }
 
-void PuzzleTest::paintCell()
+void PuzzleTest::showAndClearCellLetter()
 {
     Puzzle p;
     place(p, {4, 6});
-    p.PaintCell(0, u'A', true);
+    p.ShowCellLetter(0, u'A');
     QCOMPARE(p.Cells[0].Letter, QChar(u'a'));
     QCOMPARE(p.Box(0).Printed, QString("a"));
     QCOMPARE(p.Box(0).Image, -1);
     QVERIFY(p.IsLetterInUse(u'a'));
     // A new letter replaces the printed one; the old mark is the caller's to clear.
-    p.PaintCell(0, u'\u00e9', true);
+    p.ShowCellLetter(0, u'\u00e9');
     QCOMPARE(p.Box(0).Printed, QString(QChar(u'\u00e9')));
     QVERIFY(p.IsLetterInUse(u'a'));
     QVERIFY(p.IsLetterInUse(u'\u00e9'));
-    // Taking the letter off brings the picture back and frees the letter passed in.
-    p.PaintCell(0, u'\u00e9', false);
+    // Taking the letter off brings the picture back and frees the cell's letter.
+    p.ClearCellLetter(0);
     QCOMPARE(p.Cells[0].Letter, NoLetter);
     QCOMPARE(p.Box(0).Image, 4);
     QVERIFY(p.Box(0).Printed.isEmpty());
     QVERIFY(!p.IsLetterInUse(u'\u00e9'));
     // A password cell's letter is printed in red, any other in black.
-    p.SelectedCell = 1;
-    p.TogglePasswordOfSelectedCell();
-    p.PaintCell(1, u'k', true);
+    p.TogglePassword(1);
+    p.ShowCellLetter(1, u'k');
     QCOMPARE(p.Box(1).Colour, Ink::Red);
     QCOMPARE(p.Box(0).Colour, Ink::Black);
 }
@@ -171,11 +162,9 @@ void PuzzleTest::passwordCode()
     for (int i = 0; i < letters.size(); ++i)
         p.AppendCell(i, false, letters[i]);
     int left = board::LeftMargin;
-    p.LayoutCells(left, 0);
-    for (int cell : marked) {
-        p.SelectedCell = cell;
-        p.TogglePasswordOfSelectedCell();
-    }
+    p.LayoutCells(left, 0, board::DesignInnerWidth);
+    for (int cell : marked)
+        QVERIFY(p.TogglePassword(cell));
     QCOMPARE(p.PasswordCaption(), caption);
     for (int cell : marked)
         if (p.Cells[cell].InPassword)
@@ -213,7 +202,7 @@ void PuzzleTest::givingReplacingAndTakingOffALetter()
 {
     Puzzle p;
     place(p, symbolFiveBoard());
-    QCOMPARE(give(p, 9, u'e'), LetterClick::Done);
+    QCOMPARE(give(p, 9, u'e'), LetterOutcome::Given);
     for (int cell : {2, 9, 17}) {
         QCOMPARE(p.Cells[cell].Letter, QChar(u'e'));
         QCOMPARE(p.Box(cell).Printed, QString("e"));
@@ -221,13 +210,13 @@ void PuzzleTest::givingReplacingAndTakingOffALetter()
     QCOMPARE(p.Cells[3].Letter, NoLetter);
     QVERIFY(p.IsLetterInUse(u'e'));
 
-    QCOMPARE(give(p, 2, u'a'), LetterClick::Done);
+    QCOMPARE(give(p, 2, u'a'), LetterOutcome::Replaced);
     QVERIFY(!p.IsLetterInUse(u'e'));
     QVERIFY(p.IsLetterInUse(u'a'));
     for (int cell : {2, 9, 17})
         QCOMPARE(p.Box(cell).Printed, QString("a"));
 
-    QCOMPARE(give(p, 17, u'a'), LetterClick::Done);
+    QCOMPARE(give(p, 17, u'a'), LetterOutcome::TakenOff);
     QVERIFY(!p.IsLetterInUse(u'a'));
     for (int cell : {2, 9, 17}) {
         QCOMPARE(p.Cells[cell].Letter, NoLetter);
@@ -244,47 +233,70 @@ void PuzzleTest::usedLetterIsRefused()
     Puzzle p;
     place(p, symbolFiveBoard());
     give(p, 0, u'e');
-    // The cell without a letter, and a cell with another letter, both refuse "e".
-    QCOMPARE(give(p, 9, u'e'), LetterClick::Refused);
-    QCOMPARE(p.MouseMode, 2);
+    // The symbol without a letter, and the symbol with another letter, both refuse
+    // "e", naming the symbol of cell 0 as its holder.
+    const board::LetterResult refused = p.GiveLetter(5, u'e');
+    QCOMPARE(refused.Outcome, LetterOutcome::Refused);
+    QCOMPARE(refused.Holder, p.Cells[0].Symbol);
+    QVERIFY(!refused.Done());
     QCOMPARE(p.Cells[9].Letter, NoLetter);
     give(p, 9, u'o');
-    QCOMPARE(give(p, 9, u'e'), LetterClick::Refused);
+    QCOMPARE(give(p, 9, u'e'), LetterOutcome::Refused);
     QCOMPARE(p.Cells[2].Letter, QChar(u'o'));
     QVERIFY(p.IsLetterInUse(u'o'));
     // A free letter then works at once.
-    QCOMPARE(give(p, 9, u'z'), LetterClick::Done);
+    QCOMPARE(give(p, 9, u'z'), LetterOutcome::Replaced);
     QCOMPARE(p.Cells[17].Letter, QChar(u'z'));
 }
 
-void PuzzleTest::lettersOnlyActAfterARightPress()
+void PuzzleTest::lettersOutsideTheBoardOrPaletteAreIgnored_data()
 {
+    QTest::addColumn<int>("symbol");
+    QTest::addColumn<QChar>("letter");
+    QTest::newRow("a symbol no cell carries") << 30 << QChar(u'e');
+    QTest::newRow("no symbol, as a hidden cell past the end has") << -1 << QChar(u'e');
+    QTest::newRow("a symbol number past the table") << board::SymbolCount << QChar(u'e');
+    QTest::newRow("a letter the palette lacks") << 5 << QChar(u'1');
+    QTest::newRow("the no-letter sign") << 5 << NoLetter;
+    QTest::newRow("an accented letter the contest folds") << 5 << QChar(u'\u00ed');
+}
+
+void PuzzleTest::lettersOutsideTheBoardOrPaletteAreIgnored()
+{
+    QFETCH(int, symbol);
+    QFETCH(QChar, letter);
     Puzzle p;
     place(p, symbolFiveBoard());
-    p.SelectedCell = 9;
-    for (int mode : {0, 1, 4}) {
-        p.MouseMode = mode;
-        QCOMPARE(p.ClickLetter(code(u'e')), LetterClick::Ignored);
-    }
-    QCOMPARE(p.Cells[9].Letter, NoLetter);
+    p.TakeChangedBoxes();
+    p.TakePaletteChanged();
+    const board::LetterResult result = p.GiveLetter(symbol, letter);
+    QCOMPARE(result.Outcome, LetterOutcome::Ignored);
+    QVERIFY(!result.Done());
+    QVERIFY(p.TakeChangedBoxes().none());
+    QVERIFY(!p.TakePaletteChanged());
+    for (int i = 0; i < board::MaxCells; ++i)
+        QCOMPARE(p.Cells[i].Letter, NoLetter);
 }
 
 void PuzzleTest::passwordButtonOnUnletteredCell()
 {
     Puzzle p;
     place(p, symbolFiveBoard());
-    p.SelectedCell = 4;
-    p.TogglePasswordOfSelectedCell();
+    QVERIFY(p.TogglePassword(4));
     QVERIFY(p.Cells[4].InPassword);
     QCOMPARE(p.Box(4).Printed, QString("-"));
     QCOMPARE(p.Box(4).Colour, Ink::Red);
     QCOMPARE(p.Box(4).Image, p.Cells[4].Symbol);   // the picture stays under the sign
     QCOMPARE(p.PasswordCaption(), QString("?"));
-    p.TogglePasswordOfSelectedCell();
+    QVERIFY(p.TogglePassword(4));
     QVERIFY(!p.Cells[4].InPassword);
     QCOMPARE(p.Box(4).Printed, QString("-"));
     QCOMPARE(p.Box(4).Colour, Ink::Black);
     QCOMPARE(p.PasswordCaption(), QString("????"));
+    // A cell past the board has no mark to switch.
+    QVERIFY(!p.TogglePassword(20));
+    QVERIFY(!p.TogglePassword(-1));
+    QVERIFY(!p.Cells[20].InPassword);
 }
 
 void PuzzleTest::replacingALetterOutsideThePalette()
@@ -294,7 +306,7 @@ void PuzzleTest::replacingALetterOutsideThePalette()
     // A saved file written as <12> gives the letter "1", which has no palette label.
     p.Cells[0].Letter = u'1';
     p.Cells[1].Letter = u'1';
-    QCOMPARE(give(p, 0, u'b'), LetterClick::Done);
+    QCOMPARE(give(p, 0, u'b'), LetterOutcome::Replaced);
     QCOMPARE(p.Cells[1].Letter, QChar(u'b'));
     QVERIFY(p.IsLetterInUse(u'b'));
 }

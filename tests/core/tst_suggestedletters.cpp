@@ -36,11 +36,6 @@ std::array<board::SymbolHint, board::SymbolCount> hints(const QString &letters)
     return all;
 }
 
-int codeOf(QChar letter)
-{
-    const int place = board::PalettePlaceOfLetter(letter);
-    return place < 0 ? -1 : board::Palette()[size_t(place)].Code;
-}
 
 // The suggested symbols in order, "-" for none.
 QString suggestedSymbols(const board::Puzzle &p)
@@ -71,6 +66,7 @@ QString boxesDisagreeingWithMarks(const board::Puzzle &p)
 //   R           the board reset and set up again, as an import does
 void run(board::Puzzle &p, board::History &history, const QString &script)
 {
+    int selected = 0;   // the cell of the last right press
     for (const QString &step : script.split(u' ', Qt::SkipEmptyParts)) {
         const QChar kind = step[0];
         const QString arg = step.mid(1);
@@ -81,13 +77,10 @@ void run(board::Puzzle &p, board::History &history, const QString &script)
             changed = true;
             break;
         case 'r':
-            p.MouseMode = 2;
-            p.SelectedCell = arg.toInt();
+            selected = arg.toInt();
             break;
         case '=':
-            changed = p.ClickLetter(codeOf(arg[0])) == board::LetterClick::Done;
-            if (changed)
-                p.MouseMode = 0;
+            changed = p.GiveLetter(p.Cells[size_t(selected)].Symbol, arg[0]).Done();
             break;
         case 'c': changed = p.ConfirmSuggestedLetter(arg.toInt()); break;
         case 'C': changed = p.ConfirmAllSuggestedLetters(); break;
@@ -218,8 +211,7 @@ void SuggestedLettersTest::passwordCellsShowTheSuggestedLetter()
 {
     board::Puzzle p;
     SetUpBoard(p, SixCells);
-    p.SelectedCell = 3;
-    p.TogglePasswordOfSelectedCell();
+    p.TogglePassword(3);
     QCOMPARE(p.PasswordCaption(), QStringLiteral("?"));
     p.GiveSuggestedLetters(hints(QStringLiteral("eakt")));
     QCOMPARE(p.Box(3).Printed, QStringLiteral("k"));
@@ -231,9 +223,7 @@ void SuggestedLettersTest::overviewCarriesTheSuggestions()
 {
     board::Puzzle p;
     SetUpBoard(p, SixCells);
-    p.MouseMode = 2;
-    p.SelectedCell = 3;
-    p.ClickLetter(codeOf(u'k'));
+    p.GiveLetter(p.Cells[3].Symbol, u'k');
     auto given = hints(QStringLiteral("eakt"));
     given[0].Confidence = 0.5f;
     p.GiveSuggestedLetters(given);

@@ -46,9 +46,9 @@ public:
     {
         board::Puzzle &p = window.Puzzle();
         for (int i = 0; i < letters.size(); ++i)
-            p.PaintCell(i, letters[i], true);
+            p.ShowCellLetter(i, letters[i]);
         for (int i : marked) {
-            p.SelectedCell = i;
+            window.State().SelectedCell = i;
             window.Command2_Click(1);
         }
         window.ShowBoard();

@@ -8,6 +8,7 @@
 #include "board/History.h"
 #include "board/Palette.h"
 #include "board/Puzzle.h"
+#include "board/WindowState.h"
 #include "files/SolutionSearch.h"
 
 #include <QString>
@@ -17,9 +18,8 @@
 namespace testsupport {
 
 // Everything of the board a user sees or a file keeps; empty when a and b agree.
-// The selection, the last mouse button and the window's width are the window's,
-// not the board's, and are left out. Only the first cells cells of the table
-// are compared when cells is given (a quick check; the full one takes all).
+// Only the first cells cells of the table are compared when cells is given (a
+// quick check; the full one takes all).
 inline QString BoardDifference(const board::Puzzle &a, const board::Puzzle &b,
                                int cells = board::MaxCells)
 {
@@ -88,34 +88,45 @@ inline void SetUpBoard(board::Puzzle &p, const std::vector<int> &symbols)
     for (int s : symbols)
         p.AppendCell(s, false);
     int left = board::LeftMargin;
-    p.LayoutCells(left, 0);
+    p.LayoutCells(left, 0, board::DesignInnerWidth);
 }
 
-// What the window's handlers do for a step that is not undo or redo.
-inline void ApplyHandler(board::Puzzle &p, const Step &step, const QString &fillLine)
+// What the window's handlers do for a step that is not undo or redo, on the board
+// and on the window's own state beside it.
+inline void ApplyHandler(board::Puzzle &p, board::WindowState &ui, const Step &step,
+                         const QString &fillLine)
 {
     switch (step.kind) {
     case Step::RightPress:
-        p.MouseMode = 2;
-        p.SelectedCell = step.arg;
+        ui.MouseMode = board::WindowState::RightButton;
+        ui.SelectedCell = step.arg;
         break;
     case Step::LeftPress:
-        p.MouseMode = 1;
+        ui.MouseMode = board::WindowState::LeftButton;
         break;
-    case Step::Letter:
-        // A letter given closes the palette, as "Mégsem" does.
-        if (p.ClickLetter(step.arg) == board::LetterClick::Done)
-            p.MouseMode = 0;
+    case Step::Letter: {
+        // Only a palette opened by a right press gives letters; a letter given
+        // closes it, as "Mégsem" does.
+        const int place = board::PalettePlaceOfCode(step.arg);
+        if (ui.PaletteClickActs() && place >= 0 && p.OnBoard(ui.SelectedCell)
+            && p.GiveLetter(p.Cells[size_t(ui.SelectedCell)].Symbol,
+                            board::Palette()[size_t(place)].Letter)
+                   .Done())
+            ui.MouseMode = 0;
         break;
+    }
     case Step::Password:
-        p.TogglePasswordOfSelectedCell();
-        p.MouseMode = 0;
+        p.TogglePassword(ui.SelectedCell);
+        ui.MouseMode = 0;
         break;
     case Step::Gap:
-        p.ToggleGap(step.arg);
+        if (ui.DoubleClickActs()) {
+            ui.MouseMode = 0;
+            p.ToggleGap(step.arg);
+        }
         break;
     case Step::Cancel:
-        p.MouseMode = 0;
+        ui.MouseMode = 0;
         break;
     case Step::SearchFill: {
         // The stored solution is the user's: nothing it leaves stays a suggestion.
@@ -123,7 +134,7 @@ inline void ApplyHandler(board::Puzzle &p, const Step &step, const QString &fill
         files::FillFromSolutionLine(p, fillLine);
         p.UpdatePasswordCode();
         int left = board::LeftMargin;
-        p.LayoutCells(left, 0);
+        p.LayoutCells(left, 0, ui.InnerWidth);
         break;
     }
     case Step::Suggest:
@@ -156,13 +167,13 @@ public:
             const bool moved = step.kind == Step::Undo ? history.Undo(board) : history.Redo(board);
             if (moved) {
                 position += step.kind == Step::Undo ? -1 : 1;
-                board.MouseMode = 0;   // the window closes the palette after either
+                ui.MouseMode = 0;   // the window closes the palette after either
             }
             return;
         }
         const board::Puzzle before = board;
-        const Replayed replayed{board.SelectedCell, board.MouseMode, step};
-        ApplyHandler(board, step, fillLine);
+        const Replayed replayed{ui, step};
+        ApplyHandler(board, ui, step, fillLine);
         // No handler touches a cell past the one after the board's last.
         if (BoardDifference(before, board, board.CellCount + 1).isEmpty())
             return;
@@ -173,9 +184,8 @@ public:
         // board before it, not on the board the history restored.
         expected.resize(size_t(position) + 1);
         board::Puzzle next = expected.back();
-        next.SelectedCell = replayed.selected;
-        next.MouseMode = replayed.mouseMode;
-        ApplyHandler(next, step, fillLine);
+        board::WindowState nextUi = replayed.ui;
+        ApplyHandler(next, nextUi, step, fillLine);
         expected.push_back(next);
         ++position;
     }
@@ -190,21 +200,20 @@ public:
         board::Puzzle fresh;
         SetUpBoard(fresh, symbols);
         for (size_t k = 0; k < size_t(position); ++k) {
-            fresh.SelectedCell = steps[k].selected;
-            fresh.MouseMode = steps[k].mouseMode;
-            ApplyHandler(fresh, steps[k].step, fillLine);
+            board::WindowState freshUi = steps[k].ui;
+            ApplyHandler(fresh, freshUi, steps[k].step, fillLine);
         }
         return fresh;
     }
 
     board::Puzzle board;
+    board::WindowState ui;   // the selection and the last press, never undone
     board::History history;
     board::Puzzle start;   // the board as the history started
 
 private:
     struct Replayed {
-        int selected;
-        int mouseMode;
+        board::WindowState ui;   // as the step found it
         Step step;
     };
     std::vector<int> symbols;

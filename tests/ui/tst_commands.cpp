@@ -188,7 +188,7 @@ void CommandsTest::importWithoutChoiceKeepsTheBoard()
 void CommandsTest::saveWritesIntoTheProgramFolder()
 {
     driver->ImportPage(testsupport::RoundPage({12, 3, 7}, {1}));
-    window->Puzzle().PaintCell(0, u'\u00e9', true);
+    window->Puzzle().ShowCellLetter(0, u'\u00e9');
     dialogs->inputAnswers.enqueue("munka.kod");
     window->Command1_Click(3);
     const QList<Box> boxes = driver->TakeBoxes();
@@ -279,8 +279,8 @@ void CommandsTest::saveThenLoadGivesTheSameBoard()
     board::Puzzle &p = window->Puzzle();
     // Every palette letter on the board, through the palette itself.
     for (int k = 0; k < board::PaletteSize; ++k) {
-        p.MouseMode = 2;
-        p.SelectedCell = symbols.indexOf(k);
+        window->State().MouseMode = 2;
+        window->State().SelectedCell = symbols.indexOf(k);
         window->Label3_Click(board::Palette()[(k * 5) % 32].Code);
     }
     const auto before = p.Cells;

@@ -159,7 +159,7 @@ void KeyboardEntryTest::boardTakesFocusWhenShown()
 {
     QVERIFY(qobject_cast<ui::CellBoxWidget *>(QApplication::focusWidget()));
     QCOMPARE(static_cast<ui::CellBoxWidget *>(QApplication::focusWidget())->Index(),
-             window->Puzzle().SelectedCell);
+             window->State().SelectedCell);
 }
 
 void KeyboardEntryTest::keys_data()
@@ -220,7 +220,7 @@ void KeyboardEntryTest::keys()
     QFETCH(bool, paletteOpen);
     run(script);
     QCOMPARE(testsupport::DescribeBoard(window->Puzzle()), cells);
-    QCOMPARE(window->Puzzle().SelectedCell, selected);
+    QCOMPARE(window->State().SelectedCell, selected);
     QCOMPARE(this->paletteOpen(), paletteOpen);
     // The boxes show what the board says they show.
     for (int i = 0; i < 6; ++i) {
@@ -242,7 +242,7 @@ void KeyboardEntryTest::letterTypedAfterSelecting()
 {
     QFETCH(QString, select);
     run(select);
-    QCOMPARE(window->Puzzle().SelectedCell, 2);
+    QCOMPARE(window->State().SelectedCell, 2);
     run("t:e");
     for (int i : {0, 2}) {
         QCOMPARE(window->PictureBox[i]->Printed(), QStringLiteral("e"));
@@ -252,8 +252,8 @@ void KeyboardEntryTest::letterTypedAfterSelecting()
         QVERIFY(window->PictureBox[i]->HasPicture());
     QVERIFY(window->Label3.value(code(u'e'))->InUse());
     QVERIFY(!paletteOpen());
-    QCOMPARE(window->Puzzle().MouseMode, 0);
-    QCOMPARE(window->Puzzle().SelectedCell, 3);
+    QCOMPARE(window->State().MouseMode, 0);
+    QCOMPARE(window->State().SelectedCell, 3);
     QCOMPARE(window->History().StepCount(), 1);
     QVERIFY(window->HasUnsavedChanges());
 }
@@ -273,12 +273,13 @@ void KeyboardEntryTest::refusedLetterChangesNothing()
     run("t:e");   // symbol 0, cells 0 and 2
     run(select);
     const board::Puzzle before = window->Puzzle();
+    const board::WindowState stateBefore = window->State();
     const QPoint palette = ui::TwipsGeometry(window->Frame3).topLeft();
     const int steps = window->History().StepCount();
     run("t:e");
     QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
-    QCOMPARE(window->Puzzle().SelectedCell, before.SelectedCell);
-    QCOMPARE(window->Puzzle().MouseMode, before.MouseMode);
+    QCOMPARE(window->State().SelectedCell, stateBefore.SelectedCell);
+    QCOMPARE(window->State().MouseMode, stateBefore.MouseMode);
     QCOMPARE(ui::TwipsGeometry(window->Frame3).topLeft(), palette);
     QCOMPARE(this->paletteOpen(), paletteOpen);
     QCOMPARE(window->History().StepCount(), steps);
@@ -288,7 +289,7 @@ void KeyboardEntryTest::refusedLetterChangesNothing()
     QCOMPARE(window->HighlightOf(5), CellHighlight::None);
     QCOMPARE(pixelOfBox(*window, 0, 0, 0), QColor::fromRgb(ui::ClashFrame));
     QTRY_COMPARE(window->HighlightOf(0), CellHighlight::None);
-    QCOMPARE(window->HighlightOf(before.SelectedCell), CellHighlight::Selected);
+    QCOMPARE(window->HighlightOf(stateBefore.SelectedCell), CellHighlight::Selected);
 }
 
 void KeyboardEntryTest::undoneStepsMatchTheHandlers_data()
@@ -405,7 +406,7 @@ void KeyboardEntryTest::highlightIsDrawn()
 
     // With a letter instead of the picture, and after the selection has moved on.
     run("t:a");   // symbol 1 gets a, the selection goes to cell 2
-    QCOMPARE(window->Puzzle().SelectedCell, 2);
+    QCOMPARE(window->State().SelectedCell, 2);
     QCOMPARE(window->HighlightOf(1), CellHighlight::None);
     QCOMPARE(window->HighlightOf(0), CellHighlight::SameSymbol);
     QCOMPARE(pixelOfBox(*window, 1, 0, 0), QColor(Qt::white));
@@ -438,7 +439,7 @@ void KeyboardEntryTest::highlightKeepsPasswordInkReadable()
 void KeyboardEntryTest::selectCellSelectsWithoutThePalette()
 {
     window->SelectCell(4);
-    QCOMPARE(window->Puzzle().SelectedCell, 4);
+    QCOMPARE(window->State().SelectedCell, 4);
     QVERIFY(!paletteOpen());
     QCOMPARE(window->HighlightOf(4), CellHighlight::Selected);
     QCOMPARE(window->HighlightOf(1), CellHighlight::SameSymbol);
@@ -448,7 +449,7 @@ void KeyboardEntryTest::selectCellSelectsWithoutThePalette()
     // Outside the board nothing changes.
     window->SelectCell(6);
     window->SelectCell(-1);
-    QCOMPARE(window->Puzzle().SelectedCell, 5);
+    QCOMPARE(window->State().SelectedCell, 5);
 }
 
 void KeyboardEntryTest::tabLeavesTheBoardAtItsEnds_data()
@@ -467,13 +468,13 @@ void KeyboardEntryTest::tabLeavesTheBoardAtItsEnds()
     QFETCH(bool, onBoard);
     const int before = [&] {
         run(script.section(u' ', 0, -2));
-        return window->Puzzle().SelectedCell;
+        return window->State().SelectedCell;
     }();
     run(script.section(u' ', -1));
     const bool focusOnBoard = qobject_cast<ui::CellBoxWidget *>(QApplication::focusWidget());
     QCOMPARE(focusOnBoard, onBoard);
     if (!onBoard)
-        QCOMPARE(window->Puzzle().SelectedCell, before);
+        QCOMPARE(window->State().SelectedCell, before);
 }
 
 void KeyboardEntryTest::undoInAListFieldStaysThere()

@@ -58,7 +58,7 @@ private slots:
     void overviewKeepsToTheFreeCorner_data();
     void overviewKeepsToTheFreeCorner();
     void overviewScrollsWhenTheSymbolsDoNotFit();
-    void usedLetterShowsASunkenBevel();
+    void usedLetterShowsASunkenBevelOnAGreyGround();
 
     void enterInAListRunsItsCommand_data();
     void enterInAListRunsItsCommand();
@@ -171,12 +171,12 @@ void OverviewTest::clickOnAnEntrySelectsTheFirstCellOfItsSymbol()
     // Symbol 8 is the most frequent: its tile comes first, its first cell is 1.
     QCOMPARE(view->Shown().Entries.front().Symbol, 8);
     QTest::mouseClick(view, Qt::LeftButton, {}, view->EntryRect(0).center());
-    QCOMPARE(window->Puzzle().SelectedCell, 1);
+    QCOMPARE(window->State().SelectedCell, 1);
     QTest::mouseClick(view, Qt::LeftButton, {}, view->EntryRect(2).center());
-    QCOMPARE(window->Puzzle().SelectedCell, 3);
+    QCOMPARE(window->State().SelectedCell, 3);
     // A click beside the tiles selects nothing else.
     QTest::mouseClick(view, Qt::LeftButton, {}, view->HeadingRect().center());
-    QCOMPARE(window->Puzzle().SelectedCell, 3);
+    QCOMPARE(window->State().SelectedCell, 3);
     // The palette stays at rest: the entry only selects.
     QCOMPARE(ui::TwipsGeometry(window->Frame3).topLeft(), QPoint(10695 - 3855, 9285 - 1095 - 1815));
 }
@@ -254,14 +254,14 @@ void OverviewTest::overviewScrollsWhenTheSymbolsDoNotFit()
     QVERIFY(view->contentsRect().contains(view->EntryRect(31)));
     // The last tile, scrolled into view, is clickable.
     QTest::mouseClick(view, Qt::LeftButton, {}, view->EntryRect(31).center());
-    QCOMPARE(window->Puzzle().SelectedCell, view->Shown().Entries.back().FirstCell);
+    QCOMPARE(window->State().SelectedCell, view->Shown().Entries.back().FirstCell);
     // A board with few symbols needs no scroll bar.
     importSmallBoard();
     QVERIFY(!view->ScrollBar()->isVisible());
     QCOMPARE(view->ScrollBar()->value(), 0);
 }
 
-void OverviewTest::usedLetterShowsASunkenBevel()
+void OverviewTest::usedLetterShowsASunkenBevelOnAGreyGround()
 {
     importSmallBoard();
     give(0, CodeE);
@@ -273,23 +273,35 @@ void OverviewTest::usedLetterShowsASunkenBevel()
     const int w = u.width();
     const int h = u.height();
     // Two dark lines along the top and left, two light ones along the bottom and
-    // right, and the white ground inside.
+    // right, and inside the grey of a pressed key, far from the free letters' white.
     for (int d : {0, 1}) {
         QVERIFY(luminance(u.pixelColor(w / 2, d)) < 140);
         QVERIFY(luminance(u.pixelColor(d, h / 2)) < 140);
         QVERIFY(luminance(u.pixelColor(w / 2, h - 1 - d)) > 180);
         QVERIFY(luminance(u.pixelColor(w - 1 - d, h / 2)) > 180);
     }
-    QVERIFY(luminance(u.pixelColor(3, 3)) > 240);
+    QCOMPARE(u.pixelColor(3, 3), QColor::fromRgb(ui::PaletteLabel::UsedGround));
+    QVERIFY(luminance(f.pixelColor(3, 3)) - luminance(u.pixelColor(3, 3)) >= 45);
+    // The caption stays as dark on the grey as on the white: the letter reads as well.
+    auto darkest = [](const QImage &image) {
+        int least = 255;
+        for (int y = 3; y < image.height() - 3; ++y)
+            for (int x = 3; x < image.width() - 3; ++x)
+                least = std::min(least, luminance(image.pixelColor(x, y)));
+        return least;
+    };
+    QVERIFY(darkest(u) < 40);
+    QCOMPARE(darkest(u), darkest(f));
     // The free letter: one thin dark line all round, the ground from the second pixel.
     QVERIFY(luminance(f.pixelColor(w / 2, 0)) < 140);
     QVERIFY(luminance(f.pixelColor(w / 2, h - 1)) < 140);
     QVERIFY(luminance(f.pixelColor(w / 2, 1)) > 240);
     QVERIFY(luminance(f.pixelColor(1, h / 2)) > 240);
-    // Taken off again, the letter is flat once more.
+    // Taken off again, the letter is flat and white once more.
     give(0, CodeE);
     QVERIFY(!used->InUse());
     const QImage again = used->grab().toImage();
+    QVERIFY(luminance(again.pixelColor(3, 3)) > 240);
     QVERIFY(luminance(again.pixelColor(w / 2, 1)) > 240);
     QVERIFY(luminance(again.pixelColor(1, h / 2)) > 240);
     QVERIFY(luminance(again.pixelColor(w / 2, h - 1)) < 140);
@@ -439,7 +451,7 @@ void OverviewTest::maximiseLaysTheBoardOutInFewerRows()
     window->showMaximized();
     QTRY_VERIFY(window->isMaximized());
     QTRY_VERIFY(window->width() > 952);
-    QCOMPARE(window->Puzzle().InnerWidth, window->InnerWidthTwips());
+    QCOMPARE(window->State().InnerWidth, window->InnerWidthTwips());
     QVERIFY(window->Puzzle().Cells[399].Row < rowsBefore);
     // The groups and the overview follow the new size.
     QCOMPARE(ui::TwipsGeometry(window->Frame1).top(),

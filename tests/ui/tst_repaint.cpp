@@ -45,7 +45,7 @@ void smallBoard(Form1 &w)
 
 void layOut(Form1 &w, int innerWidth)
 {
-    w.Puzzle().InnerWidth = innerWidth;
+    w.State().InnerWidth = innerWidth;
     w.ShowBoard();
 }
 

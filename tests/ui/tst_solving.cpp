@@ -151,7 +151,7 @@ void SolvingTest::letterGoesToEverySymbolCellThenIsReplacedThenTakenOff()
     QVERIFY(window->Label3.value(CodeE)->InUse());
     QCOMPARE(window->Label3.value(CodeE)->frameShadow(), QFrame::Sunken);
     QCOMPARE(paletteAt(), PaletteRest);
-    QCOMPARE(puzzle.MouseMode, 0);
+    QCOMPARE(window->State().MouseMode, 0);
 
     rightPress(window->PictureBox[2]);
     QTest::mouseClick(window->Label3.value(CodeA), Qt::LeftButton);
@@ -183,7 +183,7 @@ void SolvingTest::letterOfAnotherSymbolIsRefused()
     QTest::mouseClick(window->Label3.value(CodeE), Qt::LeftButton);
     QCOMPARE(window->PictureBox[0]->Printed(), QString());
     QCOMPARE(paletteAt(), open);
-    QCOMPARE(window->Puzzle().MouseMode, 2);
+    QCOMPARE(window->State().MouseMode, 2);
     QCOMPARE(printed({2, 9, 17}), QStringList({"e", "e", "e"}));
 
     // A free letter then works at once.
@@ -211,7 +211,7 @@ void SolvingTest::lettersActOnlyWhileThePaletteIsOpen()
     } else if (before == "middle") {
         rightPress(window->PictureBox[4]);
         QTest::mouseClick(window->PictureBox[4], Qt::MiddleButton);
-        QCOMPARE(window->Puzzle().MouseMode, 4);
+        QCOMPARE(window->State().MouseMode, 4);
     } else if (before == "cancel") {
         rightPress(window->PictureBox[4]);
         QTest::mouseClick(window->Command2[0], Qt::LeftButton);
@@ -248,8 +248,8 @@ void SolvingTest::paletteOpensBelowTheCellInsideTheWindow()
     rightPress(window->PictureBox[cell]);
     QCOMPARE(this->paletteAt(), paletteAt);
     QCOMPARE(ui::TwipsGeometry(window->Frame3).size(), QSize(3855, 1815));
-    QCOMPARE(window->Puzzle().SelectedCell, cell);
-    QCOMPARE(window->Puzzle().MouseMode, 2);
+    QCOMPARE(window->State().SelectedCell, cell);
+    QCOMPARE(window->State().MouseMode, 2);
     // The palette never reaches past the window's right edge.
     QVERIFY(window->Frame3->geometry().right() < window->width());
 }
@@ -272,7 +272,7 @@ void SolvingTest::passwordButtonMarksAndUnmarksTheSelectedCell()
     QCOMPARE(window->Label5->text(), puzzle.PasswordCaption());
     QVERIFY(window->Label5->text() != QStringLiteral("????"));
     QCOMPARE(paletteAt(), PaletteRest);
-    QCOMPARE(puzzle.MouseMode, 0);
+    QCOMPARE(window->State().MouseMode, 0);
 
     // A lettered cell counts with its palette number, "k" being 13.
     rightPress(window->PictureBox[9]);
@@ -310,7 +310,7 @@ void SolvingTest::leftDoubleClickTogglesTheGapOnce()
     QCOMPARE(window->PictureBox[5]->TwipsRect().topLeft(), fifth + QPoint(100, 0));
     QCOMPARE(window->PictureBox[6]->TwipsRect().topLeft(), sixth + QPoint(100, 0));
     QCOMPARE(window->PictureBox[4]->TwipsRect().topLeft(), fourth);
-    QCOMPARE(puzzle.MouseMode, 0);
+    QCOMPARE(window->State().MouseMode, 0);
     QCOMPARE(window->PictureBox[5]->x(), ui::TwipsToPixels(fifth.x() + 100));
 
     doubleClick(window->PictureBox[5], Qt::LeftButton);
@@ -326,7 +326,7 @@ void SolvingTest::rightDoubleClickDoesNothing()
     doubleClick(window->PictureBox[5], Qt::RightButton);
     QVERIFY(!window->Puzzle().Cells[5].GapBefore);
     QCOMPARE(window->PictureBox[5]->TwipsRect().topLeft(), fifth);
-    QCOMPARE(window->Puzzle().MouseMode, 2);
+    QCOMPARE(window->State().MouseMode, 2);
 }
 
 void SolvingTest::exitAnswered_data()

@@ -74,7 +74,7 @@ void UnsavedWorkTest::run(const QString &script)
             window->Label3_Click(board::Palette()[board::PalettePlaceOfLetter(letters[given % 4])].Code);
             ++given;
         } else if (action == "mark") {
-            window->Puzzle().SelectedCell = 2;
+            window->State().SelectedCell = 2;
             window->Command2_Click(1);
         } else if (action == "undo") {
             window->Undo();

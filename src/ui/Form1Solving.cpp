@@ -1,0 +1,107 @@
+// Solving with the mouse: the palette opened under a right-pressed cell, its
+// letters and buttons, and the double click that toggles a word gap. The mouse
+// rules are checked here, where the mouse is, before the board is asked to act.
+#include "ui/Form1.h"
+
+#include "board/Palette.h"
+#include "ui/CellBoxWidget.h"
+#include "ui/Twips.h"
+
+#include <QFrame>
+
+namespace ui {
+
+namespace {
+
+// The open palette's top edge lies where the row below the pressed cell begins.
+constexpr int PaletteBelowCell = board::CellHeight + board::RowSpacing;
+
+// At rest the palette sits on the command bar, flush with its right end.
+QPoint paletteRest(const QWidget *bar, const QWidget *palette)
+{
+    const QRect b = TwipsGeometry(bar);
+    const QRect p = TwipsGeometry(palette);
+    return QPoint(b.left() + b.width() - p.width(), b.top() - p.height());
+}
+
+} // namespace
+
+void Form1::MovePaletteToRest()
+{
+    const QPoint rest = paletteRest(Frame1, Frame3);
+    MoveTwips(Frame3, rest.x(), rest.y());
+}
+
+bool Form1::PaletteIsOpen() const
+{
+    return TwipsGeometry(Frame3).topLeft() != paletteRest(Frame1, Frame3);
+}
+
+void Form1::PictureBox_MouseDown(int index, int button)
+{
+    state.MouseMode = button;
+    if (button == CellBoxWidget::RightButton) {
+        state.SelectedCell = index;
+        const board::CellBox &cell = puzzle.Box(index);
+        const QRect palette = TwipsGeometry(Frame3);
+        const int left = qMin(cell.Left, InnerWidthTwips() - palette.width());
+        MoveTwips(Frame3, left, cell.Top + PaletteBelowCell);
+    }
+    MirrorPuzzle();
+}
+
+void Form1::Label3_Click(int index)
+{
+    // Only a palette opened by a right press on a cell gives letters.
+    if (state.PaletteClickActs())
+        GiveLetterToSelected(index);
+    else
+        MirrorPuzzle();
+}
+
+board::LetterResult Form1::GiveLetterToSelected(int code)
+{
+    board::LetterResult result;
+    const int place = board::PalettePlaceOfCode(code);
+    const int selected = state.SelectedCell;
+    ApplyAsOneStep([&] {
+        // A cell outside the board (left over from an earlier, longer puzzle) takes no letter.
+        if (place >= 0 && puzzle.OnBoard(selected))
+            result = puzzle.GiveLetter(puzzle.Cells[size_t(selected)].Symbol,
+                                       board::Palette()[size_t(place)].Letter);
+        return result.Done();
+    });
+    if (result.Done())
+        ClosePalette();
+    return result;
+}
+
+void Form1::ClosePalette()
+{
+    MovePaletteToRest();
+    state.MouseMode = 0;
+    MirrorPuzzle();
+}
+
+void Form1::Command2_Click(int index)
+{
+    if (index == 1)
+        ApplyAsOneStep([this] { return puzzle.TogglePassword(state.SelectedCell); });
+    if (index == 0 || index == 1)
+        ClosePalette();
+    else
+        MirrorPuzzle();
+}
+
+void Form1::PictureBox_DblClick(int index)
+{
+    ApplyAsOneStep([&] {
+        // The gap follows a double click whose first press was a left one.
+        if (!state.DoubleClickActs())
+            return false;
+        state.MouseMode = 0;
+        return puzzle.ToggleGap(index);
+    });
+}
+
+} // namespace ui
