@@ -11,14 +11,6 @@ int indexOf(int a, int b, int c, int d) { return ((a * AlphabetSize + b) * Alpha
 
 } // namespace
 
-bool HasNoGaps(const Problem &problem)
-{
-    for (size_t i = 1; i < problem.GapBefore.size(); ++i)
-        if (problem.GapBefore[i])
-            return false;
-    return problem.Symbols.size() > 1;
-}
-
 std::vector<float> GaplessTable(const float *four)
 {
     std::vector<float> table(four, four + size_t(AlphabetSize) * AlphabetSize * AlphabetSize * AlphabetSize);

@@ -14,9 +14,6 @@
 
 namespace solver {
 
-// Whether the problem has cells but no word gap between any two of them.
-bool HasNoGaps(const Problem &problem);
-
 // The 4-gram table for a text without gaps, indexed as the dense one: log2 of
 // P(d | a b c) + P(gap | a b c) * P(d | b c gap), the second term the case of a word ending
 // after c. Where d or the context is the gap itself (the text's ends) it is the dense value.

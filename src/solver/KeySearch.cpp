@@ -340,7 +340,7 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
     // Without gaps the restarts search under a table that lets a gap stand unseen before
     // each letter; the likeliest gaps under their best key then make the text the later
     // stages work on.
-    const bool gapless = HasNoGaps(problem);
+    const bool gapless = laid.Text.Gapless;
     std::vector<float> gaplessFour;
     SearchModel searched = model;
     if (gapless) {
