@@ -23,6 +23,9 @@ struct Confidence {
     std::array<double, 2> Share{0, 0};
 };
 
+// The confidence of each cipher symbol.
+using Confidences = std::array<Confidence, board::SymbolCount>;
+
 // For a free symbol: every other free letter with the score it costs, best first.
 std::vector<Ranked> AlternativesOf(const CipherText &text, ScoredText<FiveGram> &scored, int symbol);
 Confidence ConfidenceOf(const std::vector<Ranked> &ranked, double uncertainBits = 10);

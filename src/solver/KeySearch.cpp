@@ -182,8 +182,6 @@ CipherTextResult withLikeliestGaps(const Problem &problem, const CipherText &tex
     return MakeCipherText(parted);
 }
 
-using Confidences = std::array<Confidence, board::SymbolCount>;
-
 void rateSymbols(const CipherText &text, ScoredText<FiveGram> &five, Confidences &confidence,
                  double uncertainBits = 10)
 {
@@ -255,51 +253,6 @@ bool polishWithCandidates(const CipherText &text, ScoredText<FiveGram> &five, Wo
         moved = true;
     }
     return moved;
-}
-
-// Lowers the confidence of the symbols whose letter the score alone cannot vouch for (see
-// DoubtRules). polish is null without a word check.
-void doubtSymbols(const CipherText &text, ScoredText<FiveGram> &five, WordPolish *polish,
-                  const DoubtRules &rules, const MarkWeights &marks, Confidences &confidence)
-{
-    bool doubtAll = text.CellCount < rules.ShortCells;
-    if (!doubtAll && polish && polish->WordCount() > 0)
-        doubtAll = polish->AllValidWords(five.Plain()) < rules.ValidWordShare * polish->WordCount();
-    const int stop = CodeOfLetter(u'.');
-    const int comma = CodeOfLetter(u',');
-    for (int s : text.Movable) {
-        Confidence &c = confidence[size_t(s)];
-        const int alternative = c.Best[0].Letter;
-        const double drop = alternative >= 0 ? c.Best[0].Drop : INFINITY;
-        const bool rare = int(text.Positions[size_t(s)].size()) <= rules.RareOccurrences;
-        bool spellsToo = false;
-        if (alternative >= 0 && polish) {
-            const int other = five.SymbolOf(alternative);
-            const int before = polish->ValidWords(five.Plain(), s, other);
-            five.Try(s, alternative);
-            const int after = polish->ValidWords(five.Plain(), s, other);
-            five.Reject();
-            spellsToo = before > 0 && after >= before;
-        }
-        // What the marks' rules gain when a mark takes the other mark.
-        double markGain = 0;
-        const int letter = five.LetterOf(s);
-        const int otherMark = letter == stop ? comma : letter == comma ? stop : -1;
-        if (otherMark >= 0 && std::find(text.FreeLetters.begin(), text.FreeLetters.end(), otherMark)
-                                  != text.FreeLetters.end()) {
-            const double biasBefore = MarkBias(five.Plain(), marks);
-            five.Try(s, otherMark);
-            markGain = MarkBias(five.Plain(), marks) - biasBefore;
-            five.Reject();
-        }
-        bool doubtful = doubtAll;
-        doubtful = doubtful || (rare && drop < (spellsToo ? rules.RareWordStrongBits : rules.RareStrongBits));
-        doubtful = doubtful || (spellsToo && drop < rules.WordStrongBits);
-        // A mark the score put where the marks' own rules want the other one.
-        doubtful = doubtful || markGain > 1e-6;
-        if (doubtful)
-            c.Own = std::min(c.Own, rules.Doubtful);
-    }
 }
 
 void fillSuggestion(const CipherText &text, const ScoredText<FiveGram> &five, const Confidences &confidence,
@@ -398,7 +351,7 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         rateSymbols(text, five, confidence);
     // What the user is shown is rated on a scale of its own (the polish's is stricter).
     rateSymbols(text, five, confidence, parameters.Doubt.UncertainBits);
-    doubtSymbols(text, five, polish ? &*polish : nullptr, parameters.Doubt, parameters.Marks, confidence);
+    DoubtSymbols(text, five, polish ? &*polish : nullptr, parameters.Doubt, parameters.Marks, confidence);
     if (polish)
         suggestion.Work.WordChecks = polish->Checks();
 

@@ -7,7 +7,7 @@ namespace solver {
 
 bool CandidateRound(const CipherText &text, ScoredText<FiveGram> &five, WordPolish &polish,
                     const WordCandidates &wordCandidates,
-                    const std::array<Confidence, board::SymbolCount> &confidence,
+                    const Confidences &confidence,
                     const SearchParameters &parameters, double floor)
 {
     const auto certain = [&](int s) {

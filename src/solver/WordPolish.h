@@ -115,7 +115,7 @@ private:
 // nothing gains.
 bool CandidateRound(const CipherText &text, ScoredText<FiveGram> &five, WordPolish &polish,
                     const WordCandidates &wordCandidates,
-                    const std::array<Confidence, board::SymbolCount> &confidence,
+                    const Confidences &confidence,
                     const SearchParameters &parameters, double floor);
 
 } // namespace solver
