@@ -14,6 +14,7 @@
 //   --keys: keys per text and length (3).
 //   --lengths, --gapless-lengths: the rows with and without gaps, as lists ("80,150"; "" for
 //     none), to look at a few of them.
+//   --text: only the text of this number (from 0), under the same keys as in a full run.
 //   --wrong: print each cipher that is not solved whole, the truth above the suggestion.
 //   --check: exit 1 when a figure misses its limit: below 93 % at 80 cells, below 99 % at 150,
 //     below 97 % at 400 without gaps, more than 1 % of the symbols shown as certain wrong, a
@@ -238,6 +239,7 @@ int main(int argc, char *argv[])
     const bool showWrong = arguments.contains(QStringLiteral("--wrong"));
     const bool resolve = !arguments.contains(QStringLiteral("--no-resolve"));
     const int keys = std::max(1, value("--keys", 3));
+    const int onlyText = value("--text", -1);
     solver::Options base;
     base.Threads = value("--threads", 0);
     base.TimeLimitMs = value("--time-limit", base.TimeLimitMs);
@@ -292,6 +294,8 @@ int main(int argc, char *argv[])
         for (const int length : withGaps ? lengths : gaplessLengths) {
             Row &row = rows[{!withGaps, length}];
             for (size_t t = 0; t < texts.size(); ++t) {
+                if (onlyText >= 0 && int(t) != onlyText)
+                    continue;
                 const std::optional<Cells> cut = cutTo(texts[t], length);
                 if (!cut) {
                     ++row.Skipped;
@@ -310,6 +314,10 @@ int main(int argc, char *argv[])
                     row.Time += took;
                     row.TimeMax = std::max(row.TimeMax, took);
                     row.CutShort += first.Work.TimeLimitReached ? 1 : 0;
+                    if (took > 1000)
+                        std::fprintf(stderr, "%d cells%s, text %d, key %d: %.0f ms, %d restarts, %d word checks%s\n",
+                                     cells, withGaps ? "" : " without gaps", int(t), k, took, first.Work.Restarts,
+                                     first.Work.WordChecks, first.Work.TimeLimitReached ? ", cut short" : "");
                     const Outcome outcome = outcomeOf(cipher, first);
                     const double share = double(outcome.Right) / cells;
                     row.Right += share;

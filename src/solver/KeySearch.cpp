@@ -100,7 +100,8 @@ struct Candidates {
 };
 
 Candidates candidateKeys(const CipherText &text, const SearchModel &model, const Options &options,
-                         const SearchParameters &parameters, const Deadline &deadline, SearchWork &work)
+                         const SearchParameters &parameters, const Deadline &deadline, SearchWork &work,
+                         double restartShare = 1)
 {
     Candidates candidates;
     if (options.Previous && options.Previous->Ok) {
@@ -116,7 +117,8 @@ Candidates candidateKeys(const CipherText &text, const SearchModel &model, const
         return candidates;
     }
     const SearchEffort effort = EffortFor(text);
-    const int restarts = options.MaxRestarts > 0 ? options.MaxRestarts : effort.Restarts;
+    const int wanted = options.MaxRestarts > 0 ? options.MaxRestarts : effort.Restarts;
+    const int restarts = std::max(1, int(std::lround(wanted * restartShare)));
     RestartRun run = RunRestarts(text, model, options, parameters, restarts, effort.AnnealSteps, deadline);
     work.Restarts = int(run.Finished.size());
     work.AnnealSteps = run.AnnealSteps;
@@ -319,7 +321,8 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
             if (round > 0 && laid.Text.Sequence == before)
                 break;
             SearchWork again;
-            const Candidates parted = candidateKeys(laid.Text, model, options, parameters, deadline, again);
+            const Candidates parted = candidateKeys(laid.Text, model, options, parameters, deadline, again,
+                                                    parameters.GapRoundRestartShare);
             if (parted.Cancelled) {
                 suggestion.Error = cancelledMessage();
                 return suggestion;

@@ -36,6 +36,9 @@ struct SearchParameters {
     // A cipher without gaps: rounds of placing the likeliest gaps under the best key so far
     // and searching again with them, until the gaps stay.
     int GapRounds = 2;
+    // With the gaps placed the restarts agree sooner: each such round runs this share of the
+    // cipher's restarts.
+    double GapRoundRestartShare = 0.25;
     // The word polish moves uncertain symbols to other letters while that makes more words
     // valid, each new valid word weighing this many bits against the score it costs (at 12
     // a key with two or three letters exchanged among p, f and v kept its wrong words).

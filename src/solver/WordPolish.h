@@ -62,11 +62,14 @@ public:
         return valid;
     }
     int WordCount() const { return int(words_.size()); }
-    // Whether a word is short enough to be a word of the language at all.
-    // (One cell more for the mark after it.)
+    // Whether the polish weighs a word at all: the speller takes tens of milliseconds over
+    // the compounds of a run of 30 letters, hundreds of which a cipher without gaps offers
+    // under its wrong keys, while the words of running text that a letter could still make
+    // valid are far shorter. (One cell more for the mark after it.)
+    static constexpr int LongestWeighedWord = 24;
     bool CanBeWord(int w) const
     {
-        return words_[size_t(w)].second - words_[size_t(w)].first <= LongestWordLetters + 1;
+        return words_[size_t(w)].second - words_[size_t(w)].first <= LongestWeighedWord + 1;
     }
     // How many words were given to the spelling check.
     int Checks() const { return checks_; }
@@ -81,15 +84,23 @@ public:
     }
 
 private:
+    static bool isMark(QChar c) { return c == u'.' || c == u','; }
+
     bool isWord(const std::vector<std::uint8_t> &plain, int w)
     {
-        // A run of cells longer than any word (a cipher without gaps is one such run) is
-        // never one: the spelling check would spend seconds on its compounds.
+        // A run of cells longer than that (a cipher without gaps is one such run) counts as
+        // no word.
         if (!CanBeWord(w))
             return false;
         QString word;
-        for (int p = words_[size_t(w)].first; p < words_[size_t(w)].second; ++p)
-            word += LetterOfCode(plain[size_t(p)]);
+        for (int p = words_[size_t(w)].first; p < words_[size_t(w)].second; ++p) {
+            const QChar letter = LetterOfCode(plain[size_t(p)]);
+            // A mark stands only at a word's end; a run with one inside is no word, and
+            // the speller would take a tenth of a second over its compounds to say so.
+            if (!word.isEmpty() && isMark(word.back()) && !isMark(letter))
+                return false;
+            word += letter;
+        }
         auto found = cache_.constFind(word);
         if (found != cache_.constEnd())
             return *found;
