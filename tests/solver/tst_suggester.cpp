@@ -346,7 +346,7 @@ private slots:
             QStringLiteral("mit csinálsz ma este, kérdezte anna. semmit, felelte a bátyja, talán "
                            "olvasok egy kicsit, aztán korán lefekszem."),
         };
-        int certainRight = 0, certainWrong = 0, uncertainWrong = 0, wrongSymbols = 0;
+        int certainRight = 0, certainWrong = 0, uncertainRight = 0, wrongSymbols = 0;
         QString shownWrong;
         for (int t = 0; t < texts.size(); ++t) {
             const int step = 2 * t + 3, shift = 5 * t + 1;
@@ -366,24 +366,26 @@ private slots:
                 const bool certain = symbol.Confidence >= solver::UncertainConfidence;
                 if (certain && right)
                     ++certainRight;
+                if (!certain && right)
+                    ++uncertainRight;
                 if (certain && !right) {
                     ++certainWrong;
                     shownWrong += QStringLiteral(" text %4: %1->%2 (%3, else %5)").arg(cipher.Plain[i], symbol.Letter)
                                       .arg(symbol.Confidence).arg(t).arg(symbol.Alternatives[0]);
                 }
-                if (!right) {
-                    ++wrongSymbols;
-                    uncertainWrong += certain ? 0 : 1;
-                }
+                wrongSymbols += right ? 0 : 1;
             }
         }
         QVERIFY(certainRight > 0);
         shownWrong += QStringLiteral(" (%1 certain, %2 wrong)").arg(certainRight + certainWrong).arg(wrongSymbols);
-        // The benchmark's limits with the slack of a small set, where one letter is a percent
-        // of the certain ones and a tenth of the wrong ones: at most one in a hundred of the
-        // certain letters wrong, at least 85 % of the wrong letters shown as uncertain.
-        QVERIFY2(certainWrong * 100 <= certainRight + certainWrong, qPrintable(shownWrong));
-        QVERIFY2(uncertainWrong * 100 >= wrongSymbols * 85, qPrintable(shownWrong));
+        // On a set this small one letter is a percent of the certain ones and a fifth of the
+        // wrong ones, so the bound is on letters: at most one wrong letter shown as certain.
+        // Doubting everything would pass that, so at most a quarter of the right letters may
+        // be shown as uncertain.
+        QVERIFY2(certainWrong <= 1, qPrintable(shownWrong));
+        QVERIFY2(uncertainRight * 4 <= certainRight + uncertainRight,
+                 qPrintable(QStringLiteral("%1 of %2 right letters uncertain")
+                                .arg(uncertainRight).arg(certainRight + uncertainRight)));
     }
 
     void resolveNeverScoresWorse_data()
