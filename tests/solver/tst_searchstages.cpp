@@ -248,7 +248,8 @@ private slots:
         QTest::addColumn<QList<int>>("symbols");
         QTest::addColumn<QList<int>>("gapsBefore");
         QList<int> noGaps, oneSymbol, twoSymbols, longWord;
-        const TestCipher cipher = Encipher(text + u' ' + text + u' ' + text, 3, 5);
+        const TestCipher cipher = Encipher(text + u' ' + text + u' ' + text + u' ' + text, 3, 5);
+        QVERIFY(cipher.Problem.Symbols.size() >= 400);
         for (size_t i = 0; i < 400; ++i)
             noGaps << cipher.Problem.Symbols[i];
         for (int i = 0; i < 400; ++i) {

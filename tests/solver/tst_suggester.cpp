@@ -292,9 +292,9 @@ private slots:
         QTest::addColumn<QString>("fixedLetters");   // plain letters given their right letter
         QTest::addColumn<int>("restarts");           // 0: the work the cipher calls for
         QTest::addColumn<bool>("withWords");
-        QTest::newRow("short text, its own work") << shortText << true << QString() << 0 << false;
-        QTest::newRow("short text, its own work, word polish") << shortText << true << QString() << 0 << true;
-        QTest::newRow("long text") << longText << true << QString() << 6 << true;
+        QTest::newRow("short text") << shortText << true << QString() << 10 << false;
+        QTest::newRow("short text, word polish") << shortText << true << QString() << 10 << true;
+        QTest::newRow("long text, its own work") << longText << true << QString() << 0 << true;
         QTest::newRow("long text without gaps") << longText << false << QString() << 4 << true;
         QTest::newRow("short text, two letters given") << shortText << true << QStringLiteral("ae") << 8 << true;
     }
@@ -352,7 +352,9 @@ private slots:
             const int step = 2 * t + 3, shift = 5 * t + 1;
             const TestCipher cipher = Encipher(texts[t], step, shift);
             QVERIFY(cipher.Plain.size() >= 90);
-            solver::Options options = withVocabulary(deterministic(0), true);
+            // Fewer restarts than the cipher's own work, to keep the test short: the doubt
+            // must also show where that leaves a wrong key.
+            solver::Options options = withVocabulary(deterministic(24), true);
             options.Seed = quint64(t) + 1;
             const solver::Suggestion suggestion = solver::Suggest(cipher.Problem, *model_, checker_.get(), options);
             QVERIFY(suggestion.Ok);
