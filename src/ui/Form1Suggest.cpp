@@ -45,11 +45,31 @@ bool sameProblem(const solver::Problem &a, const solver::Problem &b)
     return a.Symbols == b.Symbols && a.GapBefore == b.GapBefore && a.Fixed == b.Fixed;
 }
 
+// What the board keeps of an answer: a letter, how sure it is and two others for
+// every symbol the user had not given a letter.
+std::array<board::SymbolHint, board::SymbolCount> hintsOf(const solver::Suggestion &suggestion)
+{
+    std::array<board::SymbolHint, board::SymbolCount> hints{};
+    for (int s = 0; s < board::SymbolCount; ++s) {
+        const solver::SymbolSuggestion &given = suggestion.Symbols[size_t(s)];
+        if (given.Fixed)
+            continue;
+        board::SymbolHint &hint = hints[size_t(s)];
+        hint.Letter = given.Letter;
+        hint.Confidence = float(given.Confidence);
+        hint.Alternatives = given.Alternatives;
+        hint.AlternativeConfidence = {float(given.AlternativeConfidence[0]),
+                                      float(given.AlternativeConfidence[1])};
+    }
+    return hints;
+}
+
 } // namespace
 
 // What the window remembers between a search's start and its answer.
 struct SuggestionSession {
     solver::Problem Running;
+    bool HintOnly = false;   // the running search answers a hint: one letter of it is given
     // The last answer applied and the board it was for, for the next search.
     std::optional<solver::Suggestion> Last;
     solver::Problem LastProblem;
@@ -119,14 +139,29 @@ QString Form1::SuggestionNote() const
     return suggestionSession->Note;
 }
 
+void Form1::SetSuggestionNote(const QString &note)
+{
+    SetNote(*suggestionSession, state.SelectedCell, note);
+    MirrorCandidates();
+}
+
 void Form1::Suggest()
 {
+    StartSearch(false);
+}
+
+bool Form1::StartSearch(bool hintOnly)
+{
+    // F5 in a list, or the button, leaves the keys with the board, where Enter
+    // confirms what comes and Escape stops it.
+    ReturnFocusToWork();
     if (suggestionRunner->IsRunning())
-        return;
+        return false;
     if (puzzle.CellCount <= 0) {
         dialogs.Message(QStringLiteral("Nincs betöltött feladvány: nincs mit javasolni."),
                         SuggestionTitle);
-        return;
+        ReturnFocusToWork();
+        return false;
     }
     const solver::Problem problem = problemOf(puzzle);
     bool open = false;
@@ -136,8 +171,16 @@ void Form1::Suggest()
     if (!open) {
         dialogs.Message(QStringLiteral("Minden jelnek van már betűje: nincs mit javasolni."),
                         SuggestionTitle);
-        return;
+        ReturnFocusToWork();
+        return false;
     }
+    // The last answer still fits a board whose cells, gaps and user's letters are
+    // as they were: a hint takes its letter from there without a new search.
+    if (hintOnly && suggestionSession->Last && sameProblem(problem, suggestionSession->LastProblem)) {
+        GiveHintFrom(hintsOf(*suggestionSession->Last));
+        return true;
+    }
+    suggestionSession->HintOnly = hintOnly;
     suggestionSession->Running = problem;
     suggestionSession->Note.clear();
     // An earlier answer helps only a search of the same cells and gaps.
@@ -150,6 +193,7 @@ void Form1::Suggest()
     Overview->SetBusy(true);
     setCursor(Qt::BusyCursor);
     MirrorCandidates();
+    return true;
 }
 
 void Form1::CancelSuggestion()
@@ -177,24 +221,17 @@ void Form1::SuggestionArrived(const solver::Suggestion &suggestion, bool cancell
     } else if (!suggestion.Ok) {
         dialogs.Message(suggestion.Error, SuggestionTitle);
     } else {
-        std::array<board::SymbolHint, board::SymbolCount> hints{};
-        for (int s = 0; s < board::SymbolCount; ++s) {
-            const solver::SymbolSuggestion &given = suggestion.Symbols[size_t(s)];
-            if (given.Fixed)
-                continue;
-            board::SymbolHint &hint = hints[size_t(s)];
-            hint.Letter = given.Letter;
-            hint.Confidence = float(given.Confidence);
-            hint.Alternatives = given.Alternatives;
-            hint.AlternativeConfidence = {float(given.AlternativeConfidence[0]),
-                                          float(given.AlternativeConfidence[1])};
-        }
-        ApplyAsOneStep([&] {
-            const bool had = puzzle.HasSuggestedLetters();
-            return puzzle.GiveSuggestedLetters(hints) > 0 || had;
-        });
+        const std::array<board::SymbolHint, board::SymbolCount> hints = hintsOf(suggestion);
         suggestionSession->Last = suggestion;
         suggestionSession->LastProblem = suggestionSession->Running;
+        if (suggestionSession->HintOnly) {
+            GiveHintFrom(hints);
+        } else {
+            ApplyAsOneStep([&] {
+                const bool had = puzzle.HasSuggestedLetters();
+                return puzzle.GiveSuggestedLetters(hints) > 0 || had;
+            });
+        }
         // The palette may be open for a cell that has just got its letter.
         ClosePalette();
         const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
@@ -203,6 +240,8 @@ void Form1::SuggestionArrived(const solver::Suggestion &suggestion, bool cancell
             dialogs.Message(data->Shortfall(), SuggestionTitle);
         }
     }
+    // Focus stays where it is: the search took the keys to the board when it
+    // started, and a user who has since moved to a list is left typing there.
     MirrorCandidates();
     emit suggestionFinished();
 }
@@ -228,6 +267,7 @@ void Form1::GiveAlternative(int symbol, QChar letter)
         ShowClash(code);
         MirrorCandidates();
     }
+    ReturnFocusToWork();
 }
 
 bool Form1::SelectedWordIsOpen() const
@@ -262,6 +302,7 @@ void Form1::GiveCandidate(const QString &word)
     } else if (fill.Outcome == board::LetterOutcome::Given) {
         ClosePalette();
     }
+    ReturnFocusToWork();
 }
 
 void Form1::MirrorCandidates()
