@@ -22,7 +22,7 @@ namespace {
 
 // --suggest FILE: the key suggestion without a window. The language data lies in
 // the same data folder as the pictures, portable or installed.
-int RunSuggest(int argc, char *argv[], const QString &file)
+int RunSuggest(int argc, char *argv[], const QString &file, bool details)
 {
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
@@ -33,7 +33,7 @@ int RunSuggest(int argc, char *argv[], const QString &file)
     }
     const files::WorkFolders folders =
         files::ChooseWorkFolders(QCoreApplication::applicationDirPath(), QString());
-    return solver::RunSuggestCommand(file, folders.DataFolder, out, err);
+    return solver::RunSuggestCommand(file, folders.DataFolder, out, err, details);
 }
 
 void writeError(const QString &text)
@@ -81,7 +81,7 @@ int main(int argc, char *argv[])
             return 0;
         }
         if (early.Suggest)
-            return RunSuggest(argc, argv, early.SuggestFile);
+            return RunSuggest(argc, argv, early.SuggestFile, early.Details);
         if (!ui::DisplayLooksAvailable(early.Platform)) {
             writeError(ui::NoDisplayText());
             return 1;
