@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <bitset>
+#include <vector>
 
 namespace board {
 
@@ -36,12 +37,13 @@ struct CellBox {
 };
 
 // A letter that the key suggestion proposes for one symbol, with how sure it is
-// (0..1) and the next two letters it would have chosen.
+// (0..1) and the next two letters it would have chosen. The solver answers in these
+// and the board keeps them as they came.
 struct SymbolHint {
     QChar Letter = NoLetter;
-    float Confidence = 0;
+    double Confidence = 0;
     std::array<QChar, 2> Alternatives{NoLetter, NoLetter};
-    std::array<float, 2> AlternativeConfidence{0, 0};
+    std::array<double, 2> AlternativeConfidence{0, 0};
 
     friend bool operator==(const SymbolHint &a, const SymbolHint &b)
     {
@@ -169,6 +171,8 @@ public:
     // True while the symbol's letter is the suggestion's and not yet confirmed.
     bool IsSuggested(int symbol) const;
     bool HasSuggestedLetters() const { return suggested.any(); }
+    // The board's cells with the letters the user gave: a suggested letter is left off.
+    std::vector<Cell> UsersCells() const;
     // The hint the symbol's suggested letter came with; an empty hint when the
     // symbol is not suggested.
     SymbolHint HintOf(int symbol) const;

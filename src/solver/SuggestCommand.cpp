@@ -1,15 +1,14 @@
 #include "solver/SuggestCommand.h"
 
-#include "files/RoundPage.h"
-#include "files/WorkFile.h"
+#include "files/PuzzleFile.h"
 #include "solver/LanguageModel.h"
+#include "solver/ProblemOfCells.h"
 #include "solver/Suggester.h"
 #include "solver/WordChecker.h"
 #include "solver/WordList.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 namespace solver {
 
@@ -32,31 +31,33 @@ ReadCells readCells(const QString &file)
         return read;
     }
     const QByteArray bytes = input.readAll();
-    const QString suffix = QFileInfo(file).suffix().toLower();
     const QString shown = QDir::toNativeSeparators(file);
-    if (suffix == QLatin1String("kod")) {
-        files::WorkFileResult work = files::ParseWorkFile(bytes);
-        if (work.Error == files::WorkFileError::Empty)
-            read.Error = QStringLiteral("A feladványfájl üres: %1").arg(shown);
-        else if (work.Error == files::WorkFileError::Malformed)
-            read.Error = QStringLiteral("A feladványfájl nem olvasható be: %1").arg(shown);
-        else
-            read.Cells = std::move(work.Cells);
-    } else if (suffix == QLatin1String("htm") || suffix == QLatin1String("html")) {
-        files::RoundPageResult page = files::ReadRoundPage(bytes);
-        if (page.Error == files::RoundPageError::TooManyCells)
-            read.Error = QStringLiteral("Az oldalon 400-nál több jel van: %1").arg(shown);
-        else if (page.Error == files::RoundPageError::SymbolOutOfRange)
-            read.Error = QStringLiteral("Az oldalon ismeretlen jel van: %1").arg(shown);
-        else
-            read.Cells = std::move(page.Page.Cells);
-    } else {
+    const std::optional<files::PuzzleKind> kind = files::PuzzleKindOf(file);
+    if (!kind) {
         read.Error = QStringLiteral("Csak forduló oldala (.htm) vagy mentett feladvány (.kod) "
                                     "adható meg: %1").arg(shown);
         return read;
     }
-    if (read.Error.isEmpty() && read.Cells.empty())
-        read.Error = QStringLiteral("A fájlban nincs titkosírás: %1").arg(shown);
+    files::PuzzleFile puzzle = files::ReadPuzzleFile(*kind, bytes);
+    switch (puzzle.Error) {
+    case files::PuzzleFileError::None:
+        read.Cells = std::move(puzzle.Cells);
+        if (read.Cells.empty())
+            read.Error = QStringLiteral("A fájlban nincs titkosírás: %1").arg(shown);
+        break;
+    case files::PuzzleFileError::Empty:
+        read.Error = QStringLiteral("A feladványfájl üres: %1").arg(shown);
+        break;
+    case files::PuzzleFileError::Malformed:
+        read.Error = QStringLiteral("A feladványfájl nem olvasható be: %1").arg(shown);
+        break;
+    case files::PuzzleFileError::TooManyCells:
+        read.Error = QStringLiteral("Az oldalon 400-nál több jel van: %1").arg(shown);
+        break;
+    case files::PuzzleFileError::SymbolOutOfRange:
+        read.Error = QStringLiteral("Az oldalon ismeretlen jel van: %1").arg(shown);
+        break;
+    }
     return read;
 }
 
@@ -72,22 +73,14 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
         return 1;
     }
 
-    Problem problem;
-    for (const board::Cell &cell : read.Cells) {
-        problem.Symbols.push_back(cell.Symbol);
-        problem.GapBefore.push_back(cell.GapBefore);
-        if (cell.Letter == board::NoLetter)
-            continue;
-        QChar &fixed = problem.Fixed[size_t(cell.Symbol)];
-        if (fixed != board::NoLetter && fixed != cell.Letter) {
-            err << QStringLiteral("A feladványban a(z) %1. jel két különböző betűt kapott "
-                                  "(„%2” és „%3”).").arg(cell.Symbol + 1).arg(fixed).arg(cell.Letter)
-                << '\n';
-            err.flush();
-            return 1;
-        }
-        fixed = cell.Letter;
+    if (const std::optional<LetterClash> clash = FirstLetterClash(read.Cells)) {
+        err << QStringLiteral("A feladványban a(z) %1. jel két különböző betűt kapott "
+                              "(„%2” és „%3”).").arg(clash->Symbol + 1).arg(clash->First).arg(clash->Second)
+            << '\n';
+        err.flush();
+        return 1;
     }
+    const Problem problem = ProblemOf(read.Cells);
 
     const LoadResult loaded = LoadLanguageModelFile(QDir(dataFolder).filePath(LanguageModelFileName()));
     if (!loaded.Model) {

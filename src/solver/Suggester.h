@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Cell.h"
+#include "board/Puzzle.h"
 
 #include <QChar>
 #include <QString>
@@ -29,11 +30,8 @@ struct Problem {
 // drop of about 10 bits against the next best letter.
 constexpr double UncertainConfidence = 0.9;
 
-struct SymbolSuggestion {
-    QChar Letter = board::NoLetter;
-    double Confidence = 0;   // 0..1
-    std::array<QChar, 2> Alternatives{board::NoLetter, board::NoLetter};
-    std::array<double, 2> AlternativeConfidence{0, 0};
+// The board's hint for one symbol; a symbol that had the user's letter answers with it.
+struct SymbolSuggestion : board::SymbolHint {
     bool Fixed = false;      // the user's own letter, kept as it was
 };
 

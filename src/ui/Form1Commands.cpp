@@ -2,7 +2,7 @@
 // work, and adding to and searching the solution store.
 #include "ui/Form1.h"
 
-#include "files/RoundPage.h"
+#include "files/PuzzleFile.h"
 #include "files/SaveName.h"
 #include "files/SolutionSearch.h"
 #include "files/SolutionStore.h"
@@ -58,15 +58,8 @@ void Form1::ImportRoundPage()
         RefreshFileLists();
         return;
     }
-    const files::RoundPageResult read = files::ReadRoundPage(page);
     // A page beyond the board's limits is refused whole: ShowBoard then finds no cells.
-    if (read.Error == files::RoundPageError::None) {
-        for (const board::Cell &cell : read.Page.Cells)
-            puzzle.AppendCell(cell.Symbol, cell.GapBefore);
-        // A blank after the last reference marks the hidden cell past the end.
-        if (read.Page.GapAfterLast && puzzle.CellCount < board::MaxCells)
-            puzzle.Cells[puzzle.CellCount].GapBefore = true;
-    }
+    files::PutOnBoard(files::ReadPuzzleFile(files::PuzzleKind::RoundPage, page), puzzle);
     ShowBoard();
     BeginPuzzle();
 }
@@ -95,14 +88,13 @@ void Form1::LoadWorkFile()
         dialogs.Message(QStringLiteral("A fájl nem olvasható: %1").arg(WorkPath), NotFoundTitle);
         return;
     }
-    const files::WorkFileResult parsed = files::ParseWorkFile(content);
-    if (parsed.Error != files::WorkFileError::None) {
+    const files::PuzzleFile parsed = files::ReadPuzzleFile(files::PuzzleKind::WorkFile, content);
+    if (parsed.Error != files::PuzzleFileError::None) {
         // Nothing of a file that does not parse is kept: the board stays empty.
         dialogs.Message(BadFormatPrompt, QString());
         return;
     }
-    for (const board::Cell &cell : parsed.Cells)
-        puzzle.AppendCell(cell.Symbol, cell.GapBefore, cell.Letter);
+    files::PutOnBoard(parsed, puzzle);
     ShowBoard();
     BeginPuzzle();
 }

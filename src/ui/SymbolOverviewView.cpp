@@ -338,7 +338,7 @@ void SymbolOverviewView::paintEntry(QPainter &painter, const board::SymbolEntry 
     }
     const QRect barRoom(barLeft, tile.top() + TileHeight + 3, tile.right() - 2 - barLeft, 6);
     painter.fillRect(barRoom, QColor(225, 225, 225));
-    const int filled = int(barRoom.width() * qBound(0.0f, entry.Hint.Confidence, 1.0f) + 0.5f);
+    const int filled = int(barRoom.width() * qBound(0.0, entry.Hint.Confidence, 1.0) + 0.5);
     painter.fillRect(QRect(barRoom.left(), barRoom.top(), filled, barRoom.height()),
                      QColor::fromRgba(uncertain ? UnsureBar : SureBar));
 }
@@ -454,7 +454,7 @@ QString SymbolOverviewView::EntryToolTip(int k) const
     const board::SymbolEntry &entry = shown.Entries[size_t(k)];
     if (!entry.Suggested)
         return QString();
-    auto percent = [](float confidence) { return qRound(confidence * 100); };
+    auto percent = [](double confidence) { return qRound(confidence * 100); };
     QString tip = QStringLiteral("Javasolt betű: „%1”, %2 %")
                       .arg(entry.Hint.Letter)
                       .arg(percent(entry.Hint.Confidence));
