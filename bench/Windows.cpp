@@ -11,7 +11,13 @@ namespace bench {
 
 std::unique_ptr<ui::Form1> StartProgramWindow(const QString &programFolder, ui::Dialogs &dialogs)
 {
-    auto window = std::make_unique<ui::Form1>(programFolder, dialogs);
+    return StartProgramWindow(programFolder, programFolder, dialogs);
+}
+
+std::unique_ptr<ui::Form1> StartProgramWindow(const QString &workFolder, const QString &programFolder,
+                                              ui::Dialogs &dialogs)
+{
+    auto window = std::make_unique<ui::Form1>(workFolder, programFolder, dialogs);
     window->Form_Load();
     if (QScreen *screen = window->screen()) {
         const QRect available = screen->availableGeometry();

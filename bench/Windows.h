@@ -24,6 +24,10 @@ public:
 // load handler (symbol pictures, empty board, file lists), centred and shown,
 // with the events of showing it handled.
 std::unique_ptr<ui::Form1> StartProgramWindow(const QString &programFolder, ui::Dialogs &dialogs);
+// The same with a work folder apart from the program folder, as an installed
+// program runs.
+std::unique_ptr<ui::Form1> StartProgramWindow(const QString &workFolder, const QString &programFolder,
+                                              ui::Dialogs &dialogs);
 
 // What the plain window of the baseline needs to match: the size of the
 // program's window and its number of child widgets, and how many of those are

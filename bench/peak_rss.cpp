@@ -3,6 +3,9 @@
 // counted against the other.
 //   titkos_bench_rss program <program folder>
 //   titkos_bench_rss plain <width> <height> <children> <hidden>
+//   titkos_bench_rss loaded <program folder> <work folder>
+// The last starts the program on a work folder of its own and waits until the
+// language data and the store's words have been read, as after the first frame.
 // It also tells the size of the program's window, for the empty window that
 // the start-up to the first frame is measured against:
 //   titkos_bench_rss size <program folder>      prints "<width> <height>"
@@ -10,6 +13,8 @@
 #include "Windows.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <cstdio>
 #include <cstring>
 
@@ -25,6 +30,21 @@ int main(int argc, char *argv[])
         std::printf("%ld\n", bench::PeakResidentKb());
         return 0;
     }
+    if (args.size() == 4 && args[1] == QLatin1String("loaded")) {
+        bench::SilentDialogs dialogs;
+        auto window = bench::StartProgramWindow(args[3], args[2], dialogs);
+        window->PrepareSuggestion();
+        QElapsedTimer waited;
+        waited.start();
+        while (!window->LanguageDataReady()) {
+            if (waited.elapsed() > 300000)
+                return 1;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+        std::printf("%ld\n", bench::PeakResidentKb());
+        return 0;
+    }
     if (args.size() == 3 && args[1] == QLatin1String("size")) {
         bench::SilentDialogs dialogs;
         auto window = bench::StartProgramWindow(args[2], dialogs);
@@ -37,7 +57,8 @@ int main(int argc, char *argv[])
         std::printf("%ld\n", bench::PeakResidentKb());
         return 0;
     }
-    std::fprintf(stderr, "usage: %s program <folder> | size <folder> | plain <width> <height> <children> <hidden>\n",
+    std::fprintf(stderr, "usage: %s program <folder> | size <folder> | plain <width> <height> <children> <hidden>"
+                 " | loaded <program folder> <work folder>\n",
                  argv[0]);
     return 2;
 }

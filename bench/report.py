@@ -28,6 +28,8 @@ def load(path):
         best[name] = min(best.get(name, t), t)
         if "peak_rss_kB" in b:
             counters[name] = min(counters.get(name, b["peak_rss_kB"]), b["peak_rss_kB"])
+        if "store_kB" in b:
+            counters[name + ":store"] = b["store_kB"]
     return best, counters, errors
 
 
@@ -75,6 +77,17 @@ def main(argv):
                      "%.1f MB" % (counters[prog] / 1024), "%.1f MB" % (counters[plain] / 1024)))
     else:
         errors.append("peak memory: missing result")
+    # The store's words are read a line at a time and kept as distinct words: what
+    # the largest store adds over an empty one stays below the store's own size.
+    full, empty = "peak_memory/store_full", "peak_memory/store_empty"
+    if full in counters and empty in counters and full + ":store" in counters:
+        grown, store = counters[full] - counters[empty], counters[full + ":store"]
+        rows.append(("Peak memory with the 1,000,000-line store over an empty store "
+                     "(growth / store size)", grown / store, 1.0,
+                     "%.1f MB (+%.1f MB)" % (counters[full] / 1024, grown / 1024),
+                     "%.1f MB; store %.0f MB" % (counters[empty] / 1024, store / 1024)))
+    else:
+        errors.append("peak memory with the store: missing result")
 
     lines = ["| Figure | Ratio | Limit | Program | Baseline |",
              "|---|---:|---:|---:|---:|"]

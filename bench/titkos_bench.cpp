@@ -5,15 +5,17 @@
 #include "BenchData.h"
 #include "Windows.h"
 
-#include "files/CommandFile.h"
 #include "files/RoundPage.h"
 #include "files/SolutionSearch.h"
 #include "files/SolutionStore.h"
+#include "files/WholeFile.h"
 #include "ui/CellBoxWidget.h"
 #include "ui/Form1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -100,13 +102,11 @@ void overStore(benchmark::State &state, Work work)
 {
     const QString &path = inputs->stores.at(int(state.range(0)));
     for (auto _ : state) {
-        files::CommandFile file;
         QByteArray store;
-        if (file.ReadAll(path, store) != files::CommandFile::Status::Ok)
+        if (files::ReadWholeFile(path, files::StoreSizeLimit, store) != files::FileStatus::Ok)
             state.SkipWithError("store not read");
         if (const char *error = work(store))
             state.SkipWithError(error);
-        file.Close();
     }
     state.counters["lines"] = double(state.range(0));
 }
@@ -144,9 +144,8 @@ void PageRead(benchmark::State &state)
 void PageReadAndParse(benchmark::State &state)
 {
     for (auto _ : state) {
-        files::CommandFile file;
         QByteArray bytes;
-        file.ReadAll(inputs->page, bytes);
+        files::ReadWholeFile(inputs->page, files::PageSizeLimit, bytes);
         const files::RoundPageResult read = files::ReadRoundPage(bytes);
         benchmark::DoNotOptimize(read.Page.Cells.data());
         if (read.Page.Cells.size() != size_t(board::MaxCells))
@@ -273,7 +272,8 @@ long peakOfHelper(const QStringList &args)
 {
     QProcess helper;
     helper.start(QStringLiteral(TITKOS_BENCH_RSS_HELPER), args);
-    if (!helper.waitForFinished(60000) || helper.exitCode() != 0)
+    // The start with the largest store reads its words for a while, off the window's thread.
+    if (!helper.waitForFinished(300000) || helper.exitCode() != 0)
         return -1;
     return helper.readAllStandardOutput().trimmed().toLong();
 }
@@ -303,6 +303,34 @@ void PeakMemoryPlain(benchmark::State &state)
                        QString::number(s.Children), QString::number(s.Hidden)});
 }
 
+// The window once its language data and the store's words are read, on a work
+// folder holding the largest generated store, against one holding an empty store.
+QString workFolderWithStore(const char *name, const QString &store)
+{
+    const QString folder = inputs->folder.filePath(QString::fromLatin1(name));
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(files::SolutionStoreName);
+    if (!QFileInfo::exists(path)) {
+        if (store.isEmpty())
+            writeFile(path, QByteArray());
+        else if (!QFile::link(store, path))
+            qFatal("cannot link the store into %s", qPrintable(folder));
+    }
+    return folder;
+}
+
+void PeakMemoryLargeStore(benchmark::State &state)
+{
+    const QString store = inputs->stores.at(StoreSizes[std::size(StoreSizes) - 1]);
+    reportPeak(state, {QStringLiteral("loaded"), ProgramFolder, workFolderWithStore("full", store)});
+    state.counters["store_kB"] = double(QFileInfo(store).size() / 1024);
+}
+
+void PeakMemoryEmptyStore(benchmark::State &state)
+{
+    reportPeak(state, {QStringLiteral("loaded"), ProgramFolder, workFolderWithStore("empty", QString())});
+}
+
 void registerAll()
 {
     using benchmark::RegisterBenchmark;
@@ -320,6 +348,8 @@ void registerAll()
     RegisterBenchmark("startup/plain", StartupPlain);
     RegisterBenchmark("peak_memory/program", PeakMemoryProgram)->Iterations(5)->Repetitions(1);
     RegisterBenchmark("peak_memory/plain", PeakMemoryPlain)->Iterations(5)->Repetitions(1);
+    RegisterBenchmark("peak_memory/store_full", PeakMemoryLargeStore)->Iterations(3)->Repetitions(1);
+    RegisterBenchmark("peak_memory/store_empty", PeakMemoryEmptyStore)->Iterations(3)->Repetitions(1);
 }
 
 } // namespace

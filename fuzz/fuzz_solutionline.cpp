@@ -6,13 +6,16 @@
 // at cells 3, 4 and 6. The rest is the store.
 //
 // Checked: the repeat pattern; every store line's match against a plain
-// walk of the matching rule; the first fitting line; then the fill from a
+// walk of the matching rule; the first fitting line; the first line that fits
+// and agrees with the cipher, against a plain symbol-to-letter table, and that
+// its fill gives no symbol two letters and no letter two symbols; then the fill from a
 // decoded line, the password code and a layout, after which nothing beyond the
 // board's own cells may have changed and every table entry must stay in range.
 #include "board/Puzzle.h"
 #include "files/SolutionSearch.h"
 #include "files/Win1250.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +64,28 @@ bool plainMatch(QByteArrayView line, const files::RepeatPattern &pattern)
             return false;
         }
     }
+    return true;
+}
+
+// The cipher rule walked plainly: pair each lettered cell's symbol with its byte
+// and look for a pair that breaks one to one.
+bool plainAgrees(QByteArrayView line, const board::Puzzle &puzzle)
+{
+    std::vector<std::pair<int, char>> pairs;
+    int c = 0;
+    for (const char ch : line) {
+        if (c >= puzzle.CellCount)
+            break;
+        if (ch == ' ')
+            continue;
+        if (ch != '_')
+            pairs.push_back({puzzle.Cells[size_t(c)].Symbol, ch});
+        ++c;
+    }
+    for (const auto &a : pairs)
+        for (const auto &b : pairs)
+            if ((a.first == b.first) != (a.second == b.second))
+                return false;
     return true;
 }
 
@@ -133,6 +158,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fail("the search and the line matches disagree on whether a line fits");
     if (found && (found->data() != lines[*firstFit].data() || found->size() != lines[*firstFit].size()))
         fail("the search did not give the first fitting line");
+
+    std::optional<size_t> firstAgreeing;
+    for (size_t k = 0; k < lines.size() && !firstAgreeing; ++k) {
+        const bool agrees = files::LineAgreesWithCipher(lines[k], puzzle);
+        if (agrees != plainAgrees(lines[k], puzzle))
+            fail("a line's agreement with the cipher differs from the plain table");
+        if (agrees && files::MatchSolutionLine(lines[k], pattern))
+            firstAgreeing = k;
+    }
+    const std::optional<QByteArrayView> agreeing = files::FindFittingLine(store, pattern, puzzle);
+    if (agreeing.has_value() != firstAgreeing.has_value())
+        fail("the cipher-checked search and the line checks disagree");
+    if (agreeing
+        && (agreeing->data() != lines[*firstAgreeing].data()
+            || agreeing->size() != lines[*firstAgreeing].size()))
+        fail("the cipher-checked search did not give the first agreeing line");
+    if (agreeing) {
+        board::Puzzle filled = untouched;
+        files::FillFromSolutionLine(filled, files::DecodeWin1250(*agreeing));
+        std::array<QChar, board::SymbolCount> letterOf{};
+        std::array<bool, board::SymbolCount> taken{};
+        for (int k = 0; k < count; ++k) {
+            const board::Cell &cell = filled.Cells[size_t(k)];
+            if (cell.Letter == board::NoLetter || cell.Letter == untouched.Cells[size_t(k)].Letter)
+                continue;
+            const size_t s = size_t(cell.Symbol);
+            if (taken[s] && letterOf[s] != cell.Letter)
+                fail("an agreeing line gave one symbol two letters");
+            for (int t = 0; t < board::SymbolCount; ++t)
+                if (size_t(t) != s && taken[size_t(t)] && letterOf[size_t(t)] == cell.Letter)
+                    fail("an agreeing line gave one letter to two symbols");
+            taken[s] = true;
+            letterOf[s] = cell.Letter;
+        }
+    }
 
     // Fill from the fitting line or, failing that, from the first line, so that
     // the fill also meets lines that no search would pick.

@@ -42,6 +42,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The dependencies are the packages of the libraries the program links, as
 # dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Read at run time rather than linked, so dpkg-shlibdeps cannot see it: the Hungarian
+# dictionary of the suggestion's word check (without it the suggestion still runs, from
+# the letter model alone, and says so).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "hunspell-hu")
 # Not linked, but what the window looks best with: the serif that stands in for
 # Times New Roman, and Qt's own Hungarian button texts.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")

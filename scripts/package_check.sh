@@ -19,7 +19,7 @@ version=$(dpkg-deb -f "$deb" Version)
 [ "$(basename "$deb")" = "titkosiras_${version}_amd64.deb" ] || fail "package named $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libc6; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libhunspell-1.7-0 hunspell-hu; do
   [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib"
 done
 

@@ -5,7 +5,9 @@ Reads Hungarian running text that ships in Debian 12 packages (message catalogue
 base system, LibreOffice, Firefox and Thunderbird, the Hungarian manual pages, Qt's
 translations, the texts of a few free games and children's programs), folds it to the
 contest alphabet, counts letter n-grams and words, smooths the counts with interpolated
-modified Kneser-Ney and writes into the output folder:
+modified Kneser-Ney, keeps of the words only those the Hungarian spelling dictionary
+(hunspell-hu, itself a pinned package, read through libhunspell) accepts, and writes into
+the output folder:
 
   hu.ngram     unigram, dense 4-gram and sparse 5-gram log2 probabilities, 8-bit quantised
   hu.words     folded words with their counts, most frequent first
@@ -31,9 +33,12 @@ Usage: python3 tools/make_language_data.py [--out app/nyelv] [--work DIR] [--deb
   --debs  a folder that already holds the pinned .deb files (otherwise apt-get download
           fetches them into the work folder; apt needs the bookworm and bookworm-security
           lists, or snapshot.debian.org for versions the mirror no longer carries).
+Needs libhunspell (libhunspell-1.7-0, which libhunspell-dev of scripts/deps.sh brings).
 """
 
 import argparse
+import ctypes
+import ctypes.util
 import glob
 import gzip
 import hashlib
@@ -122,6 +127,11 @@ SOURCES = [
     ("polkitd", "122-3",
      "82b020e1dadb4f575a4a106d1f33368b8c5d322f98641259ecd577b7f7a1308e", "LGPL-2.0+", "mo"),
 ]
+
+# The spelling dictionary that decides which words go into hu.words. Only the word list is
+# filtered: the letter model is counted from all of the text, as it was tuned and measured.
+DICTIONARY = ("hunspell-hu", "1:7.5.0-1",
+              "364f79a263be6c7d6d25a9b001c4984de02377a0f6b4c3ffb0a2f10008d39c80", "GPL-3+ or LGPL-3+ or MPL-2.0+")
 
 MAGIC_NGRAM = b"TKNGRAM\x1a"
 MAGIC_WORDS = b"TKWORDS\x1a"
@@ -393,7 +403,7 @@ def deb_name(package, version):
 
 def fetch(debs, work):
     paths = {}
-    for package, version, digest, _, _ in SOURCES:
+    for package, version, digest, _ in [src[:4] for src in SOURCES] + [DICTIONARY]:
         prefix = deb_name(package, version)
         found = sorted(glob.glob(os.path.join(debs, prefix + "*.deb")))
         if not found:
@@ -414,6 +424,73 @@ def unpack(path, work, package):
         os.makedirs(root)
         subprocess.run(["dpkg-deb", "-x", path, root], check=True)
     return root
+
+
+# --- The dictionary filter (the same rule as solver::WordChecker) ------------------------
+# hunspell-hu takes every letter for a word (the letter's name), so one-letter words are
+# kept only when Hungarian has them: the article, "s" (és), "e" (this), "ő", "ó" and "á".
+ONE_LETTER_WORDS = {"a", "s", "e", "ö", "o", "á"}
+UNFOLDED = {"i": "í", "o": "ó", "ö": "ő", "u": "ú", "ü": "ű"}
+# Beyond this many foldable vowels only the first ones are varied, as in the program.
+MAX_VARIED_VOWELS = 12
+
+
+class Speller:
+    """A Hunspell dictionary through libhunspell's C interface."""
+
+    def __init__(self, aff, dic):
+        for path in (aff, dic):
+            if not os.path.isfile(path):
+                raise FileNotFoundError(path)
+        name = ctypes.util.find_library("hunspell-1.7") or "libhunspell-1.7.so.0"
+        lib = ctypes.CDLL(name)
+        lib.Hunspell_create.restype = ctypes.c_void_p
+        lib.Hunspell_create.argtypes = [ctypes.c_char_p, ctypes.c_char_p]
+        lib.Hunspell_destroy.argtypes = [ctypes.c_void_p]
+        lib.Hunspell_spell.restype = ctypes.c_int
+        lib.Hunspell_spell.argtypes = [ctypes.c_void_p, ctypes.c_char_p]
+        lib.Hunspell_get_dic_encoding.restype = ctypes.c_char_p
+        lib.Hunspell_get_dic_encoding.argtypes = [ctypes.c_void_p]
+        self._lib = lib
+        self._handle = lib.Hunspell_create(os.fsencode(aff), os.fsencode(dic))
+        self._encoding = lib.Hunspell_get_dic_encoding(self._handle).decode("ascii")
+
+    def spelled(self, word):
+        try:
+            data = word.encode(self._encoding)
+        except UnicodeEncodeError:
+            return False
+        return self._lib.Hunspell_spell(self._handle, data) != 0
+
+    def close(self):
+        if self._handle:
+            self._lib.Hunspell_destroy(self._handle)
+            self._handle = None
+
+
+def spellings(folded):
+    """Every un-folding of a folded word: each foldable vowel as written or accented."""
+    vowels = [k for k, ch in enumerate(folded) if ch in UNFOLDED][:MAX_VARIED_VOWELS]
+    for mask in range(1 << len(vowels)):
+        letters = list(folded)
+        for v, at in enumerate(vowels):
+            if (mask >> v) & 1:
+                letters[at] = UNFOLDED[folded[at]]
+        yield "".join(letters)
+
+
+def is_hungarian_word(folded, speller):
+    if len(folded) == 1:
+        return folded in ONE_LETTER_WORDS
+    for spelling in spellings(folded):
+        if speller.spelled(spelling) or speller.spelled(spelling[0].upper() + spelling[1:]):
+            return True
+    return False
+
+
+def dictionary_words(words, speller):
+    """The (word, count) pairs whose folded word the dictionary accepts, in their order."""
+    return [(w, c) for w, c in words if is_hungarian_word(w, speller)]
 
 
 # --- Counting and smoothing -----------------------------------------------------------------
@@ -648,7 +725,8 @@ def cross_entropy(model, stream):
     return bits4 / n, bits5 / n, letter_bits4 / letters, letter_bits5 / letters, n
 
 
-def write_records(path, per_source, figures, symbols, grams5, words, size_ngram, size_words):
+def write_records(path, per_source, figures, symbols, grams5, words, counted_words, size_ngram, size_words,
+                  dictionary_digest):
     """FORRASOK.md: every source with its version, checksum and licence, and the figures."""
     lines = [
         "# A nyelvi adatok forrásai",
@@ -670,8 +748,18 @@ def write_records(path, per_source, figures, symbols, grams5, words, size_ngram,
         "",
         "Tanítószöveg: %d jel (betűk és szóközök). Megtartott 5-gramok: %d (legalább %d előfordulás)."
         % (symbols, grams5, FIVE_GRAM_MIN_COUNT),
-        "Szólista: %d szó (legalább %d előfordulás). Fájlméret: hu.ngram %d bájt, hu.words %d bájt."
-        % (words, WORD_MIN_COUNT, size_ngram, size_words),
+        "Szólista: %d szó (legalább %d előfordulás, a helyesírási szótár szűrője után; előtte %d)."
+        % (words, WORD_MIN_COUNT, counted_words),
+        "Fájlméret: hu.ngram %d bájt, hu.words %d bájt." % (size_ngram, size_words),
+        "",
+        "A szólistába csak az a szó kerül, amelyet a `%s` %s szótára elfogad" % (DICTIONARY[0], DICTIONARY[1]),
+        "(licence: %s; SHA-256: `%s`):" % (DICTIONARY[3], dictionary_digest),
+        "a hajtott szó valamely visszaalakítása (i→i/í, o→o/ó, ö→ö/ő, u→u/ú, ü→ü/ű), úgy, ahogy",
+        "van, vagy nagy kezdőbetűvel; ugyanígy ellenőrzi a program a javaslat szavait. Így maradnak",
+        "ki a termékek nevei, az angol szavak és az azonosítók. Egybetűs szó csak a magyar egybetűs",
+        "szavak közül marad meg (%s), mert a szótár minden betűt elfogad." % ", ".join(
+            "„%s”" % w for w in sorted(ONE_LETTER_WORDS, key=lambda w: LETTER_INDEX[w])),
+        "Az n-gramok a teljes szövegből készülnek, a szűrő csak a szólistát érinti.",
         "",
         "Kereszt-entrópia (bit/jel, a 8 bites táblákkal; zárójelben bit/betű, a szóközök nélkül):",
         "",
@@ -750,8 +838,14 @@ def main():
             w = w.rstrip(".,")
             if w:
                 words[w] = words.get(w, 0) + 1
-    kept_words = sorted(((w, c) for w, c in words.items() if c >= WORD_MIN_COUNT and len(w) <= 255),
-                        key=lambda wc: (-wc[1], [LETTER_INDEX[ch] for ch in wc[0]]))
+    counted_words = sorted(((w, c) for w, c in words.items() if c >= WORD_MIN_COUNT and len(w) <= 255),
+                           key=lambda wc: (-wc[1], [LETTER_INDEX[ch] for ch in wc[0]]))
+    dictionary = DICTIONARY[0]
+    root = unpack(fetched[dictionary][0], work, dictionary)
+    speller = Speller(os.path.join(root, "usr/share/hunspell/hu_HU.aff"),
+                      os.path.join(root, "usr/share/hunspell/hu_HU.dic"))
+    kept_words = dictionary_words(counted_words, speller)
+    speller.close()
     size_words = write_words(kept_words, os.path.join(args.out, "hu.words"))
 
     h4, h5, l4, l5, n = cross_entropy(model, held)
@@ -762,7 +856,7 @@ def main():
     print("4-gram discounts %s, 5-gram discounts %s" % (
         ", ".join("%.3f" % d for d in model["d4"]), ", ".join("%.3f" % d for d in model["d5"])))
     print("5-grams kept: %d, contexts with a back-off weight: %d" % (len(model["keys5"]), len(model["backoff"])))
-    print("words: %d" % len(kept_words))
+    print("words: %d of %d counted (the rest not in the dictionary)" % (len(kept_words), len(counted_words)))
     print("hu.ngram %d bytes, hu.words %d bytes" % (size_ngram, size_words))
     print("held-out cross-entropy, bits per symbol: 4-gram %.4f, 5-gram %.4f" % (h4, h5))
     print("held-out cross-entropy, bits per letter (gaps not counted): 4-gram %.4f, 5-gram %.4f" % (l4, l5))
@@ -778,7 +872,8 @@ def main():
         print("%s (%d symbols), bits per symbol: 4-gram %.4f, 5-gram %.4f; per letter: %.4f, %.4f" % (
             os.path.basename(args.evaluate), n, h4, h5, l4, l5))
     write_records(os.path.join(args.out, "FORRASOK.md"), per_source, figures, len(train),
-                  len(model["keys5"]), len(kept_words), size_ngram, size_words)
+                  len(model["keys5"]), len(kept_words), len(counted_words), size_ngram, size_words,
+                  fetched[dictionary][1])
 
 
 if __name__ == "__main__":

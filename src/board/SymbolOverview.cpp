@@ -18,6 +18,7 @@ QString SymbolOverview::StatusText() const
 SymbolOverview OverviewOf(const Puzzle &puzzle)
 {
     std::array<SymbolEntry, SymbolCount> bySymbol{};
+    std::array<int, SymbolCount> letteredCells{};
     std::vector<int> order;   // symbols in the order of their first cell
     order.reserve(SymbolCount);
     const int count = qMin(puzzle.CellCount, MaxCells);
@@ -34,15 +35,20 @@ SymbolOverview OverviewOf(const Puzzle &puzzle)
             order.push_back(cell.Symbol);
         }
         ++e.Count;
-        if (e.Letter == NoLetter && cell.Letter != NoLetter && !cell.Letter.isNull())
-            e.Letter = cell.Letter;
+        if (cell.Letter != NoLetter && !cell.Letter.isNull()) {
+            ++letteredCells[size_t(cell.Symbol)];
+            if (e.Letter == NoLetter)
+                e.Letter = cell.Letter;
+        }
     }
 
     SymbolOverview overview;
     overview.Entries.reserve(order.size());
     for (int s : order) {
         overview.Entries.push_back(bySymbol[size_t(s)]);
-        if (bySymbol[size_t(s)].Letter != NoLetter)
+        // A symbol is solved once every one of its cells shows a letter, not at
+        // the first: a board filled from a store line may leave some blank.
+        if (letteredCells[size_t(s)] == bySymbol[size_t(s)].Count)
             ++overview.Lettered;
     }
     std::stable_sort(overview.Entries.begin(), overview.Entries.end(),

@@ -30,7 +30,7 @@ struct SymbolOverview {
     // Ordered by count, highest first; symbols of equal count in the order in
     // which they first appear on the board.
     std::vector<SymbolEntry> Entries;
-    int Lettered = 0;   // entries whose symbol has a letter
+    int Lettered = 0;   // entries whose every cell shows a letter
 
     int Distinct() const { return int(Entries.size()); }
     // True when some entry's letter is a suggestion not yet confirmed.
@@ -57,9 +57,9 @@ struct SymbolOverview {
 };
 
 // Counts the cells of the board. A cell without a symbol (none is read from a
-// file, but the table allows it) is not counted. A symbol counts as lettered when
-// any of its cells shows a letter: after a search fill the cells of one symbol
-// are filled one by one, and the first that has a letter gives the entry its letter.
+// file, but the table allows it) is not counted. An entry's letter is that of the
+// first of its cells that shows one; the entry counts as lettered only when all
+// of its cells show a letter.
 SymbolOverview OverviewOf(const Puzzle &puzzle);
 
 } // namespace board

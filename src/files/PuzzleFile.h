@@ -2,6 +2,7 @@
 
 #include "board/Cell.h"
 #include "board/Puzzle.h"
+#include "files/WholeFile.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -17,6 +18,12 @@ enum class PuzzleKind { RoundPage, WorkFile };
 // The kind a file's ending names, in any case: .htm or .html a round page, .kod a
 // work file; nothing for any other ending.
 std::optional<PuzzleKind> PuzzleKindOf(const QString &path);
+
+// How much of a file of the kind a read takes at most.
+constexpr qint64 SizeLimitOf(PuzzleKind kind)
+{
+    return kind == PuzzleKind::WorkFile ? WorkFileSizeLimit : PageSizeLimit;
+}
 
 enum class PuzzleFileError {
     None,

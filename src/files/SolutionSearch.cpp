@@ -2,6 +2,7 @@
 
 #include "files/TextLines.h"
 
+#include <array>
 #include <cstring>
 
 namespace files {
@@ -85,6 +86,52 @@ std::optional<QByteArrayView> FindFittingLine(QByteArrayView store, const Repeat
         return fitting;
     ForEachLine(store, [&](QByteArrayView line) {
         if (MatchSolutionLine(line, pattern))
+            fitting = line;
+        return !fitting;
+    });
+    return fitting;
+}
+
+bool LineAgreesWithCipher(QByteArrayView line, const board::Puzzle &puzzle)
+{
+    // Bytes as stored: one byte per letter in Windows-1250, so a byte stands for a letter.
+    std::array<int, 256> symbolOfLetter;
+    symbolOfLetter.fill(-1);
+    std::array<int, board::SymbolCount> letterOfSymbol;
+    letterOfSymbol.fill(-1);
+    const int count = qMin(puzzle.CellCount, board::MaxCells);
+    int c = 0;
+    for (const char ch : line) {
+        if (c >= count)
+            break;
+        if (ch == ' ')
+            continue;
+        const int cell = c++;
+        if (ch == '_')
+            continue;
+        const int symbol = puzzle.Cells[size_t(cell)].Symbol;
+        if (symbol < 0 || symbol >= board::SymbolCount)
+            continue;
+        const int letter = int(static_cast<unsigned char>(ch));
+        if (letterOfSymbol[size_t(symbol)] == -1 && symbolOfLetter[size_t(letter)] == -1) {
+            letterOfSymbol[size_t(symbol)] = letter;
+            symbolOfLetter[size_t(letter)] = symbol;
+        } else if (letterOfSymbol[size_t(symbol)] != letter
+                   || symbolOfLetter[size_t(letter)] != symbol) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<QByteArrayView> FindFittingLine(QByteArrayView store, const RepeatPattern &pattern,
+                                              const board::Puzzle &puzzle)
+{
+    std::optional<QByteArrayView> fitting;
+    if (pattern.empty() || pattern[0] <= 0)
+        return fitting;
+    ForEachLine(store, [&](QByteArrayView line) {
+        if (MatchSolutionLine(line, pattern) && LineAgreesWithCipher(line, puzzle))
             fitting = line;
         return !fitting;
     });

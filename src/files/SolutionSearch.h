@@ -22,6 +22,17 @@ bool MatchSolutionLine(QByteArrayView line, const RepeatPattern &pattern);
 // The first line of the store, in file order, that fits the pattern.
 std::optional<QByteArrayView> FindFittingLine(QByteArrayView store, const RepeatPattern &pattern);
 
+// True unless the line, laid over the puzzle's cells the way FillFromSolutionLine
+// lays it, gives one symbol two different letters or one letter to two different
+// symbols. Only cells that receive a letter count: a password cell ("_") and the
+// line's characters past the last cell give none.
+bool LineAgreesWithCipher(QByteArrayView line, const board::Puzzle &puzzle);
+
+// The first line that fits the pattern and agrees with the puzzle's cipher; a
+// line that fits but contradicts the cipher is passed over.
+std::optional<QByteArrayView> FindFittingLine(QByteArrayView store, const RepeatPattern &pattern,
+                                              const board::Puzzle &puzzle);
+
 // Gives the board the letters, word gaps and password marks of a fitting line,
 // and rebuilds FirstCellOfSymbol from the cells that receive a letter. Gaps and
 // marks already on the board stay; the line's characters past the puzzle's last

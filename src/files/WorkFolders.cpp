@@ -117,4 +117,31 @@ PreparedWorkFolder PrepareWorkFolder(const WorkFolders &folders)
     return prepared;
 }
 
+QString UnwritableWorkFolderMessage(const WorkFolders &folders)
+{
+    if (FolderIsWritable(folders.WorkFolder))
+        return QString();
+    const bool exists = QFileInfo(folders.WorkFolder).isDir();
+    return (exists ? QStringLiteral("A munkamappába nem lehet írni:\n%1")
+                   : QStringLiteral("Nem sikerült létrehozni a munkamappát:\n%1"))
+               .arg(QDir::toNativeSeparators(folders.WorkFolder))
+        + QStringLiteral("\n\nA feladványok mentése és a megfejtések tára itt nem működik; a "
+                         "program példa fordulói ettől még betölthetők és megfejthetők.\n"
+                         "Másik munkamappát így választhatsz: titkosiras MAPPA");
+}
+
+QStringList RoundPagesToOffer(const QString &workFolder, const QString &dataFolder)
+{
+    const QString ending = QStringLiteral(".htm");
+    QStringList pages = QFileInfo(workFolder).isDir() ? FilesWithEnding(workFolder, ending)
+                                                      : QStringList();
+    if (FolderIsWritable(workFolder)
+        || QDir::cleanPath(workFolder) == QDir::cleanPath(dataFolder))
+        return pages;
+    const QDir data(dataFolder);
+    for (const QString &name : FilesWithEnding(dataFolder, ending))
+        pages << QDir::cleanPath(data.absoluteFilePath(name));
+    return pages;
+}
+
 } // namespace files

@@ -64,4 +64,15 @@ struct PreparedWorkFolder {
 // from the command line.
 PreparedWorkFolder PrepareWorkFolder(const WorkFolders &folders);
 
+// The one Hungarian box for a work folder that could not be made or cannot be
+// written after PrepareWorkFolder: it names the folder, says that saving and the
+// store will not work there and how to name another. Empty when it can be written.
+QString UnwritableWorkFolderMessage(const WorkFolders &folders);
+
+// The round pages the round list offers. A work folder that can be written offers
+// its own. One that cannot (or does not exist) offers its own and then the demo
+// pages of the data folder by full path, so that a round can still be imported
+// and solved; a full path is read as it stands.
+QStringList RoundPagesToOffer(const QString &workFolder, const QString &dataFolder);
+
 } // namespace files

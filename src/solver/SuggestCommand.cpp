@@ -1,6 +1,7 @@
 #include "solver/SuggestCommand.h"
 
 #include "files/PuzzleFile.h"
+#include "files/WholeFile.h"
 #include "solver/LanguageModel.h"
 #include "solver/ProblemOfCells.h"
 #include "solver/Suggester.h"
@@ -8,7 +9,6 @@
 #include "solver/WordList.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace solver {
 
@@ -25,14 +25,20 @@ struct ReadCells {
 ReadCells readCells(const QString &file)
 {
     ReadCells read;
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly)) {
+    const std::optional<files::PuzzleKind> kind = files::PuzzleKindOf(file);
+    // Both kinds are small; a page's limit serves for a file of neither.
+    const qint64 limit = files::SizeLimitOf(kind.value_or(files::PuzzleKind::RoundPage));
+    QByteArray bytes;
+    const files::FileStatus status = files::ReadWholeFile(file, limit, bytes);
+    if (status == files::FileStatus::Missing || status == files::FileStatus::Unreadable) {
         read.Error = QStringLiteral("A fájl nem nyitható meg: %1").arg(QDir::toNativeSeparators(file));
         return read;
     }
-    const QByteArray bytes = input.readAll();
+    if (status != files::FileStatus::Ok) {
+        read.Error = files::ReadRefusalText(status, file, limit);
+        return read;
+    }
     const QString shown = QDir::toNativeSeparators(file);
-    const std::optional<files::PuzzleKind> kind = files::PuzzleKindOf(file);
     if (!kind) {
         read.Error = QStringLiteral("Csak forduló oldala (.htm) vagy mentett feladvány (.kod) "
                                     "adható meg: %1").arg(shown);
@@ -93,6 +99,12 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
 
     // Without the word list the polish only tries single letters.
     const WordListLoadResult vocabulary = LoadWordListFile(QDir(dataFolder).filePath(WordListFileName()));
+    if (!vocabulary.List) {
+        err << QStringLiteral("A szólista nem olvasható, a javaslat nélküle készül. %1")
+                   .arg(vocabulary.Error)
+            << '\n';
+        err.flush();
+    }
 
     Options options;
     options.TimeBudgetMs = commandTimeBudgetMs;

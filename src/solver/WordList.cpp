@@ -74,12 +74,14 @@ void WordList::Add(const QString &folded, quint64 count)
     words_.push_back({folded, count});
 }
 
-void WordList::AddText(const QString &foldedText)
+void WordList::AddText(const QString &foldedText, int maxWords)
 {
     const QStringList words = foldedText.split(QChar(u' '), Qt::SkipEmptyParts);
     for (QString word : words) {
         while (!word.isEmpty() && isMark(word.back()))
             word.chop(1);
+        if (maxWords >= 0 && Size() >= maxWords && !Contains(word))
+            continue;
         Add(word);
     }
 }

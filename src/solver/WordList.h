@@ -19,12 +19,15 @@ public:
     // Anything else is ignored.
     void Add(const QString &folded, quint64 count = 1);
     // Adds every word of a folded running text (FoldToContest's output, marks allowed
-    // after words).
-    void AddText(const QString &foldedText);
+    // after words). Once the list holds maxWords words (maxWords < 0: no bound) a
+    // word it does not know yet is left out; known words are still counted.
+    void AddText(const QString &foldedText, int maxWords = -1);
 
     int Size() const { return int(words_.size()); }
     bool Contains(const QString &folded) const { return index_.contains(folded); }
     quint64 Count(const QString &folded) const;
+    // The words in the order they were added (a read file's order: most frequent first).
+    const QString &WordAt(int index) const { return words_[size_t(index)].Word; }
 
     // The words that fit a cipher word, most frequent first (ties in alphabet order), at most
     // limit of them (limit <= 0: all). pattern holds the cipher symbol of each position (any

@@ -32,10 +32,18 @@ void CellBoxWidget::PaintInto(QPainter &painter) const
     const bool textCovers = covers(renderedText);
     if (!textCovers && !covers(picture))
         painter.fillRect(place, Ground);
+    // A layer never reaches past the box: what lies beyond it is another cell's or
+    // a control's.
+    const auto drawClipped = [&painter, &place](const QPixmap &layer) {
+        const QSize shown = layer.deviceIndependentSize().toSize().boundedTo(place.size());
+        const qreal ratio = layer.devicePixelRatio();
+        painter.drawPixmap(QRectF(place.topLeft(), shown), layer,
+                           QRectF(0, 0, shown.width() * ratio, shown.height() * ratio));
+    };
     if (!picture.isNull() && !textCovers)
-        painter.drawPixmap(place.topLeft(), picture);
+        drawClipped(picture);
     if (!renderedText.isNull())
-        painter.drawPixmap(place.topLeft(), renderedText);
+        drawClipped(renderedText);
 }
 
 void CellBoxWidget::SetPicture(const QPixmap &newPicture)

@@ -2,9 +2,51 @@
 
 namespace ui {
 
+namespace {
+
+// The options every Qt GUI program takes (QGuiApplication and QApplication), the
+// X11 ones included; Qt accepts them with one dash or two.
+bool isQtOptionWithValue(const QString &name)
+{
+    static const char *const names[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+        "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
+        "style", "stylesheet", "name", "title", "visual", "im", "inputstyle",
+    };
+    for (const char *n : names)
+        if (name == QLatin1String(n))
+            return true;
+    return false;
+}
+
+bool isQtFlag(const QString &name)
+{
+    static const char *const names[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    for (const char *n : names)
+        if (name == QLatin1String(n))
+            return true;
+    return false;
+}
+
+// "-platform" and "--platform" are one option to Qt; "-platform=offscreen" is not.
+QString qtOptionName(const QString &arg)
+{
+    return arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+}
+
+} // namespace
+
 Arguments ParseArguments(const QStringList &args)
 {
     Arguments parsed;
+    const auto refuse = [&parsed](ArgumentError error, const QString &word) {
+        // The first fault is the one told.
+        if (parsed.Error == ArgumentError::None) {
+            parsed.Error = error;
+            parsed.Offending = word;
+        }
+    };
+    QStringList words;   // neither options nor their values
     for (int i = 1; i < args.size(); ++i) {
         const QString &arg = args[i];
         if (arg == QLatin1String("--version")) {
@@ -17,9 +59,32 @@ Arguments ParseArguments(const QStringList &args)
             // "--suggest --help" says that no usable file was given rather than helping.
             if (i + 1 < args.size())
                 parsed.SuggestFile = args[++i];
-        } else if (!arg.startsWith(QLatin1Char('-')) && parsed.Folder.isEmpty()) {
-            parsed.Folder = arg;
+            else
+                refuse(ArgumentError::MissingFile, arg);
+        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            const QString name = qtOptionName(arg);
+            if (isQtOptionWithValue(name)) {
+                if (i + 1 < args.size()) {
+                    ++i;
+                    if (name == QLatin1String("platform"))
+                        parsed.Platform = args[i];
+                } else {
+                    refuse(ArgumentError::UnknownOption, arg);
+                }
+            } else if (!isQtFlag(name)) {
+                refuse(ArgumentError::UnknownOption, arg);
+            }
+        } else {
+            words << arg;
         }
+    }
+    if (!words.isEmpty()) {
+        if (parsed.Suggest)
+            refuse(ArgumentError::ExtraArgument, words.first());
+        else
+            parsed.Folder = words.first();
+        if (words.size() > 1)
+            refuse(ArgumentError::ExtraArgument, words[1]);
     }
     return parsed;
 }
@@ -37,6 +102,25 @@ QString UsageText()
         "                 a feladvány betűi maradnak, ahogy vannak (ablak nélkül fut)\n"
         "  --version      kiírja a program változatát\n"
         "  --help         ez a leírás\n");
+}
+
+QString RefusalText(const Arguments &arguments)
+{
+    QString why;
+    switch (arguments.Error) {
+    case ArgumentError::None:
+        return QString();
+    case ArgumentError::UnknownOption:
+        why = QStringLiteral("Ismeretlen kapcsoló: %1");
+        break;
+    case ArgumentError::MissingFile:
+        why = QStringLiteral("A %1 után egyetlen fájl nevét kell megadni.");
+        break;
+    case ArgumentError::ExtraArgument:
+        why = QStringLiteral("Fölösleges szó a parancssorban: %1");
+        break;
+    }
+    return why.arg(arguments.Offending) + QStringLiteral("\n\n") + UsageText();
 }
 
 } // namespace ui

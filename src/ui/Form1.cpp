@@ -1,9 +1,11 @@
 #include "ui/Form1.h"
 
 #include "files/FileLists.h"
+#include "files/WorkFolders.h"
 #include "ui/CellBoxWidget.h"
 #include "ui/FixedEdges.h"
 #include "ui/Fonts.h"
+#include "ui/SymbolPictureFile.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
@@ -48,17 +50,15 @@ QPixmap placeholderPicture(int symbol)
     return picture;
 }
 
-// Restores the normal cursor and closes the command's file however the command
-// body was left.
+// Restores the normal cursor however the command body was left.
 class CommandEnd {
 public:
-    CommandEnd(QWidget &window, files::CommandFile &file) : window(window), file(file)
+    explicit CommandEnd(QWidget &window) : window(window)
     {
         window.setCursor(Qt::WaitCursor);
     }
     ~CommandEnd()
     {
-        file.Close();
         window.unsetCursor();
     }
     CommandEnd(const CommandEnd &) = delete;
@@ -66,7 +66,6 @@ public:
 
 private:
     QWidget &window;
-    files::CommandFile &file;
 };
 
 } // namespace
@@ -100,10 +99,7 @@ Form1::Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dial
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     KeepEdgesFixed(this);
 
-    QuitProgram = [this] {
-        FileNumber.Close();
-        QCoreApplication::exit(0);
-    };
+    QuitProgram = [] { QCoreApplication::exit(0); };
 
     BuildControls();
 
@@ -141,8 +137,9 @@ void Form1::Form_Load()
     for (int n = 0; n < board::SymbolCount; ++n) {
         const QString path = QDir(dataFolder).filePath(QStringLiteral("Pic/t%1.gif").arg(n));
         QPixmap picture;
-        if (!picture.load(path) || picture.isNull()) {
-            missing << QDir::toNativeSeparators(path);
+        const QString fault = LoadSymbolPicture(path, picture);
+        if (!fault.isEmpty()) {
+            missing << QStringLiteral("%1 (%2)").arg(QDir::toNativeSeparators(path), fault);
             picture = placeholderPicture(n);
         }
         SymbolPictures[n] = picture;
@@ -167,10 +164,10 @@ void Form1::RefreshFileLists()
     const QString roundText = Combo1[0]->currentText();
     Combo1[0]->clear();
     Combo1[1]->clear();
-    // The round list shows the round pages, the saved-work list the work files.
-    const std::array<QString, 2> endings{QStringLiteral(".htm"), QStringLiteral(".kod")};
-    for (int k = 0; k < 2; ++k)
-        Combo1[k]->addItems(files::FilesWithEnding(workFolder, endings[size_t(k)]));
+    // The round list shows the round pages (the data folder's demo pages too when
+    // the work folder cannot be written), the saved-work list the work files.
+    Combo1[0]->addItems(files::RoundPagesToOffer(workFolder, dataFolder));
+    Combo1[1]->addItems(files::FilesWithEnding(workFolder, QStringLiteral(".kod")));
     Combo1[0]->setEditText(roundText);
     Combo1[1]->setEditText(LastSavedName);
 }
@@ -237,14 +234,13 @@ void Form1::Form_Resize()
 
 void Form1::Command1_Click(int index)
 {
-    CommandEnd end(*this, FileNumber);
+    CommandEnd end(*this);
     try {
         switch (index) {
         case 0:
             if (dialogs.AskYesNo(
                     QStringLiteral("Minden nem mentett munkád el fog veszni. Biztosan kilépsz?"),
                     QStringLiteral("Megerősítés"))) {
-                FileNumber.Close();
                 if (QuitProgram)
                     QuitProgram();
             }

@@ -3,7 +3,6 @@
 #include "board/History.h"
 #include "board/Puzzle.h"
 #include "board/WindowState.h"
-#include "files/CommandFile.h"
 #include "ui/CellHighlight.h"
 #include "ui/Dialogs.h"
 #include "ui/LetterPictures.h"
@@ -228,7 +227,6 @@ private:
     QFont cellFont;   // the cell boxes print their letters in it
     std::array<QPixmap, board::SymbolCount> SymbolPictures;
     LetterPictures letterPictures;
-    files::CommandFile FileNumber;   // the file the running command has open
     int widestSymbolTwips = 375;
 
     board::History history;

@@ -6,6 +6,8 @@
 #include "files/SaveName.h"
 #include "files/SolutionSearch.h"
 #include "files/SolutionStore.h"
+#include "files/StoreAdd.h"
+#include "files/WholeFile.h"
 #include "files/Win1250.h"
 #include "files/WorkFile.h"
 
@@ -22,6 +24,12 @@ const QString BadFormatPrompt =
     QStringLiteral("a betöltendő fájl tartalma nem megfelelő formátumú.");
 const QString NoMatchPrompt =
     QStringLiteral("Sajnos a feladvány nem egyezik egyetlen megfejtéssel sem.");
+
+QString StoreRefusal(files::FileStatus status, const QString &path)
+{
+    return files::ReadRefusalText(status, path, files::StoreSizeLimit,
+                                  QStringLiteral("A megfejtések tára"));
+}
 
 } // namespace
 
@@ -52,10 +60,16 @@ void Form1::ImportRoundPage()
     // From here on the previous puzzle is gone, whatever the page holds.
     ResetBoard();
     WorkPath = PathInWorkFolder(name);
+    const qint64 limit = files::SizeLimitOf(files::PuzzleKind::RoundPage);
     QByteArray page;
-    if (FileNumber.ReadAll(WorkPath, page) != files::CommandFile::Status::Ok) {
+    const files::FileStatus pageRead = files::ReadWholeFile(WorkPath, limit, page);
+    if (pageRead == files::FileStatus::Missing) {
         dialogs.Message(NotFoundPrompt, NotFoundTitle);
         RefreshFileLists();
+        return;
+    }
+    if (pageRead != files::FileStatus::Ok) {
+        dialogs.Message(files::ReadRefusalText(pageRead, WorkPath, limit), NotFoundTitle);
         return;
     }
     // A page beyond the board's limits is refused whole: ShowBoard then finds no cells.
@@ -76,16 +90,16 @@ void Form1::LoadWorkFile()
         return;
     ResetBoard();
     WorkPath = PathInWorkFolder(name);
+    const qint64 limit = files::SizeLimitOf(files::PuzzleKind::WorkFile);
     QByteArray content;
-    switch (FileNumber.ReadAll(WorkPath, content)) {
-    case files::CommandFile::Status::Ok:
-        break;
-    case files::CommandFile::Status::Missing:
+    const files::FileStatus read = files::ReadWholeFile(WorkPath, limit, content);
+    if (read == files::FileStatus::Missing) {
         dialogs.Message(NotFoundPrompt, NotFoundTitle);
         RefreshFileLists();
         return;
-    default:
-        dialogs.Message(QStringLiteral("A fájl nem olvasható: %1").arg(WorkPath), NotFoundTitle);
+    }
+    if (read != files::FileStatus::Ok) {
+        dialogs.Message(files::ReadRefusalText(read, WorkPath, limit), NotFoundTitle);
         return;
     }
     const files::PuzzleFile parsed = files::ReadPuzzleFile(files::PuzzleKind::WorkFile, content);
@@ -106,7 +120,6 @@ void Form1::SaveWorkFile()
         return;
     }
     const QByteArray line = files::FormatWorkFile(puzzle);
-    FileNumber.Close();
     const QString offered =
         files::DefaultSaveName(Combo1[1]->currentText(), Combo1[0]->currentText());
     const QString answer = dialogs.Input(QStringLiteral("Milyen néven mentsem?"),
@@ -120,7 +133,7 @@ void Form1::SaveWorkFile()
     // A bare name goes into the program's folder, where the list and the load look;
     // a full path is honoured as typed.
     const QString path = QDir::isAbsolutePath(name) ? name : PathInWorkFolder(name);
-    if (FileNumber.ReplaceWith(path, line) != files::CommandFile::Status::Ok) {
+    if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok) {
         dialogs.Message(QStringLiteral("A feladványt nem sikerült elmenteni ide: %1").arg(path),
                         NotFoundTitle);
         return;
@@ -150,21 +163,23 @@ void Form1::AddSolution()
     QByteArray line;
     files::EncodeWin1250(built.Line, line);
     WorkPath = PathInWorkFolder(files::SolutionStoreName);
-    QByteArray store;
-    // A store that does not exist yet is empty: the first line creates it.
-    const auto read = FileNumber.ReadAll(WorkPath, store);
-    if (read != files::CommandFile::Status::Ok && read != files::CommandFile::Status::Missing) {
-        dialogs.Message(QStringLiteral("A megfejtések tára nem olvasható: %1").arg(WorkPath),
-                        NotFoundTitle);
-        return;
-    }
-    if (files::StoreHasDuplicate(store, line)) {
+    // The busy cursor is on while another window's add holds the store.
+    const files::StoreAdd added = files::AddLineToStore(WorkPath, line);
+    switch (added.Result) {
+    case files::StoreAddResult::Added:
+        break;
+    case files::StoreAddResult::Duplicate:
         dialogs.Message(QStringLiteral("A feladvány már szerepel a megfejtések között."), QString());
         return;
-    }
-    // The store is replaced whole, so a failed write leaves every old line in place.
-    if (FileNumber.ReplaceWith(WorkPath, files::StoreWithLineAppended(store, line))
-        != files::CommandFile::Status::Ok) {
+    case files::StoreAddResult::ReadFailed:
+        dialogs.Message(StoreRefusal(added.ReadStatus, WorkPath), NotFoundTitle);
+        return;
+    case files::StoreAddResult::Busy:
+        dialogs.Message(QStringLiteral("A megfejtések tárát most egy másik ablak írja; "
+                                       "próbáld újra egy kicsit később: %1").arg(WorkPath),
+                        NotFoundTitle);
+        return;
+    case files::StoreAddResult::WriteFailed:
         dialogs.Message(QStringLiteral("A megfejtést nem sikerült felvenni a tárba: %1").arg(WorkPath),
                         NotFoundTitle);
         return;
@@ -190,20 +205,18 @@ void Form1::SearchSolutions()
     }
     WorkPath = PathInWorkFolder(files::SolutionStoreName);
     QByteArray store;
-    switch (FileNumber.ReadAll(WorkPath, store)) {
-    case files::CommandFile::Status::Ok:
-        break;
-    case files::CommandFile::Status::Missing:
+    const files::FileStatus read = files::ReadWholeFile(WorkPath, files::StoreSizeLimit, store);
+    if (read == files::FileStatus::Missing) {
         dialogs.Message(QStringLiteral("Még nincs megfejtéstár: nincs meg a %1 fájl.")
                             .arg(QDir::toNativeSeparators(WorkPath)),
                         QString());
         return;
-    default:
-        dialogs.Message(QStringLiteral("A megfejtések tára nem olvasható: %1").arg(WorkPath),
-                        NotFoundTitle);
+    }
+    if (read != files::FileStatus::Ok) {
+        dialogs.Message(StoreRefusal(read, WorkPath), NotFoundTitle);
         return;
     }
-    const std::optional<QByteArrayView> fitting = files::FindFittingLine(store, pattern);
+    const std::optional<QByteArrayView> fitting = files::FindFittingLine(store, pattern, puzzle);
     if (!fitting) {
         dialogs.Message(NoMatchPrompt, QStringLiteral(":-/"));
         return;

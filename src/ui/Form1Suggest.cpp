@@ -10,6 +10,7 @@
 #include "solver/Alphabet.h"
 #include "solver/ProblemOfCells.h"
 #include "solver/Suggester.h"
+#include "solver/WordCandidates.h"
 #include "ui/SuggestionRunner.h"
 #include "ui/SymbolOverviewView.h"
 
@@ -48,7 +49,7 @@ struct SuggestionSession {
     int NoteCell = -1;   // the note is about this selection and goes with it
     solver::WordList StoreWords;              // the store's words, kept up to date here
     bool StoreWordsTaken = false;
-    bool WordListFaultTold = false;           // the box about a bad word list came once
+    bool ShortfallTold = false;               // the box about missing data came once
 };
 
 namespace {
@@ -180,15 +181,10 @@ void Form1::SuggestionArrived(const solver::Suggestion &suggestion, bool cancell
         suggestionSession->LastProblem = suggestionSession->Running;
         // The palette may be open for a cell that has just got its letter.
         ClosePalette();
-        // Without the word list the suggestion is made all the same, only with fewer
-        // words to try, and the candidates come from the user's store alone.
         const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
-        if (data && !data->WordsError.isEmpty() && !suggestionSession->WordListFaultTold) {
-            suggestionSession->WordListFaultTold = true;
-            dialogs.Message(QStringLiteral("A szólista nem tölthető be: %1 A javaslat enélkül "
-                                           "készült, szójelöltet csak a megfejtések tára ad.")
-                                .arg(data->WordsError),
-                            SuggestionTitle);
+        if (data && !data->Shortfall().isEmpty() && !suggestionSession->ShortfallTold) {
+            suggestionSession->ShortfallTold = true;
+            dialogs.Message(data->Shortfall(), SuggestionTitle);
         }
     }
     MirrorCandidates();
@@ -226,22 +222,10 @@ bool Form1::SelectedWordIsOpen() const
 std::vector<QString> Form1::WordCandidates() const
 {
     const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
-    if (!data || !puzzle.OnBoard(state.SelectedCell))
+    if (!data)
         return {};
-    const board::WordPattern word = board::PatternOfWord(puzzle, state.SelectedCell);
-    if (!word.Open)
-        return {};
-    // The user's own solved texts come first: they are the contest's words.
-    std::vector<QString> words =
-        suggestionSession->StoreWords.Candidates(word.Symbols, word.Known, CandidateLimit, word.Taken);
-    if (data->Words) {
-        for (QString &found : data->Words->Candidates(word.Symbols, word.Known, CandidateLimit, word.Taken))
-            if (std::find(words.begin(), words.end(), found) == words.end())
-                words.push_back(std::move(found));
-    }
-    if (words.size() > size_t(CandidateLimit))
-        words.resize(size_t(CandidateLimit));
-    return words;
+    return solver::WordCandidatesAt(puzzle, state.SelectedCell, &suggestionSession->StoreWords,
+                                    data->Words ? &*data->Words : nullptr, CandidateLimit);
 }
 
 void Form1::GiveCandidate(const QString &word)

@@ -39,8 +39,9 @@ void PaletteLabel::SetInUse(bool used)
 void PaletteLabel::paintEvent(QPaintEvent *event)
 {
     const size_t state = qHashMulti(0, inUse, text(), palette().cacheKey(), isEnabled());
-    look.Paint(*this, event->region(), state, [this](QPainter &painter) {
-        painter.fillRect(rect(), palette().color(QPalette::Window));
+    const QColor ground = inUse ? QColor::fromRgb(UsedGround) : palette().color(QPalette::Window);
+    look.Paint(*this, event->region(), state, [this, ground](QPainter &painter) {
+        painter.fillRect(rect(), ground);
         if (inUse)
             drawSunkenBevel(painter);
         else
@@ -48,13 +49,14 @@ void PaletteLabel::paintEvent(QPaintEvent *event)
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(contentsRect(), Qt::AlignCenter, text());
-    }, palette().color(QPalette::Window));
+    }, ground);
 }
 
 // The style's sunken panel is a faint grey line on most desktops; a used letter
 // has to stand out from the framed free ones at a glance, so the bevel is drawn
 // here as the classic two-pixel one: two dark lines along the top and left, two
-// light ones along the bottom and right.
+// light ones along the bottom and right, on the grey ground of a pressed key (the
+// inner light line is that grey, as on the classic bevel).
 void PaletteLabel::drawSunkenBevel(QPainter &painter) const
 {
     const QRect r = rect();

@@ -7,8 +7,8 @@
 namespace ui {
 
 // One letter of the palette. Its look is the only record of whether the letter
-// is on the board: a flat square with a thin line while it is free, a sunken
-// three-dimensional panel while it is in use.
+// is on the board: a flat white square with a thin line while it is free, a sunken
+// three-dimensional panel on the grey of a pressed key while it is in use.
 class PaletteLabel : public QLabel {
     Q_OBJECT
 public:
@@ -23,6 +23,9 @@ public:
     static constexpr QRgb BevelDarkShadow = 0xff000000;
     static constexpr QRgb BevelLight = 0xffffffff;
     static constexpr QRgb BevelLightInner = 0xffc0c0c0;
+    // The ground of a used letter: the face of a pressed key, which sets it apart from
+    // the white free ones at a glance while its black caption stays as readable.
+    static constexpr QRgb UsedGround = 0xffc0c0c0;
 
 signals:
     void clicked(int code);

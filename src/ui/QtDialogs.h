@@ -8,11 +8,16 @@
 namespace ui {
 
 // The program's boxes as Qt dialogs: no icon, the program's title where a box
-// has none of its own, and Hungarian button texts whatever translation is loaded.
+// has none of its own, Hungarian button texts whatever translation is loaded, and
+// wide enough that the window manager need not cut the title short.
 class QtDialogs : public Dialogs {
 public:
     explicit QtDialogs(QWidget *parent = nullptr) : parent(parent) {}
     void SetParent(QWidget *newParent) { parent = newParent; }
+
+    // The least width, in pixels, of a box whose whole title the window manager shows:
+    // the title, the title bar's buttons and the frame.
+    static int WidthForTitle(const QString &title);
 
     void Message(const QString &prompt, const QString &title) override;
     using Dialogs::AskYesNo;

@@ -1,11 +1,10 @@
 #include "ui/SuggestionRunner.h"
 
-#include "files/Win1250.h"
-#include "solver/Alphabet.h"
+#include "solver/StoreWords.h"
 
 #include <QDir>
-#include <QFile>
 #include <QMetaObject>
+#include <QStringList>
 
 namespace ui {
 
@@ -28,16 +27,30 @@ std::shared_ptr<const LanguageData> readLanguageData(const QString &dataFolder,
         data->WordsError = words.Error;
     // Without the dictionary the search only lacks its word polish.
     data->Checker = std::make_unique<solver::WordChecker>();
-    QFile store(storePath);
-    if (store.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = store.readAll();
-        // A password cell is stored as "_", which drops its word from the fold.
-        data->StoreWords.AddText(solver::FoldToContest(files::DecodeWin1250(bytes)));
-    }
+    // Read a line at a time on this thread: the store may be far larger than the
+    // words it holds. A store that cannot be read only gives no candidates.
+    solver::AddStoreWords(storePath, data->StoreWords);
     return data;
 }
 
 } // namespace
+
+QString LanguageData::Shortfall() const
+{
+    // Without the word list the suggestion is made all the same, only with fewer words to
+    // try, and the candidates come from the user's store alone; without the dictionary it
+    // is made from the letter model alone.
+    QStringList missing;
+    if (!WordsError.isEmpty())
+        missing << QStringLiteral("A szólista nem tölthető be: %1 A javaslat enélkül "
+                                  "készült, szójelöltet csak a megfejtések tára ad.")
+                       .arg(WordsError);
+    if (Checker && !Checker->IsReady())
+        missing << QStringLiteral("%1 A javaslat a szavak helyesírás-ellenőrzése nélkül készült "
+                                  "(a magyar szótárt a hunspell-hu csomag adja).")
+                       .arg(Checker->Error());
+    return missing.join(u'\n');
+}
 
 SuggestionRunner::SuggestionRunner(const QString &dataFolder, const QString &storePath,
                                    QObject *parent)

@@ -26,6 +26,10 @@ struct LanguageData {
     QString WordsError;                          // Hungarian; set when Words is empty
     std::unique_ptr<solver::WordChecker> Checker;
     solver::WordList StoreWords;                 // the store's words when the data was read
+
+    // What the suggestion has to do without, for the user (Hungarian): the word list or
+    // the dictionary that could not be read. Empty when nothing is missing.
+    QString Shortfall() const;
 };
 
 // Reads the language data in the background and runs the key suggestion off the

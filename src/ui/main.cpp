@@ -1,6 +1,7 @@
 #include "files/WorkFolders.h"
 #include "solver/SuggestCommand.h"
 #include "ui/CommandLine.h"
+#include "ui/DisplayCheck.h"
 #include "ui/FirstFrameExit.h"
 #include "ui/FontConfigWarmup.h"
 #include "ui/Fonts.h"
@@ -14,6 +15,7 @@
 #include <QTextStream>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -41,6 +43,27 @@ int RunSuggest(int argc, char *argv[], const QString &file)
     return solver::RunSuggestCommand(file, folders.DataFolder, out, err);
 }
 
+void writeError(const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+// Qt ends the process with an abort when its platform cannot start after all (a
+// display that is named but does not answer). While the application object is
+// being made, such a fatal message ends the program the way a missing display
+// does: with the Hungarian text, Qt's own reason and exit code 1.
+// Other messages are written as Qt itself writes them.
+void startupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        writeError(qFormatLogMessage(type, context, message) + QLatin1Char('\n'));
+        return;
+    }
+    writeError(ui::NoDisplayText() + message + QLatin1Char('\n'));
+    std::_Exit(1);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -48,6 +71,10 @@ int main(int argc, char *argv[])
     // These need no display, so they are answered before Qt looks for one.
     {
         const ui::Arguments early = ui::ParseArguments(RawArguments(argc, argv));
+        if (early.Error != ui::ArgumentError::None) {
+            writeError(ui::RefusalText(early));
+            return 2;
+        }
         if (early.Version) {
             std::printf("titkosiras %s\n", TITKOS_VERSION);
             return 0;
@@ -58,11 +85,17 @@ int main(int argc, char *argv[])
         }
         if (early.Suggest)
             return RunSuggest(argc, argv, early.SuggestFile);
+        if (!ui::DisplayLooksAvailable(early.Platform)) {
+            writeError(ui::NoDisplayText());
+            return 1;
+        }
     }
 
     // The window-free forms above need no fonts: the warm-up starts only for the window.
     ui::FontConfigWarmup fontConfig;
+    const QtMessageHandler qtHandler = qInstallMessageHandler(startupMessage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
     // The user's data folder is named after the program, whatever the executable is called.
     QCoreApplication::setApplicationName(QStringLiteral("titkosiras"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TITKOS_VERSION));
@@ -83,7 +116,12 @@ int main(int argc, char *argv[])
     if (folders.Refusal != files::FolderRefusal::None)
         dialogs.Message(files::RefusalMessage(folders), ui::ProgramTitle());
     const files::PreparedWorkFolder prepared = files::PrepareWorkFolder(folders);
-    if (!prepared.Message.isEmpty())
+    // A folder that cannot be written is said at once, in one box, rather than at
+    // the first failed save; it covers a folder that could not even be made.
+    const QString unwritable = files::UnwritableWorkFolderMessage(folders);
+    if (!unwritable.isEmpty())
+        dialogs.Message(unwritable, ui::ProgramTitle());
+    else if (!prepared.Message.isEmpty())
         dialogs.Message(prepared.Message, ui::ProgramTitle());
 
     ui::Form1 window(folders.WorkFolder, folders.DataFolder, dialogs);

@@ -26,6 +26,8 @@ private slots:
     void matchesLines();
     void findsFirstFittingLine_data();
     void findsFirstFittingLine();
+    void passesOverLinesThatContradictTheCipher_data();
+    void passesOverLinesThatContradictTheCipher();
     void fillsWorkedExample();
     void fillKeepsWhatTheBoardHas();
     void fillStopsAtLastCell_data();
@@ -113,6 +115,43 @@ void TestSolutionSearch::findsFirstFittingLine()
     QCOMPARE(found.has_value(), !fitting.isEmpty());
     if (found)
         QCOMPARE(found->toByteArray(), fitting);
+}
+
+// The worked board's cipher is A F A A L A T T. Every line below fits its repeat
+// pattern; only the cells a line gives a letter to are held against the cipher.
+void TestSolutionSearch::passesOverLinesThatContradictTheCipher_data()
+{
+    QTest::addColumn<QByteArray>("store");
+    QTest::addColumn<QByteArray>("fitting");   // empty: none
+
+    QTest::newRow("a line that agrees") << QByteArray("a f_ alatt\r\n") << QByteArray("a f_ alatt");
+    QTest::newRow("one symbol, two letters") << QByteArray("a fa alot\r\n") << QByteArray();
+    QTest::newRow("one letter, two symbols") << QByteArray("a fa alaff\r\n") << QByteArray();
+    QTest::newRow("the contradicting line is passed over for the next")
+        << QByteArray("a fa alot\r\na kert\r\na fa alatt\r\n") << QByteArray("a fa alatt");
+    QTest::newRow("password cells of two symbols give no letter")
+        << QByteArray("a __ alatt\r\n") << QByteArray("a __ alatt");
+    QTest::newRow("a password cell hides the symbol's other letter")
+        << QByteArray("a fa al_tt\r\n") << QByteArray("a fa al_tt");
+    QTest::newRow("a letter past the last cell gives none")
+        << QByteArray("a fa alattl\r\n") << QByteArray("a fa alattl");
+    QTest::newRow("a shorter line is held against the cells it reaches")
+        << QByteArray("a fa al\r\n") << QByteArray("a fa al");
+}
+
+void TestSolutionSearch::passesOverLinesThatContradictTheCipher()
+{
+    QFETCH(QByteArray, store);
+    QFETCH(QByteArray, fitting);
+    board::Puzzle puzzle;
+    testsupport::AppendSymbols(puzzle, workedBoard);
+    const RepeatPattern pattern = files::BuildRepeatPattern(puzzle);
+    const std::optional<QByteArrayView> found = files::FindFittingLine(store, pattern, puzzle);
+    QCOMPARE(found.has_value(), !fitting.isEmpty());
+    if (found)
+        QCOMPARE(found->toByteArray(), fitting);
+    // The fit rule alone takes each of these lines.
+    QVERIFY(files::FindFittingLine(store, pattern).has_value());
 }
 
 void TestSolutionSearch::fillsWorkedExample()

@@ -132,12 +132,16 @@ void TestSymbolOverview::countsAfterEachKindOfChange_data()
     QTest::newRow("a search fill letters every symbol")
         << board << QStringList{"fill ezeket"} << QStringList{"5 3 e 0", "7 2 z 1", "9 1 k 3"}
         << "Kész: minden jel megfejtve";
+    // A symbol with a blank cell left is not solved yet, whatever its other cells show.
     QTest::newRow("a shorter search line letters only the cells it reaches")
         << board << QStringList{"fill ez"} << QStringList{"5 3 e 0", "7 2 z 1", "9 1 - 3"}
+        << "0 / 3 jel";
+    QTest::newRow("every symbol has a letter, one of its cells is still blank")
+        << board << QStringList{"fill ezekz"} << QStringList{"5 3 e 0", "7 2 z 1", "9 1 k 3"}
         << "2 / 3 jel";
     QTest::newRow("a load replaces the whole board")
         << board << QStringList{"give 0 e", "load <a3><-4>< b3><-3>"}
-        << QStringList{"3 3 a 0", "4 1 - 1"} << "1 / 2 jel";
+        << QStringList{"3 3 a 0", "4 1 - 1"} << "0 / 2 jel";
     QTest::newRow("ties keep the order of first appearance")
         << QList<int>{31, 0, 12, 0, 31, 12} << QStringList{"give 5 á"}
         << QStringList{"31 2 - 0", "0 2 - 1", "12 2 á 2"} << "1 / 3 jel";

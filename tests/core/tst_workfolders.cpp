@@ -36,6 +36,8 @@ private slots:
     void preparesTheWorkFolder_data();
     void preparesTheWorkFolder();
     void workFolderThatCannotBeMade();
+    void unwritableWorkFolderIsToldAndOffersTheDemoPages_data();
+    void unwritableWorkFolderIsToldAndOffersTheDemoPages();
 
 private:
     QString at(const QString &relative) const
@@ -278,6 +280,53 @@ void TestWorkFolders::workFolderThatCannotBeMade()
     QCOMPARE(prepared.Result, PrepareResult::Failed);
     QVERIFY2(prepared.Message.contains(QDir::toNativeSeparators(user)), qPrintable(prepared.Message));
     QVERIFY(prepared.CopiedPages.isEmpty());
+}
+
+// The installed program with a work folder it cannot write: one box names the
+// folder and the way out, and the round list still has the demo pages to solve.
+void TestWorkFolders::unwritableWorkFolderIsToldAndOffersTheDemoPages_data()
+{
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<QString>("told");   // empty: nothing to tell
+    QTest::addColumn<QStringList>("pages");
+    const QString demo = QStringLiteral("usr/share/titkosiras/fordulo1.htm");
+    QTest::newRow("a folder that can be written offers its own pages")
+        << "contest" << QString() << QStringList{"sajat.htm"};
+    QTest::newRow("a read-only folder offers its own pages and the demo pages")
+        << "locked" << "A munkamappába nem lehet írni" << QStringList{"zarolt.htm", demo};
+    QTest::newRow("a folder that could not be made offers the demo pages")
+        << "home/.local/share/titkosiras" << "Nem sikerült létrehozni a munkamappát"
+        << QStringList{demo};
+}
+
+void TestWorkFolders::unwritableWorkFolderIsToldAndOffersTheDemoPages()
+{
+    QFETCH(QString, work);
+    QFETCH(QString, told);
+    QFETCH(QStringList, pages);
+    if (!mounts.Entered())
+        QSKIP(qPrintable(mounts.WhyNot()));
+    makeFile("usr/share/titkosiras/fordulo1.htm");
+    makeFile("contest/sajat.htm");
+    mounts.UnmountAll();
+    makeFile("locked/zarolt.htm");
+    QVERIFY(mounts.RemountReadOnly(at("locked")));
+    QVERIFY(mounts.RemountReadOnly(at("home")));
+    const files::WorkFolders chosen = files::ChooseWorkFolders(at("usr/bin"), at(work));
+    QCOMPARE(chosen.WorkFolder, at(work));
+    files::PrepareWorkFolder(chosen);
+    const QString message = files::UnwritableWorkFolderMessage(chosen);
+    if (told.isEmpty()) {
+        QVERIFY(message.isEmpty());
+    } else {
+        QVERIFY2(message.startsWith(told), qPrintable(message));
+        QVERIFY(message.contains(QDir::toNativeSeparators(at(work))));
+        QVERIFY(message.contains(QStringLiteral("titkosiras MAPPA")));
+    }
+    QStringList expected;
+    for (const QString &page : pages)
+        expected << (page.contains(u'/') ? at(page) : page);
+    QCOMPARE(files::RoundPagesToOffer(chosen.WorkFolder, chosen.DataFolder), expected);
 }
 
 QTEST_GUILESS_MAIN(TestWorkFolders)

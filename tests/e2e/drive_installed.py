@@ -80,7 +80,7 @@ def check_first_start(user_folder, data_folder):
     pages = demo_pages_in(data_folder)
     if not pages:
         raise dw.Failure(f"the package has no demo round page in {data_folder}")
-    dw.wait_for(f"the user's folder {user_folder}", lambda: os.path.isdir(user_folder), 10)
+    dw.wait_for(f"the user's folder {user_folder}", lambda: os.path.isdir(user_folder))
     for name in pages:
         with open(os.path.join(data_folder, name), "rb") as f:
             original = f.read()
@@ -107,7 +107,7 @@ class Program:
             if self.process.poll() is not None:
                 raise dw.Failure(f"the program ended at start with code {self.process.returncode}")
             return dw.visible_windows(f"^{dw.TITLE}$")
-        self.win = dw.Window(dw.wait_for("the main window", started, 20)[0])
+        self.win = dw.Window(dw.wait_for("the main window", started)[0])
         return self.win
 
     def save_list_entry(self, entry, folder, expected, output_folder, shot):
@@ -134,7 +134,7 @@ class Program:
         xdotool_key("Return")   # the name the box offers
         new = dw.wait_for(f"a saved work file in {folder}",
                           lambda: [n for n in os.listdir(folder)
-                                   if n.endswith(".kod") and n not in before], 10)
+                                   if n.endswith(".kod") and n not in before])
         if len(new) != 1:
             raise dw.Failure(f"one save wrote {new}")
         name = new[0]

@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from drive_window import (INNER_H, INNER_W, TITLE, TWIPS_PER_PIXEL, Failure,
+from drive_window import (INNER_H, INNER_W, READY_S, TITLE, TWIPS_PER_PIXEL, Failure,
                           log, motif_hints, screenshot, visible_windows, wait_for,
                           MWM_DECOR_BORDER, MWM_DECOR_MAXIMIZE, MWM_DECOR_MENU,
                           MWM_DECOR_MINIMIZE, MWM_DECOR_RESIZEH, MWM_DECOR_TITLE,
@@ -70,7 +70,7 @@ def geometry(window_id):
     return values["X"], values["Y"], values["WIDTH"], values["HEIGHT"]
 
 
-def wait_for_size(window_id, what, test, timeout=5):
+def wait_for_size(window_id, what, test, timeout=READY_S):
     return wait_for(what, lambda: test(geometry(window_id)[2:]) and geometry(window_id), timeout)
 
 
@@ -83,7 +83,7 @@ def check_under(manager, program_folder, output_folder, work):
     program_log = open(os.path.join(output_folder, f"managed_{manager}_program.log"), "wb")
     try:
         wait_for(f"{manager} to take over the screen",
-                 lambda: "window id" in root_property("_NET_SUPPORTING_WM_CHECK"), 10)
+                 lambda: "window id" in root_property("_NET_SUPPORTING_WM_CHECK"))
         runtime = os.path.join(work, manager + "-runtime")
         os.mkdir(runtime, 0o700)
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
@@ -98,14 +98,14 @@ def check_under(manager, program_folder, output_folder, work):
             if program.poll() is not None:
                 raise Failure(f"the program ended at start with code {program.returncode}")
             return visible_windows(f"^{TITLE}$")
-        wid = wait_for("the main window", started, 20)[0]
+        wid = wait_for("the main window", started)[0]
 
         # The manager answers the hints with the actions it allows; the window
         # may answer that in turn, so the actions are read once they hold maximise.
         actions = wait_for(f"{manager} to offer maximise",
                            lambda: (allowed_actions(wid) or set()) >= {
                                "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
-                           and allowed_actions(wid), 5)
+                           and allowed_actions(wid))
         hints = motif_hints(wid)
         if hints not in (FIXED, RESIZABLE):
             raise Failure(f"_MOTIF_WM_HINTS under {manager} is {hints}")
@@ -136,10 +136,9 @@ def check_under(manager, program_folder, output_folder, work):
 
         run("xdotool", "windowminimize", "--sync", wid)
         wait_for("the minimised window",
-                 lambda: "Iconic" in window_property(wid, "WM_STATE"), 5)
+                 lambda: "Iconic" in window_property(wid, "WM_STATE"))
         run("wmctrl", "-i", "-a", wid)
-        wait_for("the window back from minimised", lambda: wid in visible_windows(f"^{TITLE}$"),
-                 5)
+        wait_for("the window back from minimised", lambda: wid in visible_windows(f"^{TITLE}$"))
         wait_for_size(wid, "the design size after minimise and restore", lambda s: s == DESIGN)
         if program.poll() is not None:
             raise Failure(f"the program ended with code {program.returncode}")

@@ -201,7 +201,13 @@ def window_names():
     return names
 
 
-def wait_for(what, probe, timeout):
+# How long a wait polls its condition before the test fails. A wait returns as
+# soon as the condition holds, so a long deadline costs nothing on a quiet
+# machine and keeps a loaded one (the whole suite in parallel) from failing.
+READY_S = 60
+
+
+def wait_for(what, probe, timeout=READY_S):
     deadline = time.monotonic() + timeout
     while True:
         value = probe()
@@ -213,12 +219,12 @@ def wait_for(what, probe, timeout):
         time.sleep(0.05)
 
 
-def wait_for_window(title, timeout=10):
+def wait_for_window(title, timeout=READY_S):
     return wait_for(f'a window titled "{title}"',
                     lambda: visible_windows(f"^{title}$"), timeout)[0]
 
 
-def wait_for_dialog(title, timeout=10):
+def wait_for_dialog(title, timeout=READY_S):
     """Waits for a modal box and for it to hold the keyboard focus. With no window
     manager the toolkit gives a new box the focus itself, a moment after the box
     is mapped; keys sent before that would be lost."""
@@ -271,7 +277,7 @@ def screenshot(output_folder, name):
         log(f"screenshot {path} failed: {result.stderr.strip()}")
 
 
-def wait_for_file(path, what, timeout=10):
+def wait_for_file(path, what, timeout=READY_S):
     """Waits until the file exists and ends with a line end; returns its bytes."""
     def probe():
         try:
@@ -322,7 +328,7 @@ def check_fixed_edges(window_id):
             MWM_FUNC_MOVE | MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE | MWM_FUNC_CLOSE,
             MWM_DECOR_BORDER | MWM_DECOR_TITLE | MWM_DECOR_MENU | MWM_DECOR_MINIMIZE
             | MWM_DECOR_MAXIMIZE, 0, 0]
-    got = wait_for("the window's Motif hints", lambda: motif_hints(window_id), 5)
+    got = wait_for("the window's Motif hints", lambda: motif_hints(window_id))
     if got != want:
         raise Failure("_MOTIF_WM_HINTS is " + ", ".join(map(hex, got)) + ", not "
                       + ", ".join(map(hex, want)))
@@ -351,9 +357,7 @@ def keyboard_solve(win, demo_pages, output_folder, folder):
     has just been added to the store, which keeps it, so the import asks nothing."""
     plaintext, key = read_demo_page(demo_pages, KEYBOARD_PAGE)
     cells = cells_of(plaintext, key)
-    win.type_into(COMBO_ROUNDS, KEYBOARD_PAGE)
-    win.click(COMMAND1[1])
-    time.sleep(0.3)
+    import_round(win, KEYBOARD_PAGE)
     # The board has the focus now. A letter no symbol of this round stands for goes
     # to the first cell, and Ctrl+Z takes it back; the selection has moved on to
     # the next cell without a letter, so Left goes back to the first.
@@ -388,24 +392,31 @@ def board_colours(win):
     return result.stdout.lower()
 
 
+def import_round(win, page):
+    """Imports a round page and waits until the board shows it: the board before
+    held the previous round's letters, the new one shows symbol pictures."""
+    before = board_colours(win)
+    win.type_into(COMBO_ROUNDS, page)
+    win.click(COMMAND1[1])
+    wait_for(f"the board of {page}", lambda: board_colours(win) != before)
+
+
 def suggest_round(win, demo_pages, output_folder, folder):
     """The first round again, solved by the key suggestion: F5, the letters appear in
     the suggestion's ink, Enter makes them the user's, and the save holds the plaintext."""
     plaintext, key = read_demo_page(demo_pages, ROUND_PAGE)
     cells = cells_of(plaintext, key)
-    win.type_into(COMBO_ROUNDS, ROUND_PAGE)
-    win.click(COMMAND1[1])
-    time.sleep(0.3)
+    import_round(win, ROUND_PAGE)
     if SUGGESTION_INK in board_colours(win):
         raise Failure("the imported board shows the suggestion's ink before any suggestion")
     press("F5")
     wait_for("the suggested letters on the board",
-             lambda: SUGGESTION_INK in board_colours(win), 30)
+             lambda: SUGGESTION_INK in board_colours(win))
     time.sleep(0.3)
     screenshot(output_folder, "e2e_5_suggested.png")
     press("Return")
     wait_for("the confirmed letters in black",
-             lambda: SUGGESTION_INK not in board_colours(win), 10)
+             lambda: SUGGESTION_INK not in board_colours(win))
 
     save_and_compare(win, folder, SUGGEST_SAVE_NAME, "the suggested work file",
                      expected_work_file(cells, set(key.values())))
@@ -474,7 +485,7 @@ def solve(program_folder, demo_pages, output_folder, work):
             if process.poll() is not None:
                 raise Failure(f"the program ended at start with code {process.returncode}")
             return visible_windows(f"^{TITLE}$")
-        win = Window(wait_for("the main window", started, 20)[0])
+        win = Window(wait_for("the main window", started)[0])
         check_fixed_edges(win.id)
 
         # Import the round page.

@@ -11,7 +11,7 @@ output_folder=${2:-$PWD}
 # Without these the test cannot run at all; scripts/deps.sh installs them.
 # Exit code 77 tells ctest to count the test as skipped rather than passed.
 missing=()
-for tool in xvfb-run xauth Xvfb xdotool xprop python3; do
+for tool in Xvfb xdotool xprop python3; do
   command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -20,13 +20,12 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 command -v import >/dev/null 2>&1 || echo "note: no ImageMagick import, so no screenshots"
 
-# -a picks a free display number, so the test can run beside other X servers;
-# -noreset keeps the server's state, the keyboard layout the driver sets among it, when
-# the last client goes away between two xdotool calls;
-# nothing is read from stdin, which CI does not have. The run gets a process
-# group of its own: when ctest's timeout ends this script, the trap ends the X
-# server, the driver and the program with it instead of leaving them behind.
-setsid xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
+# with_xserver.sh gives the run an X server of its own on a free display, once
+# that server takes clients; nothing is read from stdin, which CI does not have.
+# The run gets a process group of its own: when ctest's timeout ends this script,
+# the trap ends the X server, the driver and the program with it instead of
+# leaving them behind.
+setsid bash "$here/with_xserver.sh" \
   python3 "$here/drive_window.py" "$program_folder" "$here/../data/demo_pages.txt" \
   "$output_folder" </dev/null &
 run=$!

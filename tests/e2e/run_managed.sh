@@ -9,7 +9,7 @@ output_folder=${2:-$PWD}
 
 # Exit code 77 tells ctest to count the test as skipped rather than passed.
 missing=()
-for tool in xvfb-run xauth Xvfb xdotool xprop wmctrl python3; do
+for tool in Xvfb xdotool xprop wmctrl python3; do
   command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -19,7 +19,7 @@ fi
 
 # As in run_e2e.sh: a free display, and a process group of its own that the
 # trap ends when ctest's timeout ends this script.
-setsid xvfb-run -a -s "-screen 0 1280x1024x24" \
+setsid bash "$here/with_xserver.sh" \
   python3 "$here/drive_managed.py" "$program_folder" "$output_folder" openbox icewm </dev/null &
 run=$!
 trap 'kill -TERM -- "-$run" 2>/dev/null; wait "$run"; exit 1' TERM INT

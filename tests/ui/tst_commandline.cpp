@@ -4,7 +4,12 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(ui::ArgumentError)
 
 namespace {
 
@@ -16,19 +21,27 @@ struct Finished {
     QString Err;
 };
 
-// Runs the built program with no display at all, as a script on a server would.
-Finished runProgram(const QStringList &arguments)
+// Runs the built program with no display at all, as a script on a server would;
+// display names a display that is set but answers nobody. A program that has
+// not ended after the timeout is killed and counts as hung (exit code -1).
+Finished runProgram(const QStringList &arguments, const QString &display = QString(),
+                    const QString &program = Program, int timeoutMs = 60000)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
     process.setProcessEnvironment(environment);
-    process.start(Program, arguments);
+    process.start(program, arguments);
     Finished finished;
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
         return finished;
+    }
     finished.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     finished.Out = QString::fromUtf8(process.readAllStandardOutput());
     finished.Err = QString::fromUtf8(process.readAllStandardError());
@@ -67,11 +80,9 @@ private slots:
             << QStringList{} << false << false << false << none << none;
         QTest::newRow("a folder") << QStringList{"verseny"} << false << false << false << none
                                   << "verseny";
-        QTest::newRow("only the first folder counts")
-            << QStringList{"egyik", "masik"} << false << false << false << none << "egyik";
-        QTest::newRow("Qt's own options are left alone")
-            << QStringList{"-platform", "offscreen"} << false << false << false << none
-            << "offscreen";
+        QTest::newRow("Qt's own options and their values are left to Qt")
+            << QStringList{"-platform", "offscreen", "--style", "fusion", "-reverse", "verseny"}
+            << false << false << false << none << "verseny";
         QTest::newRow("version") << QStringList{"--version"} << true << false << false << none
                                  << none;
         QTest::newRow("help, long and short")
@@ -100,6 +111,38 @@ private slots:
         QCOMPARE(parsed.Folder, folder);
     }
 
+    void refusalsNameTheWord_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<ui::ArgumentError>("error");
+        QTest::addColumn<QString>("offending");
+        QTest::newRow("an unknown option") << QStringList{"--bogus"}
+                                           << ui::ArgumentError::UnknownOption << "--bogus";
+        QTest::newRow("an unknown option after a folder")
+            << QStringList{"verseny", "-x"} << ui::ArgumentError::UnknownOption << "-x";
+        QTest::newRow("Qt's option without its value")
+            << QStringList{"-platform"} << ui::ArgumentError::UnknownOption << "-platform";
+        QTest::newRow("suggest as the last word") << QStringList{"--suggest"}
+                                                  << ui::ArgumentError::MissingFile << "--suggest";
+        QTest::newRow("a second folder") << QStringList{"egyik", "masik"}
+                                         << ui::ArgumentError::ExtraArgument << "masik";
+        QTest::newRow("a word beside suggest's file")
+            << QStringList{"--suggest", "a.htm", "b.htm"} << ui::ArgumentError::ExtraArgument
+            << "b.htm";
+    }
+    void refusalsNameTheWord()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(ui::ArgumentError, error);
+        QFETCH(QString, offending);
+        const ui::Arguments parsed = ui::ParseArguments(QStringList{"titkosiras"} + words);
+        QCOMPARE(parsed.Error, error);
+        QCOMPARE(parsed.Offending, offending);
+        const QString text = ui::RefusalText(parsed);
+        QVERIFY(text.contains(offending));
+        QVERIFY(text.contains(ui::UsageText()));
+    }
+
     void helpNamesEveryOption()
     {
         const QString usage = ui::UsageText();
@@ -125,6 +168,11 @@ private slots:
             << QString() << false;
         QTest::newRow("suggest without a file") << QStringList{"--suggest"} << 2 << QString()
                                                 << false;
+        QTest::newRow("an unknown option, no window") << QStringList{"--bogus"} << 2 << QString()
+                                                      << false;
+        QTest::newRow("a second folder, no window") << QStringList{"egyik", "masik"} << 2
+                                                    << QString() << false;
+        QTest::newRow("the window without a display") << QStringList{} << 1 << QString() << false;
     }
     void programAnswersWithoutDisplay()
     {
@@ -140,6 +188,106 @@ private slots:
         else
             QVERIFY2(finished.Out.contains(outContains), qPrintable(finished.Out));
         QCOMPARE(finished.Err.trimmed().isEmpty(), errEmpty);
+        if (exitCode == 2)
+            QVERIFY2(finished.Err.contains(arguments.last()) && finished.Err.contains("Használat"),
+                     qPrintable(finished.Err));
+    }
+
+    // No display in the environment, or one named that answers nobody: a
+    // Hungarian line and exit code 1 rather than Qt's abort.
+    void windowWithoutADisplayIsRefused_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::newRow("no DISPLAY") << QString();
+        QTest::newRow("a DISPLAY nobody answers") << QStringLiteral(":987");
+    }
+    void windowWithoutADisplayIsRefused()
+    {
+        QFETCH(QString, display);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const Finished finished = runProgram({work.path()}, display);
+        QCOMPARE(finished.ExitCode, 1);
+        QVERIFY2(finished.Err.contains(QStringLiteral("nincs elérhető képernyő")),
+                 qPrintable(finished.Err));
+    }
+
+    // Whatever stands at the named file, --suggest answers at once with exit code 1
+    // and names the file; nothing is waited on and nothing read past its limit.
+    void suggestReadsOnlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a pipe without a writer") << "fifo" << "nem közönséges fájl";
+        QTest::newRow("a link to /dev/zero") << "device" << "nem közönséges fájl";
+        QTest::newRow("a folder") << "folder" << "mappa";
+        QTest::newRow("a link that leads nowhere") << "dangling" << "nem nyitható meg";
+        QTest::newRow("far larger than any page") << "oversized" << "túl nagy";
+        QTest::newRow("growing while it is read") << "growing" << QString();
+    }
+    void suggestReadsOnlyRegularFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString path = root.filePath("forduló.htm");
+        const QByteArray name = QFile::encodeName(path);
+        QProcess writer;
+        if (kind == "fifo") {
+            QCOMPARE(mkfifo(name.constData(), 0600), 0);
+        } else if (kind == "device") {
+            QVERIFY(QFile::link("/dev/zero", path));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == "dangling") {
+            QVERIFY(QFile::link(root.filePath("sehol.htm"), path));
+        } else if (kind == "oversized") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(64 * 1024 * 1024));
+        } else {
+            // A writer that never stops; the read starts once a megabyte is there.
+            writer.setStandardOutputFile(path);
+            writer.start("yes", {"<IMG SRC=\"pic/t1.gif\">"});
+            QVERIFY(writer.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 1024 * 1024, 10000);
+        }
+        const Finished finished = runProgram({"--suggest", path}, QString(), Program, 20000);
+        if (writer.state() != QProcess::NotRunning) {
+            writer.kill();
+            writer.waitForFinished();
+        }
+        QCOMPARE(finished.ExitCode, 1);
+        QVERIFY(finished.Out.isEmpty());
+        QVERIFY2(finished.Err.contains(path), qPrintable(finished.Err));
+        QVERIFY2(finished.Err.contains(reason), qPrintable(finished.Err));
+    }
+
+    // A damaged word list costs the suggestion its word polish, and the user is told
+    // so once; the suggestion is still printed.
+    void suggestTellsOfAnUnreadableWordList()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QDir app(QStringLiteral(TITKOS_APP_DIR));
+        const QString program = root.filePath("titkosiras");
+        QVERIFY(QFile::copy(app.filePath("titkosiras"), program));
+        QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
+        QVERIFY(QDir().mkpath(root.filePath("Pic")));
+        QVERIFY(QDir().mkpath(root.filePath("nyelv")));
+        QVERIFY(QFile::copy(app.filePath("nyelv/hu.ngram"), root.filePath("nyelv/hu.ngram")));
+        {
+            QFile words(root.filePath("nyelv/hu.words"));
+            QVERIFY(words.open(QIODevice::WriteOnly));
+            words.write("nem szolista");
+        }
+        const Finished finished =
+            runProgram({"--suggest", app.filePath("fordulo1.htm")}, QString(), program);
+        QCOMPARE(finished.ExitCode, 0);
+        QVERIFY(!finished.Out.trimmed().isEmpty());
+        const QStringList told = finished.Err.split(u'\n').filter(QStringLiteral("szólista"));
+        QCOMPARE(told.size(), 1);
     }
 };
 

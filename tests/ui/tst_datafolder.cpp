@@ -39,6 +39,7 @@ private slots:
     void commandsUseTheWorkFolder_data();
     void commandsUseTheWorkFolder();
     void missingStoreIsNamedInTheWorkFolder();
+    void workFolderThatCannotBeWrittenOffersTheDataFolderPages();
 
 private:
     std::unique_ptr<QTemporaryDir> root;
@@ -75,6 +76,23 @@ void DataFolderTest::cleanup()
     window.reset();
     dialogs.reset();
     root.reset();
+}
+
+// A work folder that could not be made: the round list offers the data folder's
+// pages by full path, and one of them imports as a round does.
+void DataFolderTest::workFolderThatCannotBeWrittenOffersTheDataFolderPages()
+{
+    const QString missing = root->filePath("nincs/munka");
+    Form1 other(missing, data, *dialogs);
+    other.Form_Load();
+    QComboBox *rounds = other.Combo1[0];
+    QCOMPARE(rounds->count(), 1);
+    QCOMPARE(rounds->itemText(0), QDir::cleanPath(data + "/adat.htm"));
+    rounds->setCurrentIndex(0);
+    other.Command1_Click(1);
+    QVERIFY(dialogs->shown.isEmpty());
+    QCOMPARE(other.Puzzle().CellCount, 2);
+    QVERIFY(!QFileInfo::exists(missing));
 }
 
 void DataFolderTest::picturesComeFromTheDataFolder()

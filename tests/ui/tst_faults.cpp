@@ -11,6 +11,8 @@
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "files/Win1250.h"
+#include "files/StoreAdd.h"
+#include "files/WholeFile.h"
 #include "ui/CellBoxWidget.h"
 #include "ui/Form1.h"
 
@@ -21,7 +23,13 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <condition_variable>
+#include <cstdio>
 #include <memory>
+#include <mutex>
+#include <thread>
+
+#include <sys/stat.h>
 
 using ui::Form1;
 using Box = ScriptedDialogs::Box;
@@ -58,6 +66,37 @@ bool resetPeakResident()
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
+// Ends the test process with a message when a command has not come back in time:
+// a window blocked in open() on a pipe would otherwise hang the suite.
+class Watchdog {
+public:
+    explicit Watchdog(int seconds)
+        : thread([this, seconds] {
+              std::unique_lock<std::mutex> lock(mutex);
+              if (!ended.wait_for(lock, std::chrono::seconds(seconds), [this] { return done; })) {
+                  std::fputs("FAIL: the command did not come back: the window blocked\n", stderr);
+                  std::_Exit(1);
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+        }
+        ended.notify_one();
+        thread.join();
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread thread;
+};
+
 } // namespace
 
 class FaultsTest : public QObject {
@@ -76,6 +115,9 @@ private slots:
     void fileGoneSinceTheListRefresh();
     void storeWithoutFinalLineEnd_data();
     void storeWithoutFinalLineEnd();
+    void readersTakeOnlyRegularFiles_data();
+    void readersTakeOnlyRegularFiles();
+    void searchPassesOverALineThatContradictsTheRound();
     void hugePagesAreReadInBoundedMemory_data();
     void hugePagesAreReadInBoundedMemory();
     void pageWithZeroAndHighBytes();
@@ -349,16 +391,132 @@ void FaultsTest::storeWithoutFinalLineEnd()
     QVERIFY(window->Puzzle().Cells[2].InPassword);
 }
 
+// Each reader of a user file meets what is no regular file: it says so naming the
+// file, changes nothing and comes straight back.
+void FaultsTest::readersTakeOnlyRegularFiles_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");   // a part of the box's prompt
+    const struct {
+        int Command;
+        const char *Name;
+    } readers[] = {{1, "import"}, {2, "load"}, {4, "search"}, {5, "add"}};
+    for (const auto &reader : readers) {
+        const auto row = [&](const char *kind, const QString &reason) {
+            QTest::addRow("%s: %s", reader.Name, kind) << reader.Command << QString(kind) << reason;
+        };
+        row("pipe", QStringLiteral("nem közönséges fájl"));
+        row("device", QStringLiteral("nem közönséges fájl"));
+        row("folder", QStringLiteral("mappa"));
+        row("oversized", QStringLiteral("túl nagy"));
+    }
+    QTest::newRow("import: dangling link") << 1 << "dangling" << NotFound;
+    QTest::newRow("load: dangling link") << 2 << "dangling" << NotFound;
+    QTest::newRow("search: dangling link") << 4 << "dangling" << QStringLiteral("Még nincs megfejtéstár");
+}
+
+void FaultsTest::readersTakeOnlyRegularFiles()
+{
+    QFETCH(int, command);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    startWindow();
+    driver->ImportPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}, {1, 3}));
+    driver->Solve("afaalatt", {2});
+    QVERIFY(driver->TakeBoxes().isEmpty());
+    const bool store = command == 4 || command == 5;
+    const QString name = store ? StoreName : command == 1 ? QStringLiteral("x.htm")
+                                                          : QStringLiteral("x.kod");
+    const QString path = folder + "/" + name;
+    const QByteArray encoded = QFile::encodeName(path);
+    if (kind == "pipe") {
+        QCOMPARE(mkfifo(encoded.constData(), 0600), 0);
+    } else if (kind == "device") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "dangling") {
+        QVERIFY(QFile::link(folder + "/sehol", path));
+    } else {
+        // Sparse: past the limit without taking the disk.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize((store ? files::StoreSizeLimit : files::PageSizeLimit) + 1));
+    }
+    if (!store)
+        window->Combo1[size_t(command - 1)]->setEditText(name);
+    const int cellsBefore = window->Puzzle().CellCount;
+    if (!store)
+        dialogs->yesNoAnswers.enqueue(true);   // the solved board is not saved yet
+    {
+        const Watchdog watchdog(20);
+        window->Command1_Click(command);
+    }
+    QList<Box> boxes = driver->TakeBoxes();
+    if (!store) {
+        QVERIFY(!boxes.isEmpty());
+        boxes.removeFirst();   // the question about the unsaved board
+    }
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].prompt.contains(reason), qPrintable(boxes[0].prompt));
+    if (kind != "dangling")
+        QVERIFY2(boxes[0].prompt.contains(QDir::toNativeSeparators(path)), qPrintable(boxes[0].prompt));
+    // A store read that failed leaves the board; an import or load has emptied it.
+    QCOMPARE(window->Puzzle().CellCount, store ? cellsBefore : 0);
+    QVERIFY(!QFileInfo::exists(files::StoreLockPath(folder + "/" + StoreName)));
+    windowStillAnswers();
+}
+
+// The first demo round and a stored line that fits its repeat pattern but gives
+// "b" to two of its symbols: the search passes over it to the round's own text.
+void FaultsTest::searchPassesOverALineThatContradictsTheRound()
+{
+    startWindow();
+    QFile page(QStringLiteral(TITKOS_APP_DIR "/fordulo1.htm"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QByteArray pageBytes = page.readAll();
+    QFile demo(QStringLiteral(TITKOS_SOURCE_DIR "/tests/data/demo_pages.txt"));
+    QVERIFY(demo.open(QIODevice::ReadOnly));
+    const QString plaintext = QString::fromUtf8(demo.readLine()).section(u'\t', 1, 1);
+    QVERIFY(!plaintext.isEmpty());
+
+    driver->Write(StoreName, "ab cdefbh a\r\n");
+    driver->ImportPage(pageBytes, "fordulo1.htm");
+    window->Command1_Click(4);
+    QList<Box> boxes = driver->TakeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].prompt,
+             QStringLiteral("Sajnos a feladvány nem egyezik egyetlen megfejtéssel sem."));
+    for (int c = 0; c < window->Puzzle().CellCount; ++c)
+        QCOMPARE(window->Puzzle().Cells[size_t(c)].Letter, board::NoLetter);
+
+    driver->Write(StoreName, "ab cdefbh a\r\n" + testsupport::Win1250(plaintext) + "\r\n");
+    window->Command1_Click(4);
+    QVERIFY(driver->TakeBoxes().isEmpty());
+    QString letters;
+    for (int c = 0; c < window->Puzzle().CellCount; ++c)
+        letters += window->Puzzle().Cells[size_t(c)].Letter;
+    QCOMPARE(letters, QString(plaintext).remove(u' '));
+    windowStillAnswers();
+}
+
 void FaultsTest::hugePagesAreReadInBoundedMemory_data()
 {
+    // refused: the page's content is refused; tooLarge: the page is refused by its
+    // size before any of it is read.
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("tooLarge");
 
     const qsizetype fifty = 50 * 1024 * 1024;
+    const qsizetype underLimit = files::PageSizeLimit - 64 * 1024;
     QRandomGenerator random(20240515);
     QByteArray junk(fifty, Qt::Uninitialized);
     random.fillRange(reinterpret_cast<quint32 *>(junk.data()), junk.size() / 4);
-    QTest::newRow("50 MB of random bytes") << junk << true;
+    QTest::newRow("50 MB of random bytes") << junk << true << true;
+    QTest::newRow("random bytes just under the page limit") << junk.left(underLimit) << true
+                                                           << false;
 
     // The cipher starts at once and runs on for 50 MB of near-references:
     // every other character is a "p", and "pic/" and "pic/t" come often.
@@ -370,19 +528,22 @@ void FaultsTest::hugePagesAreReadInBoundedMemory_data()
     nearly.reserve(fifty + block.size());
     while (nearly.size() < fifty)
         nearly += block;
-    QTest::newRow("50 MB of near-references") << nearly << false;
+    QTest::newRow("50 MB of near-references") << nearly << false << true;
+    QTest::newRow("near-references just under the page limit") << nearly.left(underLimit) << false
+                                                               << false;
 
     QByteArray many("<P>\r\n<IMG SRC=\"pic/t0.gif\">");
     for (int i = 1; i < 100000; ++i)
         many += (i % 7 == 0 ? " " : "") + testsupport::ImageTag(i % 32);
     many += "\r\n";
-    QTest::newRow("100,000 references") << many << true;
+    QTest::newRow("100,000 references") << many << true << false;
 }
 
 void FaultsTest::hugePagesAreReadInBoundedMemory()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, refused);
+    QFETCH(bool, tooLarge);
     startWindow();
     driver->Write("nagy.htm", content);
     const qint64 fileKb = content.size() / 1024;
@@ -395,7 +556,13 @@ void FaultsTest::hugePagesAreReadInBoundedMemory()
     window->Command1_Click(1);
 
     const QList<Box> boxes = driver->TakeBoxes();
-    if (refused) {
+    if (tooLarge) {
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes[0].prompt.startsWith(QStringLiteral("A fájl túl nagy"))
+                     && boxes[0].prompt.contains(QStringLiteral("nagy.htm")),
+                 qPrintable(boxes[0].prompt));
+        QCOMPARE(window->Puzzle().CellCount, 0);
+    } else if (refused) {
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].prompt, Unsuitable);
         QCOMPARE(window->Puzzle().CellCount, 0);

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFrame>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,6 +92,7 @@ private slots:
     void unloadablePicturesAreNamedOnceAndReplaced_data();
     void unloadablePicturesAreNamedOnceAndReplaced();
 
+    void cellPaintsOnlyInsideItsBox();
     void fileListsPickFilesByEnding_data();
     void fileListsPickFilesByEnding();
     void refreshTwiceListsEachFileOnce();
@@ -490,24 +493,34 @@ void MainWindowTest::unloadablePicturesAreNamedOnceAndReplaced_data()
 {
     QTest::addColumn<QStringList>("missing");
     QTest::addColumn<QStringList>("broken");
+    QTest::addColumn<QStringList>("oversized");   // far larger than any cell
 
-    QTest::newRow("one picture missing") << QStringList{"t7.gif"} << QStringList{};
+    QTest::newRow("one picture missing") << QStringList{"t7.gif"} << QStringList{} << QStringList{};
     QTest::newRow("one missing, one not a picture")
-        << QStringList{"t0.gif"} << QStringList{"t31.gif"};
+        << QStringList{"t0.gif"} << QStringList{"t31.gif"} << QStringList{};
     QStringList all;
     for (int n = 0; n < 32; ++n)
         all << QStringLiteral("t%1.gif").arg(n);
-    QTest::newRow("every picture missing") << all << QStringList{};
+    QTest::newRow("every picture missing") << all << QStringList{} << QStringList{};
+    QTest::newRow("one picture 4000 by 3000, one missing")
+        << QStringList{"t3.gif"} << QStringList{} << QStringList{"t12.gif"};
 }
 
 void MainWindowTest::unloadablePicturesAreNamedOnceAndReplaced()
 {
     QFETCH(QStringList, missing);
     QFETCH(QStringList, broken);
+    QFETCH(QStringList, oversized);
     QTemporaryDir other;
-    copyPictures(other.path(), missing + broken);
+    copyPictures(other.path(), missing + broken + oversized);
     for (const QString &name : broken)
         touch(other.path() + "/Pic/" + name, "not a picture");
+    for (const QString &name : oversized) {
+        QImage huge(4000, 3000, QImage::Format_RGB32);
+        huge.fill(Qt::darkRed);
+        QVERIFY(huge.save(other.path() + "/Pic/" + name, "PNG"));
+    }
+    broken += oversized;
     makeWindow(other.path());
     window->Form_Load();
 
@@ -517,6 +530,7 @@ void MainWindowTest::unloadablePicturesAreNamedOnceAndReplaced()
     for (const QString &name : missing + broken)
         QVERIFY2(box.prompt.contains(QDir::toNativeSeparators("Pic/" + name)), qPrintable(name));
     QCOMPARE(box.prompt.count(".gif"), (missing + broken).size());
+    QCOMPARE(box.prompt.count(QStringLiteral("túl nagy")), oversized.size());
 
     // Every symbol can still be shown, the unloadable ones by a stand-in of the usual size.
     window->show();
@@ -532,6 +546,34 @@ void MainWindowTest::unloadablePicturesAreNamedOnceAndReplaced()
         QCOMPARE(ui::TwipsGeometry(cell).size(), QSize(375, 540));
     }
     QCOMPARE(window->Puzzle().CellCount, 32);
+}
+
+// Whatever picture a cell is given, it paints nothing beyond its own box: the
+// cells beside it and the controls stay as they were.
+void MainWindowTest::cellPaintsOnlyInsideItsBox()
+{
+    QWidget parent;
+    parent.resize(200, 200);
+    ui::CellBoxWidget cell(0, QFont(), &parent);
+    cell.Place(QRect(ui::PixelsToTwips(40), ui::PixelsToTwips(50), ui::PixelsToTwips(25),
+                     ui::PixelsToTwips(36)));
+    QPixmap huge(400, 300);
+    huge.fill(Qt::darkRed);
+    cell.SetPicture(huge);
+    QImage canvas(200, 200, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        cell.PaintInto(painter);
+    }
+    const QRect box(40, 50, 25, 36);
+    QCOMPARE(cell.geometry(), box);
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            const QRgb expected = box.contains(x, y) ? QColor(Qt::darkRed).rgb() : QColor(Qt::white).rgb();
+            if (canvas.pixel(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is wrong").arg(x).arg(y)));
+        }
 }
 
 void MainWindowTest::fileListsPickFilesByEnding_data()

@@ -58,7 +58,7 @@ private slots:
     void overviewKeepsToTheFreeCorner_data();
     void overviewKeepsToTheFreeCorner();
     void overviewScrollsWhenTheSymbolsDoNotFit();
-    void usedLetterShowsASunkenBevel();
+    void usedLetterShowsASunkenBevelOnAGreyGround();
 
     void enterInAListRunsItsCommand_data();
     void enterInAListRunsItsCommand();
@@ -261,7 +261,7 @@ void OverviewTest::overviewScrollsWhenTheSymbolsDoNotFit()
     QCOMPARE(view->ScrollBar()->value(), 0);
 }
 
-void OverviewTest::usedLetterShowsASunkenBevel()
+void OverviewTest::usedLetterShowsASunkenBevelOnAGreyGround()
 {
     importSmallBoard();
     give(0, CodeE);
@@ -273,23 +273,35 @@ void OverviewTest::usedLetterShowsASunkenBevel()
     const int w = u.width();
     const int h = u.height();
     // Two dark lines along the top and left, two light ones along the bottom and
-    // right, and the white ground inside.
+    // right, and inside the grey of a pressed key, far from the free letters' white.
     for (int d : {0, 1}) {
         QVERIFY(luminance(u.pixelColor(w / 2, d)) < 140);
         QVERIFY(luminance(u.pixelColor(d, h / 2)) < 140);
         QVERIFY(luminance(u.pixelColor(w / 2, h - 1 - d)) > 180);
         QVERIFY(luminance(u.pixelColor(w - 1 - d, h / 2)) > 180);
     }
-    QVERIFY(luminance(u.pixelColor(3, 3)) > 240);
+    QCOMPARE(u.pixelColor(3, 3), QColor::fromRgb(ui::PaletteLabel::UsedGround));
+    QVERIFY(luminance(f.pixelColor(3, 3)) - luminance(u.pixelColor(3, 3)) >= 45);
+    // The caption stays as dark on the grey as on the white: the letter reads as well.
+    auto darkest = [](const QImage &image) {
+        int least = 255;
+        for (int y = 3; y < image.height() - 3; ++y)
+            for (int x = 3; x < image.width() - 3; ++x)
+                least = std::min(least, luminance(image.pixelColor(x, y)));
+        return least;
+    };
+    QVERIFY(darkest(u) < 40);
+    QCOMPARE(darkest(u), darkest(f));
     // The free letter: one thin dark line all round, the ground from the second pixel.
     QVERIFY(luminance(f.pixelColor(w / 2, 0)) < 140);
     QVERIFY(luminance(f.pixelColor(w / 2, h - 1)) < 140);
     QVERIFY(luminance(f.pixelColor(w / 2, 1)) > 240);
     QVERIFY(luminance(f.pixelColor(1, h / 2)) > 240);
-    // Taken off again, the letter is flat once more.
+    // Taken off again, the letter is flat and white once more.
     give(0, CodeE);
     QVERIFY(!used->InUse());
     const QImage again = used->grab().toImage();
+    QVERIFY(luminance(again.pixelColor(3, 3)) > 240);
     QVERIFY(luminance(again.pixelColor(w / 2, 1)) > 240);
     QVERIFY(luminance(again.pixelColor(1, h / 2)) > 240);
     QVERIFY(luminance(again.pixelColor(w / 2, h - 1)) < 140);

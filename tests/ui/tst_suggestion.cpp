@@ -2,6 +2,7 @@
 // letters' ink, confirming them, the overview's alternatives and word candidates,
 // the search off the interface thread, and the boards and data it refuses.
 #include "CommandDriver.h"
+#include "PrivateMounts.h"
 #include "ScriptedDialogs.h"
 #include "SteppedBoard.h"
 #include "TestFiles.h"
@@ -110,15 +111,19 @@ private slots:
     void missingOrDamagedDataSaysSoInABox();
     void aMissingWordListIsToldAndTheSuggestionStillComes_data();
     void aMissingWordListIsToldAndTheSuggestionStillComes();
+    void aMissingDictionaryIsToldOnceAndTheSuggestionStillComes();
     void savedLikeAnyLetter();
 
     void candidatesFitThePatternAndTheGivenLetters();
+    void afterASuggestionTheCandidatesLeadWithTheSuggestedWord_data();
+    void afterASuggestionTheCandidatesLeadWithTheSuggestedWord();
     void candidateClickIsOneUndoStep();
     void candidateThatClashesGivesNothing();
     void candidatesIncludeTheUsersSolvedTexts();
     void candidateLineTellsWhenNoWordFits();
 
 private:
+    void openWindow();
     void importDemo();
     // Presses F5 and waits for the answer.
     bool suggestAndWait();
@@ -129,6 +134,7 @@ private:
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<Form1> window;
     std::unique_ptr<testsupport::CommandDriver> driver;
+    testsupport::PrivateMounts mounts;
 };
 
 void SuggestionTest::init()
@@ -141,6 +147,12 @@ void SuggestionTest::init()
     QVERIFY(testsupport::CopySymbolPictures(dataFolder));
     QVERIFY(copyFolder(QStringLiteral(TITKOS_APP_DIR "/nyelv"), dataFolder + "/nyelv"));
     dialogs = std::make_unique<ScriptedDialogs>();
+    openWindow();
+}
+
+void SuggestionTest::openWindow()
+{
+    const QString work = folder->filePath(QStringLiteral("munka"));
     window = std::make_unique<Form1>(work, dataFolder, *dialogs);
     window->QuitProgram = [] {};
     window->Form_Load();
@@ -154,6 +166,7 @@ void SuggestionTest::cleanup()
     driver.reset();
     window.reset();
     dialogs.reset();
+    mounts.UnmountAll();
     folder.reset();
 }
 
@@ -586,6 +599,37 @@ void SuggestionTest::aMissingWordListIsToldAndTheSuggestionStillComes()
     QCOMPARE(dialogs->shown.size(), 1);
 }
 
+void SuggestionTest::aMissingDictionaryIsToldOnceAndTheSuggestionStillComes()
+{
+    // The machine without hunspell-hu: an empty file system over the dictionary's folder,
+    // seen by this process alone. The window is opened again so that it reads the data
+    // afresh.
+    if (!mounts.Entered() && !mounts.Enter())
+        QSKIP(qPrintable(mounts.WhyNot()));
+    const QString dictionaryFolder = QFileInfo(solver::WordChecker::DefaultAffixPath()).path();
+    driver.reset();
+    window.reset();
+    if (!mounts.MountTmpfs(dictionaryFolder, QStringLiteral("1m")))
+        QSKIP(qPrintable(mounts.WhyNot()));
+    QVERIFY(!solver::WordChecker().IsReady());
+    openWindow();
+
+    importDemo();
+    QVERIFY(suggestAndWait());
+    QCOMPARE(dialogs->shown.size(), 1);
+    const QString told = dialogs->shown[0].prompt;
+    QVERIFY2(told.contains(QStringLiteral("szótár")) && told.contains(QStringLiteral("hunspell-hu"))
+                 && !told.contains(QStringLiteral("szólista")),
+             qPrintable(told));
+    QCOMPARE(suggestedBoxes(*window), window->Puzzle().CellCount);
+    // The candidates still come from the word list.
+    window->SelectCell(0);
+    QVERIFY(!window->Overview->Candidates().empty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(suggestAndWait());
+    QCOMPARE(dialogs->shown.size(), 1);
+}
+
 void SuggestionTest::savedLikeAnyLetter()
 {
     importDemo();
@@ -636,6 +680,51 @@ void SuggestionTest::candidatesFitThePatternAndTheGivenLetters()
     const std::vector<QString> second = window->WordCandidates();
     for (const QString &w : second)
         QCOMPARE(w.size(), 2);
+}
+
+void SuggestionTest::afterASuggestionTheCandidatesLeadWithTheSuggestedWord_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("fordulo1") << QStringLiteral("fordulo1.htm");
+    QTest::newRow("fordulo2") << QStringLiteral("fordulo2.htm");
+}
+
+void SuggestionTest::afterASuggestionTheCandidatesLeadWithTheSuggestedWord()
+{
+    QFETCH(QString, page);
+    QFile file(QStringLiteral(TITKOS_SOURCE_DIR "/app/") + page);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    driver->ImportPage(file.readAll(), page);
+    QVERIFY(suggestAndWait());
+    const board::Puzzle &p = window->Puzzle();
+    const solver::WordChecker checker;
+    QVERIFY2(checker.IsReady(), qPrintable(checker.Error()));
+    const solver::WordListLoadResult list =
+        solver::LoadWordListFile(QDir(dataFolder).filePath(solver::WordListFileName()));
+    QVERIFY(list.List);
+    std::vector<int> starts;
+    for (int i = 0; i < p.CellCount; ++i)
+        if (i == 0 || p.Cells[size_t(i)].GapBefore)
+            starts.push_back(i);
+    QVERIFY(starts.size() >= 3);
+    for (const int start : {starts.front(), starts[starts.size() / 2], starts.back()}) {
+        window->SelectCell(start);
+        QString suggested;
+        for (int i = start; i < p.CellCount && (i == start || !p.Cells[size_t(i)].GapBefore); ++i)
+            suggested += p.Cells[size_t(i)].Letter;
+        const std::vector<QString> words = window->WordCandidates();
+        const QStringList shown(words.begin(), words.end());
+        QVERIFY2(!words.empty(), qPrintable(suggested));
+        // Only the suggested word agrees with every suggested letter of a board the
+        // suggestion filled; it leads when the list has it, and the rest are words too.
+        QString bare = suggested;
+        while (bare.endsWith(u'.') || bare.endsWith(u','))
+            bare.chop(1);
+        if (list.List->Contains(bare))
+            QVERIFY2(words.front() == suggested, qPrintable(suggested + QStringLiteral(": ") + shown.join(u' ')));
+        for (const QString &word : words)
+            QVERIFY2(word.size() < 2 || checker.IsWord(word), qPrintable(suggested + QStringLiteral(": ") + word));
+    }
 }
 
 void SuggestionTest::candidateClickIsOneUndoStep()
