@@ -41,8 +41,9 @@ struct SuggestionSession;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    // programFolder is where the program reads and writes its files and finds Pic/.
-    Form1(const QString &programFolder, Dialogs &dialogs, QWidget *parent = nullptr);
+    // folder is both the work folder and the data folder: the program reads and writes
+    // its files there and finds Pic/ in it.
+    Form1(const QString &folder, Dialogs &dialogs, QWidget *parent = nullptr);
     // The round pages, .kod files and the store live in workFolder; the symbol
     // pictures are read from dataFolder's Pic/.
     Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dialogs,
