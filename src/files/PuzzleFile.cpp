@@ -51,6 +51,18 @@ PuzzleFile ReadPuzzleFile(PuzzleKind kind, QByteArrayView bytes)
     return file;
 }
 
+PuzzleFile ReadPuzzleFileAt(const QString &path, PuzzleKind kind)
+{
+    QByteArray bytes;
+    const FileStatus read = ReadWholeFile(path, SizeLimitOf(kind), bytes);
+    if (read != FileStatus::Ok) {
+        PuzzleFile file;
+        file.Read = read;
+        return file;
+    }
+    return ReadPuzzleFile(kind, bytes);
+}
+
 void PutOnBoard(const PuzzleFile &file, board::Puzzle &puzzle)
 {
     for (const board::Cell &cell : file.Cells)

@@ -34,8 +34,9 @@ enum class PuzzleFileError {
 };
 
 // A puzzle's cells as its file gives them: Symbol and GapBefore, and the user's
-// letter of each cell (a round page has none). Empty unless Error is None.
+// letter of each cell (a round page has none). Empty unless Read is Ok and Error None.
 struct PuzzleFile {
+    FileStatus Read = FileStatus::Ok;   // whether the file could be read at all
     PuzzleFileError Error = PuzzleFileError::None;
     std::vector<board::Cell> Cells;
     // A round page's blank after its last reference, for the hidden cell past the end.
@@ -44,6 +45,8 @@ struct PuzzleFile {
 
 // Reads the cells of a file's bytes as the kind says.
 PuzzleFile ReadPuzzleFile(PuzzleKind kind, QByteArrayView bytes);
+// Reads the file at path whole, up to its kind's limit, and then its cells.
+PuzzleFile ReadPuzzleFileAt(const QString &path, PuzzleKind kind);
 
 // Puts the cells on an empty board, as many as it holds.
 void PutOnBoard(const PuzzleFile &file, board::Puzzle &puzzle);

@@ -26,16 +26,16 @@ ReadCells readCells(const QString &file)
 {
     ReadCells read;
     const std::optional<files::PuzzleKind> kind = files::PuzzleKindOf(file);
-    // Both kinds are small; a page's limit serves for a file of neither.
-    const qint64 limit = files::SizeLimitOf(kind.value_or(files::PuzzleKind::RoundPage));
-    QByteArray bytes;
-    const files::FileStatus status = files::ReadWholeFile(file, limit, bytes);
-    if (status == files::FileStatus::Missing || status == files::FileStatus::Unreadable) {
+    // A file of neither kind is read as a page all the same, so that a file that
+    // cannot be read is told as such before its ending is.
+    const files::PuzzleKind readAs = kind.value_or(files::PuzzleKind::RoundPage);
+    files::PuzzleFile puzzle = files::ReadPuzzleFileAt(file, readAs);
+    if (puzzle.Read == files::FileStatus::Missing || puzzle.Read == files::FileStatus::Unreadable) {
         read.Error = QStringLiteral("A fájl nem nyitható meg: %1").arg(QDir::toNativeSeparators(file));
         return read;
     }
-    if (status != files::FileStatus::Ok) {
-        read.Error = files::ReadRefusalText(status, file, limit);
+    if (puzzle.Read != files::FileStatus::Ok) {
+        read.Error = files::ReadRefusalText(puzzle.Read, file, files::SizeLimitOf(readAs));
         return read;
     }
     const QString shown = QDir::toNativeSeparators(file);
@@ -44,7 +44,6 @@ ReadCells readCells(const QString &file)
                                     "adható meg: %1").arg(shown);
         return read;
     }
-    files::PuzzleFile puzzle = files::ReadPuzzleFile(*kind, bytes);
     switch (puzzle.Error) {
     case files::PuzzleFileError::None:
         read.Cells = std::move(puzzle.Cells);

@@ -3,6 +3,7 @@
 #include "board/History.h"
 #include "board/Puzzle.h"
 #include "board/WindowState.h"
+#include "files/PuzzleFile.h"
 #include "ui/CellHighlight.h"
 #include "ui/Dialogs.h"
 #include "ui/LetterPictures.h"
@@ -173,6 +174,9 @@ private:
     // Copies what changed in the puzzle onto the widgets.
     void MirrorPuzzle();
     QString PathInWorkFolder(const QString &name) const;
+    // Reads a puzzle file named in a list from the work folder; tells a file that
+    // is gone or cannot be read, and then gives nothing.
+    std::optional<files::PuzzleFile> ReadListedPuzzle(const QString &name, files::PuzzleKind kind);
     void MovePaletteToRest();
     void BuildControls();
     // The controls beside the specified ones: the overview, Enter in the file

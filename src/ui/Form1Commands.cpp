@@ -46,6 +46,24 @@ void Form1::ShowBoard()
     unsetCursor();
 }
 
+std::optional<files::PuzzleFile> Form1::ReadListedPuzzle(const QString &name, files::PuzzleKind kind)
+{
+    WorkPath = PathInWorkFolder(name);
+    files::PuzzleFile file = files::ReadPuzzleFileAt(WorkPath, kind);
+    if (file.Read == files::FileStatus::Missing) {
+        // The list showed a file that has gone since.
+        dialogs.Message(NotFoundPrompt, NotFoundTitle);
+        RefreshFileLists();
+        return std::nullopt;
+    }
+    if (file.Read != files::FileStatus::Ok) {
+        dialogs.Message(files::ReadRefusalText(file.Read, WorkPath, files::SizeLimitOf(kind)),
+                        NotFoundTitle);
+        return std::nullopt;
+    }
+    return file;
+}
+
 void Form1::ImportRoundPage()
 {
     const QString name = Combo1[0]->currentText();
@@ -59,21 +77,11 @@ void Form1::ImportRoundPage()
         return;
     // From here on the previous puzzle is gone, whatever the page holds.
     ResetBoard();
-    WorkPath = PathInWorkFolder(name);
-    const qint64 limit = files::SizeLimitOf(files::PuzzleKind::RoundPage);
-    QByteArray page;
-    const files::FileStatus pageRead = files::ReadWholeFile(WorkPath, limit, page);
-    if (pageRead == files::FileStatus::Missing) {
-        dialogs.Message(NotFoundPrompt, NotFoundTitle);
-        RefreshFileLists();
+    const std::optional<files::PuzzleFile> page = ReadListedPuzzle(name, files::PuzzleKind::RoundPage);
+    if (!page)
         return;
-    }
-    if (pageRead != files::FileStatus::Ok) {
-        dialogs.Message(files::ReadRefusalText(pageRead, WorkPath, limit), NotFoundTitle);
-        return;
-    }
     // A page beyond the board's limits is refused whole: ShowBoard then finds no cells.
-    files::PutOnBoard(files::ReadPuzzleFile(files::PuzzleKind::RoundPage, page), puzzle);
+    files::PutOnBoard(*page, puzzle);
     ShowBoard();
     BeginPuzzle();
 }
@@ -89,26 +97,15 @@ void Form1::LoadWorkFile()
     if (!ConfirmDiscard())
         return;
     ResetBoard();
-    WorkPath = PathInWorkFolder(name);
-    const qint64 limit = files::SizeLimitOf(files::PuzzleKind::WorkFile);
-    QByteArray content;
-    const files::FileStatus read = files::ReadWholeFile(WorkPath, limit, content);
-    if (read == files::FileStatus::Missing) {
-        dialogs.Message(NotFoundPrompt, NotFoundTitle);
-        RefreshFileLists();
+    const std::optional<files::PuzzleFile> parsed = ReadListedPuzzle(name, files::PuzzleKind::WorkFile);
+    if (!parsed)
         return;
-    }
-    if (read != files::FileStatus::Ok) {
-        dialogs.Message(files::ReadRefusalText(read, WorkPath, limit), NotFoundTitle);
-        return;
-    }
-    const files::PuzzleFile parsed = files::ReadPuzzleFile(files::PuzzleKind::WorkFile, content);
-    if (parsed.Error != files::PuzzleFileError::None) {
+    if (parsed->Error != files::PuzzleFileError::None) {
         // Nothing of a file that does not parse is kept: the board stays empty.
         dialogs.Message(BadFormatPrompt, QString());
         return;
     }
-    files::PutOnBoard(parsed, puzzle);
+    files::PutOnBoard(*parsed, puzzle);
     ShowBoard();
     BeginPuzzle();
 }

@@ -9,6 +9,7 @@ using files::PuzzleKind;
 
 Q_DECLARE_METATYPE(PuzzleKind)
 Q_DECLARE_METATYPE(PuzzleFileError)
+Q_DECLARE_METATYPE(files::FileStatus)
 
 namespace {
 
@@ -106,6 +107,48 @@ private slots:
         QCOMPARE(file.Error, error);
         QCOMPARE(cellsText(file.Cells), cells);
         QCOMPARE(file.GapAfterLast, gapAfterLast);
+    }
+
+    // The file is read whole under its kind's limit before its cells are; a file that
+    // cannot be read gives no cells at all.
+    void readsFromAFile_data()
+    {
+        QTest::addColumn<PuzzleKind>("kind");
+        QTest::addColumn<QString>("what");   // "missing", "folder", or the bytes to write
+        QTest::addColumn<files::FileStatus>("read");
+        QTest::addColumn<QString>("cells");
+
+        QTest::newRow("page") << PuzzleKind::RoundPage << QString::fromLatin1(pageOf(2, 30))
+                              << files::FileStatus::Ok << "-30|-31";
+        QTest::newRow("work file") << PuzzleKind::WorkFile << "<a0>< b1>\r\n" << files::FileStatus::Ok
+                                   << "a0| b1";
+        QTest::newRow("missing") << PuzzleKind::WorkFile << "missing" << files::FileStatus::Missing << "";
+        QTest::newRow("a folder") << PuzzleKind::RoundPage << "folder" << files::FileStatus::Directory
+                                  << "";
+        QTest::newRow("a page past its limit")
+            << PuzzleKind::RoundPage
+            << QString(int(files::SizeLimitOf(PuzzleKind::RoundPage)) - 10, u' ') + QString::fromLatin1(pageOf(2))
+            << files::FileStatus::TooLarge << "";
+    }
+    void readsFromAFile()
+    {
+        QFETCH(PuzzleKind, kind);
+        QFETCH(QString, what);
+        QFETCH(files::FileStatus, read);
+        QFETCH(QString, cells);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("f"));
+        if (what == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("f")));
+        } else if (what != QLatin1String("missing")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(what.toLatin1());
+        }
+        const files::PuzzleFile file = files::ReadPuzzleFileAt(path, kind);
+        QCOMPARE(file.Read, read);
+        QCOMPARE(cellsText(file.Cells), cells);
     }
 
     void putOnBoardKeepsLettersAndTheGapPastTheEnd_data()
