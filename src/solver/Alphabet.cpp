@@ -4,7 +4,6 @@
 #include "board/LetterFold.h"
 #include "board/Palette.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace solver {
@@ -60,10 +59,41 @@ QChar FoldLetter(QChar c)
     return place >= 0 && !isMark(lower) ? lower : QChar();
 }
 
+namespace {
+
+// The blanks between words: tab, line feed, vertical tab, form feed, carriage return
+// and space, the characters \s stands for in a regular expression. No regular
+// expression is used: this runs on the language data's reading thread, and with
+// MinGW-w64 the matcher's per-thread stack is freed after that thread's storage is
+// gone, which crashes the program when the thread ends.
+bool isBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || (u >= u'\t' && u <= u'\r');
+}
+
+QStringList wordsOf(const QString &text)
+{
+    QStringList words;
+    qsizetype start = -1;
+    for (qsizetype k = 0; k <= text.size(); ++k) {
+        const bool blank = k == text.size() || isBlank(text[k]);
+        if (!blank && start < 0)
+            start = k;
+        else if (blank && start >= 0) {
+            words.append(text.mid(start, k - start));
+            start = -1;
+        }
+    }
+    return words;
+}
+
+} // namespace
+
 QString FoldToContest(const QString &text)
 {
     QStringList kept;
-    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList words = wordsOf(text);
     for (const QString &word : words) {
         int begin = 0;
         int end = int(word.size());

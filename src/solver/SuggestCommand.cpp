@@ -94,7 +94,8 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
         return 1;
     }
     // Without the dictionary the suggestion only lacks its word polish.
-    const WordChecker words;
+    const WordChecker words(WordChecker::DefaultAffixPath(dataFolder),
+                            WordChecker::DefaultDictionaryPath(dataFolder));
 
     // Without the word list the polish only tries single letters.
     const WordListLoadResult vocabulary = LoadWordListFile(QDir(dataFolder).filePath(WordListFileName()));

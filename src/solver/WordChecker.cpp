@@ -2,9 +2,11 @@
 
 #include "board/LetterFold.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -65,8 +67,31 @@ struct WordChecker::Impl {
     }
 };
 
-QString WordChecker::DefaultAffixPath() { return QStringLiteral("/usr/share/hunspell/hu_HU.aff"); }
-QString WordChecker::DefaultDictionaryPath() { return QStringLiteral("/usr/share/hunspell/hu_HU.dic"); }
+QString WordChecker::DictionaryFolder(const QString &dataFolder)
+{
+    const QString own = dataFolder.isEmpty() ? QString() : QDir(dataFolder).filePath(QStringLiteral("dict"));
+    if (!own.isEmpty() && QFileInfo(QDir(own).filePath(QStringLiteral("hu_HU.aff"))).isFile())
+        return own;
+    const QString system = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                  QStringLiteral("hunspell/hu_HU.aff"));
+    if (!system.isEmpty())
+        return QFileInfo(system).absolutePath();
+    // Found nowhere: the message names the first place looked in.
+    if (!own.isEmpty())
+        return own;
+    const QStringList places = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    return places.isEmpty() ? QStringLiteral("hunspell") : QDir(places.first()).filePath(QStringLiteral("hunspell"));
+}
+
+QString WordChecker::DefaultAffixPath(const QString &dataFolder)
+{
+    return QDir(DictionaryFolder(dataFolder)).filePath(QStringLiteral("hu_HU.aff"));
+}
+
+QString WordChecker::DefaultDictionaryPath(const QString &dataFolder)
+{
+    return QDir(DictionaryFolder(dataFolder)).filePath(QStringLiteral("hu_HU.dic"));
+}
 
 WordChecker::WordChecker(const QString &affixPath, const QString &dictionaryPath) : impl_(new Impl)
 {

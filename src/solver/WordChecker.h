@@ -12,8 +12,12 @@ namespace solver {
 // May be constructed on any thread; IsWord may be called from several threads at once.
 class WordChecker {
 public:
-    static QString DefaultAffixPath();        // /usr/share/hunspell/hu_HU.aff
-    static QString DefaultDictionaryPath();   // /usr/share/hunspell/hu_HU.dic
+    // The folder of hu_HU.aff and hu_HU.dic: dict/ in the program's data folder when it
+    // holds them (the Windows folder brings its own), else the system's hunspell folder
+    // among the shared data folders (/usr/share/hunspell on Debian).
+    static QString DictionaryFolder(const QString &dataFolder);
+    static QString DefaultAffixPath(const QString &dataFolder = QString());
+    static QString DefaultDictionaryPath(const QString &dataFolder = QString());
 
     WordChecker(const QString &affixPath = DefaultAffixPath(),
                 const QString &dictionaryPath = DefaultDictionaryPath());

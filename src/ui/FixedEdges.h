@@ -13,9 +13,10 @@
 // actions (_NET_WM_ALLOWED_ACTIONS) tells; when it lacks maximise, the window
 // goes back to resizable hints, since maximise matters more than the edges.
 //
-// Only the X11 platform has such hints; on any other (offscreen, Wayland)
-// nothing is done, and the window's own fallback, springing back to its size,
-// is all there is.
+// These hints are X11's. On Windows the window keeps its frame and its maximise box
+// and answers a hit on its edges as a plain border (ui/platform/). On any other
+// platform (offscreen, Wayland) nothing is done, and the window's own fallback,
+// springing back to its size, is all there is.
 
 #include <Qt>
 #include <QtGlobal>
@@ -71,7 +72,8 @@ MotifHints WindowHints(Qt::WindowFlags flags, bool resizable);
 // now if it has one, and again whenever it is shown (a new native window, or
 // new flags, always comes with a new show); goes over to resizable hints for
 // good once the window manager has left maximise out of the window's allowed
-// actions. Does nothing off X11.
+// actions. On Windows the edges are fixed by the window's hit test; elsewhere
+// nothing is done.
 void KeepEdgesFixed(QWidget *window);
 
 } // namespace ui

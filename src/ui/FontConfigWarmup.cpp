@@ -1,10 +1,14 @@
 #include "ui/FontConfigWarmup.h"
 
-#include <fontconfig/fontconfig.h>
+#include "ui/platform/Platform.h"
 
 namespace ui {
 
-FontConfigWarmup::FontConfigWarmup() : thread([] { FcInit(); }) {}
+FontConfigWarmup::FontConfigWarmup()
+{
+    if (std::function<void()> warmup = platform::FontWarmup())
+        thread = std::thread(std::move(warmup));
+}
 
 FontConfigWarmup::~FontConfigWarmup()
 {

@@ -26,7 +26,8 @@ std::shared_ptr<const LanguageData> readLanguageData(const QString &dataFolder,
     else
         data->WordsError = words.Error;
     // Without the dictionary the search only lacks its word polish.
-    data->Checker = std::make_unique<solver::WordChecker>();
+    data->Checker = std::make_unique<solver::WordChecker>(
+        solver::WordChecker::DefaultAffixPath(dataFolder), solver::WordChecker::DefaultDictionaryPath(dataFolder));
     // Read a line at a time on this thread: the store may be far larger than the
     // words it holds. A store that cannot be read only gives no candidates.
     solver::AddStoreWords(storePath, data->StoreWords);

@@ -7,6 +7,7 @@
 #include "ui/Fonts.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
+#include "ui/platform/Platform.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -68,6 +69,7 @@ void startupMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 
 int main(int argc, char *argv[])
 {
+    ui::platform::AttachToParentConsole();
     // These need no display, so they are answered before Qt looks for one.
     {
         const ui::Arguments early = ui::ParseArguments(RawArguments(argc, argv));
@@ -80,7 +82,7 @@ int main(int argc, char *argv[])
             return 0;
         }
         if (early.Help) {
-            std::fputs(ui::UsageText().toLocal8Bit().constData(), stdout);
+            std::fputs(ui::UsageText().toUtf8().constData(), stdout);
             return 0;
         }
         if (early.Suggest)

@@ -17,18 +17,40 @@ void TestFileLists::listsFilesByEnding_data()
 {
     QTest::addColumn<QString>("ending");
     QTest::addColumn<QStringList>("names");
+    // Where the file system ignores case (Windows), x.kod and x.KOD are one file, and
+    // it keeps the name it was made with.
+    QTest::addColumn<QStringList>("namesIgnoringCase");
 
-    QTest::newRow("round pages") << ".htm" << QStringList{"B.HTM", "a.htm", "forduló.Htm"};
-    QTest::newRow("saved work") << ".kod" << QStringList{".kod", "x.KOD", "x.kod"};
+    QTest::newRow("round pages") << ".htm" << QStringList{"B.HTM", "a.htm", "forduló.Htm"}
+                                 << QStringList{"B.HTM", "a.htm", "forduló.Htm"};
+    QTest::newRow("saved work") << ".kod" << QStringList{".kod", "x.KOD", "x.kod"}
+                                << QStringList{".kod", "x.kod"};
 }
+
+namespace {
+
+bool ignoresCase(const QString &folder)
+{
+    QFile probe(QDir(folder).filePath(QStringLiteral("kis.probe")));
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.close();
+    const bool same = QFileInfo::exists(QDir(folder).filePath(QStringLiteral("KIS.PROBE")));
+    probe.remove();
+    return same;
+}
+
+} // namespace
 
 void TestFileLists::listsFilesByEnding()
 {
     QFETCH(QString, ending);
     QFETCH(QStringList, names);
+    QFETCH(QStringList, namesIgnoringCase);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    const bool oneCase = ignoresCase(dir.path());
     const QStringList files{"a.htm", "B.HTM", "forduló.Htm", "c.html", "d.htmx", "htm", ".kod", "x.kod",
                             "x.KOD", "kod", "megfejtések.txt", "sub/inner.htm", "sub/inner.kod"};
     QVERIFY(QDir(dir.path()).mkpath("sub"));
@@ -41,7 +63,7 @@ void TestFileLists::listsFilesByEnding()
 
     QStringList listed = files::FilesWithEnding(dir.path(), ending);
     listed.sort();
-    QCOMPARE(listed, names);
+    QCOMPARE(listed, oneCase ? namesIgnoringCase : names);
 }
 
 void TestFileLists::namesReadInOrder_data()

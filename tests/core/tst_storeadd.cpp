@@ -11,7 +11,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 using files::FileStatus;
 using files::StoreAddResult;
@@ -30,10 +34,24 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-ino_t inodeOf(const QString &path)
+// The file's identity on its file system: a rewrite makes a new file, an append does not.
+quint64 inodeOf(const QString &path)
 {
+#ifdef Q_OS_WIN
+    // Windows' stat gives no inode; the file index is the same thing.
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                                    0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 0;
+    BY_HANDLE_FILE_INFORMATION info {};
+    const bool known = GetFileInformationByHandle(file, &info);
+    CloseHandle(file);
+    return known ? (quint64(info.nFileIndexHigh) << 32) | info.nFileIndexLow : 0;
+#else
     struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
+#endif
 }
 
 } // namespace
@@ -95,7 +113,7 @@ void TestStoreAdd::addsToTheStore()
     const QString path = root.filePath("megfejtések.txt");
     if (exists)
         QVERIFY(writeFile(path, store));
-    const ino_t before = inodeOf(path);
+    const quint64 before = inodeOf(path);
     QCOMPARE(files::AddLineToStore(path, "uj _ sor").Result, result);
     QCOMPARE(readFile(path), after);
     if (exists)

@@ -1,3 +1,4 @@
+#include "ProgramDictionary.h"
 #include "SolverFixture.h"
 
 #include "board/Palette.h"
@@ -74,7 +75,7 @@ private slots:
         QString error;
         model_ = LoadCommittedModel(&error);
         QVERIFY2(model_.has_value(), qPrintable(error));
-        checker_ = std::make_unique<solver::WordChecker>();
+        checker_ = ProgramWordChecker();
         QVERIFY2(checker_->IsReady(), qPrintable(checker_->Error()));
         solver::WordListLoadResult list = solver::LoadWordListFile(
             QStringLiteral(TITKOS_SOURCE_DIR "/app/") + solver::WordListFileName());

@@ -3,6 +3,8 @@
 #include "solver/WordCandidates.h"
 
 #include "solver/WordChecker.h"
+
+#include "ProgramDictionary.h"
 #include "solver/WordList.h"
 
 #include "board/Puzzle.h"
@@ -196,15 +198,15 @@ void TestWordCandidates::shippedListHoldsOnlyDictionaryWords()
 {
     // The list is generated through the same rule as the word check of the suggestion,
     // so every word of it passes that check (the one-letter words are the language's own).
-    const solver::WordChecker checker;
-    if (!checker.IsReady())
-        QSKIP(qPrintable(checker.Error()));
+    const std::unique_ptr<solver::WordChecker> checker = ProgramWordChecker();
+    if (!checker->IsReady())
+        QSKIP(qPrintable(checker->Error()));
     const std::optional<solver::WordList> list = shippedList();
     QVERIFY(list.has_value());
     QStringList refused;
     for (int k = 0; k < list->Size(); ++k) {
         const QString &word = list->WordAt(k);
-        if (word.size() > 1 && !checker.IsWord(word))
+        if (word.size() > 1 && !checker->IsWord(word))
             refused += word;
     }
     QVERIFY2(refused.isEmpty(), qPrintable(refused.mid(0, 20).join(u' ')));

@@ -1,5 +1,7 @@
 #include "solver/WordChecker.h"
 
+#include "ProgramDictionary.h"
+
 #include <QtTest>
 
 #include <atomic>
@@ -8,6 +10,17 @@
 #include <vector>
 
 using solver::WordChecker;
+
+namespace {
+
+void writeFile(const QString &path)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+} // namespace
 
 class TestWordChecker : public QObject {
     Q_OBJECT
@@ -19,6 +32,8 @@ private slots:
     void missingDictionaryIsReportedNotFatal_data();
     void missingDictionaryIsReportedNotFatal();
     void buildsOnAnotherThreadAndAnswersManyAtOnce();
+    void dictionaryBesideTheProgramComesFirst_data();
+    void dictionaryBesideTheProgramComesFirst();
 
 private:
     std::unique_ptr<WordChecker> checker_;
@@ -26,7 +41,7 @@ private:
 
 void TestWordChecker::initTestCase()
 {
-    checker_ = std::make_unique<WordChecker>();
+    checker_ = ProgramWordChecker();
     QVERIFY2(checker_->IsReady(), qPrintable(checker_->Error()));
     QVERIFY(checker_->Error().isEmpty());
 }
@@ -67,9 +82,10 @@ void TestWordChecker::missingDictionaryIsReportedNotFatal_data()
     QTest::addColumn<QString>("dictionary");
     QTest::addColumn<QString>("named");
     const QString missing = QStringLiteral(TITKOS_SOURCE_DIR "/nincs-ilyen/hu_HU");
-    QTest::newRow("affix file missing") << missing + ".aff" << WordChecker::DefaultDictionaryPath() << missing + ".aff";
-    QTest::newRow("dictionary missing") << WordChecker::DefaultAffixPath() << missing + ".dic" << missing + ".dic";
-    QTest::newRow("a folder for a file") << QStringLiteral(TITKOS_SOURCE_DIR) << WordChecker::DefaultDictionaryPath()
+    const QString data = QStringLiteral(TITKOS_APP_DIR);
+    QTest::newRow("affix file missing") << missing + ".aff" << WordChecker::DefaultDictionaryPath(data) << missing + ".aff";
+    QTest::newRow("dictionary missing") << WordChecker::DefaultAffixPath(data) << missing + ".dic" << missing + ".dic";
+    QTest::newRow("a folder for a file") << QStringLiteral(TITKOS_SOURCE_DIR) << WordChecker::DefaultDictionaryPath(data)
                                          << QStringLiteral(TITKOS_SOURCE_DIR);
 }
 
@@ -93,7 +109,7 @@ void TestWordChecker::buildsOnAnotherThreadAndAnswersManyAtOnce()
         expected.push_back(checker_->IsWord(w));
 
     std::unique_ptr<WordChecker> built;
-    std::thread loader([&] { built = std::make_unique<WordChecker>(); });
+    std::thread loader([&] { built = ProgramWordChecker(); });
     loader.join();
     QVERIFY2(built->IsReady(), qPrintable(built->Error()));
 
@@ -111,6 +127,45 @@ void TestWordChecker::buildsOnAnotherThreadAndAnswersManyAtOnce()
     for (std::thread &t : askers)
         t.join();
     QCOMPARE(wrong.load(), 0);
+}
+
+// The data folder's dict/ is taken when it holds the affix file; otherwise the
+// system's dictionary, the same one the program finds without a data folder (on
+// Windows there is none, and dict/ is named as the place it was looked for first).
+void TestWordChecker::dictionaryBesideTheProgramComesFirst_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("both files in dict/") << QStringList{"dict/hu_HU.aff", "dict/hu_HU.dic"} << true;
+    QTest::newRow("no dict/ at all") << QStringList{"Pic/a.gif"} << false;
+    QTest::newRow("dict/ without the affix file") << QStringList{"dict/hu_HU.dic"} << false;
+    QTest::newRow("the files beside dict/, not in it") << QStringList{"hu_HU.aff", "hu_HU.dic"} << false;
+}
+
+void TestWordChecker::dictionaryBesideTheProgramComesFirst()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, own);
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    for (const QString &file : files) {
+        writeFile(data.filePath(file));
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const QString folder = WordChecker::DictionaryFolder(data.path());
+    const QString system = WordChecker::DictionaryFolder(QString());
+    const bool systemHasOne = QFileInfo(QDir(system).filePath(QStringLiteral("hu_HU.aff"))).isFile();
+    if (own) {
+        QCOMPARE(folder, data.filePath(QStringLiteral("dict")));
+        QCOMPARE(WordChecker::DefaultAffixPath(data.path()), data.filePath(QStringLiteral("dict/hu_HU.aff")));
+        QCOMPARE(WordChecker::DefaultDictionaryPath(data.path()), data.filePath(QStringLiteral("dict/hu_HU.dic")));
+    } else if (systemHasOne) {
+        QCOMPARE(folder, system);
+    } else {
+        // Found nowhere: the message names the first place looked in.
+        QCOMPARE(folder, data.filePath(QStringLiteral("dict")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWordChecker)

@@ -3,18 +3,36 @@
 // Read-only folders and full disks as real file systems, for tests: the tests
 // run as root, and root writes through permission bits. The process first moves
 // into a mount namespace of its own, so nothing it mounts is seen outside it
-// and everything vanishes with it.
+// and everything vanishes with it. Mount namespaces are Linux's: elsewhere Enter()
+// says so, and the cases that need it are skipped as on a Linux machine without them.
 
 #include <QFile>
 #include <QString>
 #include <QStringList>
 
+#ifdef Q_OS_LINUX
 #include <cerrno>
 #include <cstring>
 #include <sched.h>
 #include <sys/mount.h>
+#endif
 
 namespace testsupport {
+
+#ifndef Q_OS_LINUX
+class PrivateMounts {
+public:
+    bool Enter() { return false; }
+    bool Entered() const { return false; }
+    const QString &WhyNot() const { return whyNot; }
+    bool MountTmpfs(const QString &, const QString &) { return false; }
+    bool RemountReadOnly(const QString &) { return false; }
+    void UnmountAll() {}
+
+private:
+    const QString whyNot = QStringLiteral("mount namespaces exist on Linux only");
+};
+#else
 
 class PrivateMounts {
 public:
@@ -74,5 +92,6 @@ private:
     QString whyNot;
     QStringList mounts;   // innermost last
 };
+#endif
 
 } // namespace testsupport

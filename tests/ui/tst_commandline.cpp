@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(ui::ArgumentError)
 
 namespace {
 
-const QString Program = QStringLiteral(TITKOS_APP_DIR "/titkosiras");
+const QString Program = QStringLiteral(TITKOS_APP_DIR "/titkosiras" TITKOS_EXECUTABLE_SUFFIX);
 
 struct Finished {
     int ExitCode = -1;

@@ -492,9 +492,12 @@ void OverviewTest::minimiseAndRestoreKeepTheBoard()
 // offscreen platform's default screen is smaller: give it one of 1600 x 1000.
 int main(int argc, char *argv[])
 {
-    QTemporaryDir configFolder;
+    // Named relative to the working folder: the platform's arguments are split at each
+    // ':', and a Windows path has one after its drive letter.
+    QTemporaryDir configFolder(QStringLiteral("tst_overview-XXXXXX"));
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && configFolder.isValid()) {
-        const QString path = configFolder.filePath("screens.json");
+        const QString path =
+            QDir::current().relativeFilePath(configFolder.filePath("screens.json"));
         QFile config(path);
         if (config.open(QIODevice::WriteOnly)) {
             config.write(R"({"screens":[{"name":"tests","x":0,"y":0,"width":1600,"height":1000,)"

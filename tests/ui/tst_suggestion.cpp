@@ -3,6 +3,7 @@
 // the search off the interface thread, and the boards and data it refuses.
 #include "CommandDriver.h"
 #include "PrivateMounts.h"
+#include "ProgramDictionary.h"
 #include "ScriptedDialogs.h"
 #include "SteppedBoard.h"
 #include "TestFiles.h"
@@ -146,6 +147,9 @@ void SuggestionTest::init()
     QVERIFY(QDir().mkpath(work));
     QVERIFY(testsupport::CopySymbolPictures(dataFolder));
     QVERIFY(copyFolder(QStringLiteral(TITKOS_APP_DIR "/nyelv"), dataFolder + "/nyelv"));
+    // A program folder that brings its own dictionary (the Windows one) has it in dict/.
+    if (QFileInfo::exists(QStringLiteral(TITKOS_APP_DIR "/dict")))
+        QVERIFY(copyFolder(QStringLiteral(TITKOS_APP_DIR "/dict"), dataFolder + "/dict"));
     dialogs = std::make_unique<ScriptedDialogs>();
     openWindow();
 }
@@ -212,12 +216,12 @@ void SuggestionTest::f5FillsEverySymbolInTheSuggestionInkAndUndoTakesItBackWhole
     QVERIFY(suggestionInk != QColor(Qt::black) && suggestionInk != QColor(Qt::red));
     // The board reads as Hungarian: most of its words are spelled right (not all need
     // be: the search has a time budget, and a loaded machine gives it fewer restarts).
-    const solver::WordChecker checker;
-    QVERIFY2(checker.IsReady(), qPrintable(checker.Error()));
+    const std::unique_ptr<solver::WordChecker> checker = ProgramWordChecker();
+    QVERIFY2(checker->IsReady(), qPrintable(checker->Error()));
     const QStringList words = solver::FoldToContest(board::BoardText(p)).split(u' ');
     QStringList unknown;
     for (const QString &w : words)
-        if (!checker.IsWord(w))
+        if (!checker->IsWord(w))
             unknown << w;
     QVERIFY2(unknown.size() * 4 <= words.size(),
              qPrintable(board::BoardText(p) + QStringLiteral(" / ") + unknown.join(u' ')));
@@ -697,8 +701,8 @@ void SuggestionTest::afterASuggestionTheCandidatesLeadWithTheSuggestedWord()
     driver->ImportPage(file.readAll(), page);
     QVERIFY(suggestAndWait());
     const board::Puzzle &p = window->Puzzle();
-    const solver::WordChecker checker;
-    QVERIFY2(checker.IsReady(), qPrintable(checker.Error()));
+    const std::unique_ptr<solver::WordChecker> checker = ProgramWordChecker();
+    QVERIFY2(checker->IsReady(), qPrintable(checker->Error()));
     const solver::WordListLoadResult list =
         solver::LoadWordListFile(QDir(dataFolder).filePath(solver::WordListFileName()));
     QVERIFY(list.List);
@@ -723,7 +727,7 @@ void SuggestionTest::afterASuggestionTheCandidatesLeadWithTheSuggestedWord()
         if (list.List->Contains(bare))
             QVERIFY2(words.front() == suggested, qPrintable(suggested + QStringLiteral(": ") + shown.join(u' ')));
         for (const QString &word : words)
-            QVERIFY2(word.size() < 2 || checker.IsWord(word), qPrintable(suggested + QStringLiteral(": ") + word));
+            QVERIFY2(word.size() < 2 || checker->IsWord(word), qPrintable(suggested + QStringLiteral(": ") + word));
     }
 }
 

@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# Checks the Windows build that scripts/package-windows.sh made, under Wine:
+#  1. the portable zip holds one folder titkosiras/ with exactly the DLLs and plugins
+#     that packaging/windows/files.txt lists, and those are what the program loads;
+#  2. the cross-built test suite passes under wine (ctest, offscreen platform);
+#  3. the unzipped folder alone runs the program with the windows platform under Xvfb:
+#     a demo round imported through the window, F5, Enter, saved; the .kod is the same,
+#     byte for byte, as the Linux build's for the same steps;
+#  4. --suggest on both demo pages, --version and --help answer as the Linux build does;
+#  5. setup.exe /S into a fresh Wine prefix: the installed program starts in installed
+#     mode, its work folder appears in the user's application data with the demo pages;
+#     the uninstaller removes the program and keeps that work folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${TITKOS_WINDOWS_BUILD:-$root/build-windows}
+jobs=${TITKOS_WINDOWS_JOBS:-$(nproc)}
+build=$out/build
+triple=x86_64-w64-mingw32
+fail() { echo "check-windows.sh: $*" >&2; exit 1; }
+step() { echo "== $*"; }
+# The window is driven under Xvfb with xdotool, as the end-to-end tests drive it.
+bash "$root/scripts/deps.sh" test
+
+[ -f "$build/CMakeCache.txt" ] || fail "no Windows build in $build: run scripts/package-windows.sh first"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+toolchain=$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$build/CMakeCache.txt")
+qt=${toolchain%/lib/cmake/Qt6/qt.toolchain.cmake}
+zip=$out/titkosiras-$version-windows-x64.zip
+setup=$out/titkosiras-$version-setup.exe
+[ -f "$zip" ] && [ -f "$setup" ] || fail "missing $zip or $setup"
+gcc_dir=$(dirname "$($triple-g++-posix -print-file-name=libstdc++-6.dll)")
+mingw_dir=/usr/$triple/lib
+
+check=$out/check
+if [ -d "$check" ]; then
+  for prefix in "$check"/prefix-*; do [ -d "$prefix" ] && WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; done
+  rm -rf "$check"
+fi
+mkdir -p "$check"
+export WINEDEBUG=-all
+# No Mono or Gecko: nothing here needs them, and their install prompt would wait forever.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset WINEPATH WINEQT_QPA_PLATFORM QT_QPA_PLATFORM
+prefixes=()
+# new_prefix NAME: a fresh Wine prefix in $prefix, ended with the script.
+new_prefix() {
+  prefix=$check/prefix-$1
+  WINEPREFIX=$prefix wineboot -i >/dev/null 2>&1
+  prefixes+=("$prefix")
+}
+cleanup() {
+  for p in "${prefixes[@]}"; do WINEPREFIX=$p wineserver -k 2>/dev/null || true; done
+}
+trap cleanup EXIT
+
+# ---------------------------------------------------------------- 1. the folder
+step "the portable folder"
+portable=$check/portable
+mkdir -p "$portable"
+(cd "$portable" && unzip -q "$zip")
+[ "$(ls "$portable")" = titkosiras ] || fail "the zip holds more than the folder titkosiras/: $(ls "$portable")"
+app=$portable/titkosiras
+for need in titkosiras.exe qt.conf Pic fordulo1.htm fordulo2.htm nyelv dict/hu_HU.aff dict/hu_HU.dic \
+            translations/qtbase_hu.qm LICENSE NOTICES.txt licenses; do
+  [ -e "$app/$need" ] || fail "the folder lacks $need"
+done
+listed=$(grep -v '^#' "$root/packaging/windows/files.txt" | awk 'NF { print $1 }' | sort)
+present=$(cd "$app" && find . -iname '*.dll' | sed 's|^\./||' | sort)
+[ "$listed" = "$present" ] || fail "the folder's DLLs are not those of files.txt:
+$(diff <(echo "$listed") <(echo "$present") || true)"
+# What the program and its plugins load, among the DLLs that Qt and MinGW-w64 have.
+plugins=$(echo "$listed" | grep / | sed "s|^|$app/|")
+loaded=$(python3 "$root/scripts/windows/dll-closure.py" "$triple-objdump" "$qt/bin:$gcc_dir:$mingw_dir" \
+  "$app/titkosiras.exe" $plugins | sort)
+[ "$loaded" = "$(echo "$listed" | grep -v /)" ] || fail "the program loads other DLLs than files.txt lists:
+$(diff <(echo "$listed" | grep -v /) <(echo "$loaded") || true)"
+echo "$(echo "$present" | wc -l) DLLs, each loaded by the program or its plugins"
+
+# ---------------------------------------------------------------- 2. the test suite
+step "the test suite under wine"
+fonts=$check/fonts
+mkdir -p "$fonts"
+cp /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/"
+new_prefix tests; tests_prefix=$prefix
+# Wine hands WINEQT_ variables to the program as QT_ (the QT_ ones it does not pass);
+# QtTest writes to the debugger channel unless told otherwise; the offscreen platform
+# reads its fonts from a folder. The DLLs come from where they were built.
+WINEPREFIX=$tests_prefix WINEPATH="Z:$qt/bin;Z:$gcc_dir;Z:$mingw_dir" \
+  WINEQT_FORCE_STDERR_LOGGING=1 WINEQT_QPA_FONTDIR="Z:$fonts" \
+  ctest --test-dir "$build" -j"$jobs" --timeout 300 --output-on-failure
+
+# ---------------------------------------------------------------- 3. the window
+step "a demo round solved in the window, Linux and Windows"
+linux_build=$out/linux
+cmake -S "$root" -B "$linux_build" -DCMAKE_BUILD_TYPE=Release -DTITKOS_BUILD_TESTS=OFF \
+  -DTITKOS_BUILD_BENCH=OFF >/dev/null
+cmake --build "$linux_build" -j"$jobs" --target titkosiras >/dev/null
+linux_app=$check/linux/app
+mkdir -p "$(dirname "$linux_app")"
+cp -r "$linux_build/app" "$linux_app"
+rm -f "$linux_app"/*.kod "$linux_app/megfejtések.txt"
+new_prefix portable; portable_prefix=$prefix
+driver=$root/tests/windows/drive_suggest_save.py
+# No WINEPATH: the folder alone must be enough.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
+  set -e
+  QT_QPA_PLATFORM=xcb python3 "$1" "$2" fordulo1.htm javaslat.kod "$4/linux.png" -- "$2/titkosiras"
+  WINEPREFIX="$5" python3 "$1" "$3" fordulo1.htm javaslat.kod "$4/windows.png" -- wine "$3/titkosiras.exe"
+' _ "$driver" "$linux_app" "$app" "$check" "$portable_prefix" </dev/null
+cmp "$linux_app/javaslat.kod" "$app/javaslat.kod" || fail "the .kod files differ"
+echo "javaslat.kod: $(stat -c %s "$app/javaslat.kod") bytes, the same on both"
+
+# ---------------------------------------------------------------- 4. --suggest
+step "the command-line forms: --suggest on the demo pages, --version, --help"
+for arguments in "--suggest fordulo1.htm" "--suggest fordulo2.htm" --version --help; do
+  # shellcheck disable=SC2086
+  want=$(cd "$linux_app" && ./titkosiras $arguments)
+  # Windows ends its lines with CR LF.
+  # shellcheck disable=SC2086
+  got=$(cd "$app" && WINEPREFIX=$portable_prefix wine titkosiras.exe $arguments | tr -d '\r')
+  [ -n "$want" ] && [ "$got" = "$want" ] || fail "$arguments: Windows printed
+$got
+Linux printed
+$want"
+  echo "$arguments: the same answer"
+done
+
+# ---------------------------------------------------------------- 5. the installer
+step "the installer"
+new_prefix install; install_prefix=$prefix
+WINEPREFIX=$install_prefix wine "$setup" /S
+WINEPREFIX=$install_prefix wineserver -w
+# Wine's user is the Unix one.
+user=$(id -un)
+drive=$install_prefix/drive_c
+instdir=""
+for candidate in "$drive/Program Files/titkosiras" "$drive/users/$user/AppData/Local/Programs/titkosiras"; do
+  [ -x "$candidate/bin/titkosiras.exe" ] && instdir=$candidate
+done
+[ -n "$instdir" ] || fail "setup.exe /S installed no titkosiras.exe"
+[ -d "$instdir/share/titkosiras/Pic" ] && [ -f "$instdir/uninstall.exe" ] || fail "the installation in $instdir is incomplete"
+shortcut=$(find "$drive" -path '*Start Menu/Programs/Titkosírás megfejtő.lnk' | head -n1)
+[ -n "$shortcut" ] || fail "no Start-menu entry"
+# reg prints in the console's code page: the entry is known by its uninstall command.
+registered() {
+  WINEPREFIX=$install_prefix wine reg query "$1\Software\Microsoft\Windows\CurrentVersion\Uninstall\titkosiras" \
+    /v UninstallString 2>/dev/null | grep -q 'uninstall.exe'
+}
+registered HKLM || registered HKCU \
+  || fail "no uninstaller entry in Apps & features"
+echo "installed in ${instdir#"$drive/"}, Start-menu entry ${shortcut#"$drive/"}"
+
+work=$drive/users/$user/AppData/Roaming/titkosiras
+# The prefix's server must be started under the X server, or its windows have no display.
+WINEPREFIX=$install_prefix wineserver -w
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  (WINEPREFIX="$1" exec wine "$2" </dev/null >"$3/installed.log" 2>&1) &
+  shown=1
+  for i in $(seq 1 600); do
+    xdotool search --onlyvisible --name "^Titkosírás megfejtő$" >/dev/null 2>&1 && { shown=0; break; }
+    sleep 0.2
+  done
+  sleep 1
+  import -window root "$3/installed.png" || true
+  WINEPREFIX="$1" wineserver -k
+  exit $shown
+' _ "$install_prefix" "$instdir/bin/titkosiras.exe" "$check" </dev/null \
+  || fail "the installed program showed no window (see $check/installed.log)"
+for page in fordulo1.htm fordulo2.htm; do
+  [ -f "$work/$page" ] || fail "the installed program's work folder ${work#"$drive/"} lacks $page"
+done
+echo "work folder ${work#"$drive/"} made with the demo pages"
+
+WINEPREFIX=$install_prefix wine "$instdir/uninstall.exe" /S
+# The uninstaller runs a copy of itself and returns at once: wait for the copy.
+WINEPREFIX=$install_prefix wineserver -w
+[ ! -e "$instdir" ] || fail "the uninstaller left $(find "$instdir" | head -n5)"
+[ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu entry"
+[ -f "$work/fordulo1.htm" ] || fail "the uninstaller removed the user's work folder"
+echo "uninstalled; the work folder is kept"
+echo "check-windows.sh: all checks passed"
