@@ -33,4 +33,11 @@ QFont CellFont()
     return f;
 }
 
+QFont PixelFont(QFont base, int pixels, bool bold)
+{
+    base.setPixelSize(pixels);
+    base.setBold(bold);
+    return base;
+}
+
 } // namespace ui

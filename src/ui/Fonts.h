@@ -13,5 +13,8 @@ void InstallFontSubstitutes();
 QFont LabelFont();
 // "Times New Roman" 21.75 pt bold: the letters printed into the cell boxes.
 QFont CellFont();
+// base at a size in pixels, bold or not: the overview's small texts are fitted
+// to pixels, not points.
+QFont PixelFont(QFont base, int pixels, bool bold = false);
 
 } // namespace ui

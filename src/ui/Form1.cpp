@@ -3,6 +3,7 @@
 #include "files/FileLists.h"
 #include "files/WorkFolders.h"
 #include "ui/CellBoxWidget.h"
+#include "ui/FileListFit.h"
 #include "ui/FixedEdges.h"
 #include "ui/Fonts.h"
 #include "ui/SymbolPictureFile.h"
@@ -155,6 +156,17 @@ void Form1::Form_Load()
     }
     ResetBoard();
     RefreshFileLists();
+    WatchWorkFolder();
+    // Without this the first button of the tab order would take Enter at start-up.
+    ReturnFocusToWork();
+}
+
+QStringList Form1::FileListNames(int k) const
+{
+    // The round list shows the round pages (the data folder's demo pages too when
+    // the work folder cannot be written), the saved-work list the work files.
+    return k == 0 ? files::RoundPagesToOffer(workFolder, dataFolder)
+                  : files::FilesWithEnding(workFolder, QStringLiteral(".kod"));
 }
 
 void Form1::RefreshFileLists()
@@ -164,10 +176,10 @@ void Form1::RefreshFileLists()
     const QString roundText = Combo1[0]->currentText();
     Combo1[0]->clear();
     Combo1[1]->clear();
-    // The round list shows the round pages (the data folder's demo pages too when
-    // the work folder cannot be written), the saved-work list the work files.
-    Combo1[0]->addItems(files::RoundPagesToOffer(workFolder, dataFolder));
-    Combo1[1]->addItems(files::FilesWithEnding(workFolder, QStringLiteral(".kod")));
+    for (int k = 0; k < 2; ++k) {
+        Combo1[k]->addItems(FileListNames(k));
+        FitDropDownToNames(Combo1[k]);
+    }
     Combo1[0]->setEditText(roundText);
     Combo1[1]->setEditText(LastSavedName);
 }
@@ -260,6 +272,7 @@ void Form1::Command1_Click(int index)
                             .arg(QString::fromLocal8Bit(failure.what())),
                         ProgramTitle());
     }
+    ReturnFocusToWork();
 }
 
 } // namespace ui

@@ -11,11 +11,13 @@
 #include <QMap>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <bitset>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -32,6 +34,8 @@ class QTimer;
 namespace ui {
 
 class CellBoxWidget;
+class OverviewToolWindow;
+class LetterShareReader;
 class PaletteLabel;
 class SymbolOverviewView;
 class SuggestionRunner;
@@ -96,6 +100,10 @@ public:
     CellHighlight HighlightOf(int index) const { return highlights[size_t(index)]; }
     // Puts the board's text on the clipboard (Ctrl+C).
     void CopyBoardText();
+    // Focus back to the board (the selected cell, else the first) while a puzzle
+    // is shown, else to the round list; a command, a suggestion, a click on the
+    // overview and a closed box all end here.
+    void ReturnFocusToWork();
 
     // --- The key suggestion ---------------------------------------------------
     // Starts reading the language data and the dictionary in the background; the
@@ -105,6 +113,10 @@ public:
     // "Javaslat" and F5: proposes a letter for every symbol without one of the
     // user's, off the interface thread; the answer comes as one undo step.
     void Suggest();
+    // Shift+F5 and "Tipp": the one most certain letter for a symbol that shows none,
+    // from the last answer while it still fits the board, else from a new search;
+    // it comes as the suggestion's letters do, selected, as one undo step.
+    void GiveHint();
     // Escape while the search runs: it stops and nothing changes.
     void CancelSuggestion();
     bool SuggestionRunning() const;
@@ -118,6 +130,10 @@ public:
     // A candidate clicked: its letters to the word's symbols, as one undo step, or
     // nothing at all when one of its letters belongs to a symbol outside the word.
     void GiveCandidate(const QString &word);
+    // A click on the overview's heading: the overview in a tool window of its own,
+    // with the chart of the symbols' counts against the Hungarian letters'.
+    void OpenOverviewWindow();
+    OverviewToolWindow *OverviewWindow() const { return toolWindow; }
     // The short line the overview shows about the last suggestion or candidate.
     QString SuggestionNote() const;
 
@@ -184,14 +200,31 @@ private:
     void BuildOverview();
     void PrepareFileLists();
     void InstallCopy();
+    void KeepFocusOffButtons();
+    // Lists again whatever .htm and .kod files the work folder holds now.
+    void WatchWorkFolder();
+    // The names list k offers: 0 the round pages, 1 the work files.
+    QStringList FileListNames(int k) const;
+    void FollowFolder();
     // Fits the overview into the free corner right of the command bar, between
     // the palette's rest place and the exit button.
     void PlaceOverview();
     void MirrorOverview();
+    void BuildOverviewWindow();
+    void MirrorOverviewWindow();
     // The Javaslat button, F5 and Escape, made with the overview.
     void BuildSuggestion();
+    // Shift+F5 and the overview's "Tipp".
+    void BuildHint();
     void SuggestionArrived(const solver::Suggestion &suggestion, bool cancelled,
                            const QString &dataError);
+    // The search behind F5 and the hint, after the refusals both share; false when
+    // it was refused or is running already.
+    bool StartSearch(bool hintOnly);
+    // Gives the most certain of the hints' letters to its symbol.
+    void GiveHintFrom(const std::array<board::SymbolHint, board::SymbolCount> &hints);
+    // The overview's line about the selection, until the selection moves.
+    void SetSuggestionNote(const QString &note);
     void MirrorCandidates();
     // The selected cell's word has a cell without a letter of the user's.
     bool SelectedWordIsOpen() const;
@@ -244,6 +277,10 @@ private:
     SuggestionRunner *suggestionRunner = nullptr;
     QShortcut *cancelShortcut = nullptr;
     std::shared_ptr<SuggestionSession> suggestionSession;
+    OverviewToolWindow *toolWindow = nullptr;
+    LetterShareReader *shareReader = nullptr;
+    // Each palette letter's share of Hungarian text, once the language data is read.
+    std::optional<std::array<double, 32>> letterShares;
 };
 
 } // namespace ui

@@ -149,8 +149,11 @@ void Form1::BuildControls()
 
     BuildOverview();
     BuildSuggestion();
+    BuildHint();
+    BuildOverviewWindow();
     PrepareFileLists();
     InstallCopy();
+    KeepFocusOffButtons();
 }
 
 } // namespace ui

@@ -2,6 +2,8 @@
 // never completed into another file's name.
 #include "ui/Form1.h"
 
+#include "ui/FileListFit.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -15,6 +17,7 @@ void Form1::PrepareFileLists()
         // typed, and the import would open a file the user did not name. The
         // drop-down still offers every file.
         combo->setCompleter(nullptr);
+        TellCutNameInToolTip(combo);
         // Enter in the round list imports, in the saved-work list loads.
         const int command = k == 0 ? 1 : 2;
         connect(combo->lineEdit(), &QLineEdit::returnPressed, this,

@@ -41,6 +41,7 @@ void Form1::PlaceOverview()
 
 void Form1::MirrorOverview()
 {
+    MirrorOverviewWindow();
     if (puzzle.CellCount == 0) {
         // Nothing is counted while there is no board, so start-up costs nothing here.
         Overview->hide();
@@ -49,6 +50,9 @@ void Form1::MirrorOverview()
     const board::SymbolOverview overview = board::OverviewOf(puzzle);
     if (overview != Overview->Shown() || Overview->isHidden())
         Overview->Show(overview, SymbolPictures);
+    Overview->ShowDetailOf(puzzle.OnBoard(state.SelectedCell)
+                               ? puzzle.Cells[size_t(state.SelectedCell)].Symbol
+                               : -1);
     Overview->show();
 }
 

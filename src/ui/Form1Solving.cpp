@@ -91,6 +91,7 @@ void Form1::Command2_Click(int index)
         ClosePalette();
     else
         MirrorPuzzle();
+    ReturnFocusToWork();
 }
 
 void Form1::PictureBox_DblClick(int index)

@@ -37,11 +37,24 @@ bool sameProblem(const solver::Problem &a, const solver::Problem &b)
     return a.Symbols == b.Symbols && a.GapBefore == b.GapBefore && a.Fixed == b.Fixed;
 }
 
+// What the board keeps of an answer: a letter, how sure it is and two others for
+// every symbol the user had not given a letter.
+std::array<board::SymbolHint, board::SymbolCount> hintsOf(const solver::Suggestion &suggestion)
+{
+    // A fixed symbol answers with the user's own letter: no hint of the board's.
+    std::array<board::SymbolHint, board::SymbolCount> hints{};
+    for (size_t s = 0; s < hints.size(); ++s)
+        if (!suggestion.Symbols[s].Fixed)
+            hints[s] = suggestion.Symbols[s];
+    return hints;
+}
+
 } // namespace
 
 // What the window remembers between a search's start and its answer.
 struct SuggestionSession {
     solver::Problem Running;
+    bool HintOnly = false;   // the running search answers a hint: one letter of it is given
     // The last answer applied and the board it was for, for the next search.
     std::optional<solver::Suggestion> Last;
     solver::Problem LastProblem;
@@ -111,14 +124,29 @@ QString Form1::SuggestionNote() const
     return suggestionSession->Note;
 }
 
+void Form1::SetSuggestionNote(const QString &note)
+{
+    SetNote(*suggestionSession, state.SelectedCell, note);
+    MirrorCandidates();
+}
+
 void Form1::Suggest()
 {
+    StartSearch(false);
+}
+
+bool Form1::StartSearch(bool hintOnly)
+{
+    // F5 in a list, or the button, leaves the keys with the board, where Enter
+    // confirms what comes and Escape stops it.
+    ReturnFocusToWork();
     if (suggestionRunner->IsRunning())
-        return;
+        return false;
     if (puzzle.CellCount <= 0) {
         dialogs.Message(QStringLiteral("Nincs betöltött feladvány: nincs mit javasolni."),
                         SuggestionTitle);
-        return;
+        ReturnFocusToWork();
+        return false;
     }
     const solver::Problem problem = problemOf(puzzle);
     bool open = false;
@@ -128,8 +156,16 @@ void Form1::Suggest()
     if (!open) {
         dialogs.Message(QStringLiteral("Minden jelnek van már betűje: nincs mit javasolni."),
                         SuggestionTitle);
-        return;
+        ReturnFocusToWork();
+        return false;
     }
+    // The last answer still fits a board whose cells, gaps and user's letters are
+    // as they were: a hint takes its letter from there without a new search.
+    if (hintOnly && suggestionSession->Last && sameProblem(problem, suggestionSession->LastProblem)) {
+        GiveHintFrom(hintsOf(*suggestionSession->Last));
+        return true;
+    }
+    suggestionSession->HintOnly = hintOnly;
     suggestionSession->Running = problem;
     suggestionSession->Note.clear();
     // An earlier answer helps only a search of the same cells and gaps.
@@ -142,6 +178,7 @@ void Form1::Suggest()
     Overview->SetBusy(true);
     setCursor(Qt::BusyCursor);
     MirrorCandidates();
+    return true;
 }
 
 void Form1::CancelSuggestion()
@@ -169,16 +206,17 @@ void Form1::SuggestionArrived(const solver::Suggestion &suggestion, bool cancell
     } else if (!suggestion.Ok) {
         dialogs.Message(suggestion.Error, SuggestionTitle);
     } else {
-        // A fixed symbol answers with the user's own letter, which the board keeps
-        // and passes over.
-        std::array<board::SymbolHint, board::SymbolCount> hints{};
-        std::copy(suggestion.Symbols.begin(), suggestion.Symbols.end(), hints.begin());
-        ApplyAsOneStep([&] {
-            const bool had = puzzle.HasSuggestedLetters();
-            return puzzle.GiveSuggestedLetters(hints) > 0 || had;
-        });
+        const std::array<board::SymbolHint, board::SymbolCount> hints = hintsOf(suggestion);
         suggestionSession->Last = suggestion;
         suggestionSession->LastProblem = suggestionSession->Running;
+        if (suggestionSession->HintOnly) {
+            GiveHintFrom(hints);
+        } else {
+            ApplyAsOneStep([&] {
+                const bool had = puzzle.HasSuggestedLetters();
+                return puzzle.GiveSuggestedLetters(hints) > 0 || had;
+            });
+        }
         // The palette may be open for a cell that has just got its letter.
         ClosePalette();
         const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
@@ -187,6 +225,8 @@ void Form1::SuggestionArrived(const solver::Suggestion &suggestion, bool cancell
             dialogs.Message(data->Shortfall(), SuggestionTitle);
         }
     }
+    // Focus stays where it is: the search took the keys to the board when it
+    // started, and a user who has since moved to a list is left typing there.
     MirrorCandidates();
     emit suggestionFinished();
 }
@@ -212,6 +252,7 @@ void Form1::GiveAlternative(int symbol, QChar letter)
         ShowClash(code);
         MirrorCandidates();
     }
+    ReturnFocusToWork();
 }
 
 bool Form1::SelectedWordIsOpen() const
@@ -246,6 +287,7 @@ void Form1::GiveCandidate(const QString &word)
     } else if (fill.Outcome == board::LetterOutcome::Given) {
         ClosePalette();
     }
+    ReturnFocusToWork();
 }
 
 void Form1::MirrorCandidates()

@@ -20,15 +20,23 @@ namespace ui {
 namespace {
 
 constexpr int Margin = 4;
-constexpr int HeadingHeight = 17;
-constexpr int ButtonWidth = 58;
+constexpr int HeadingHeight = 16;
+constexpr int ButtonWidth = 52;
+constexpr int HintWidth = 30;
 constexpr int BusyWidth = 40;
 constexpr int CandidateSpacing = 7;
-// The alternatives of a suggested letter, on the tile's second line.
-constexpr int AlternativeWidth = 13;
-constexpr int AlternativeHeight = 12;
+// The alternatives of a suggested letter, on the detail line: as tall as the
+// palette buttons' captions.
+constexpr int AlternativeWidth = 14;
+constexpr int AlternativeHeight = 14;
+constexpr int AlternativePixels = 13;
+// Where the detail line's parts begin, from its left end.
+constexpr int DetailLetterLeft = 13;
+constexpr int DetailShareLeft = 27;
+constexpr int DetailInsteadLeft = 64;
+constexpr int DetailAlternativeLeft[2] = {110, 158};
 // The picture in a tile fits this box, keeping its proportions.
-constexpr int PictureWidth = 12;
+constexpr int PictureWidth = 10;
 constexpr int PictureHeight = 16;
 
 const QColor TileGround(255, 255, 255);
@@ -36,14 +44,8 @@ const QColor TileEdge(170, 170, 170);
 const QColor MissingInk(150, 150, 150);
 const QColor CountInk(90, 90, 90);
 const QColor DoneInk(0, 110, 0);
+const QColor SelectedEdge(0, 70, 200);
 
-QFont pixelFont(const QFont &base, int pixels, bool bold)
-{
-    QFont f = base;
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
 
 } // namespace
 
@@ -74,13 +76,22 @@ void SymbolOverviewView::ensureScrollBar()
     // Focus stays on the board, where Enter confirms and Escape cancels.
     suggestButton->setFocusPolicy(Qt::NoFocus);
     suggestButton->setToolTip(QStringLiteral("Betűt javasol minden betű nélküli jelnek (F5)"));
-    suggestButton->setFont(pixelFont(font(), 11, false));
+    suggestButton->setFont(PixelFont(font(), 11, false));
     connect(suggestButton, &QPushButton::clicked, this, [this] {
         if (busy)
             emit cancelRequested();
         else
             emit suggestRequested();
     });
+    hintButton = new QPushButton(QStringLiteral("Tipp"), this);
+    hintButton->setFocusPolicy(Qt::NoFocus);
+    hintButton->setToolTip(QStringLiteral("Egyetlen betűt javasol: a legbiztosabbat (Shift+F5)"));
+    hintButton->setFont(PixelFont(font(), 11, false));
+    connect(hintButton, &QPushButton::clicked, this, [this] {
+        if (!busy)
+            emit hintRequested();
+    });
+    hintButton->show();
     busyBar = new QProgressBar(this);
     busyBar->setRange(0, 0);   // no end known: the bar runs to and fro
     busyBar->setTextVisible(false);
@@ -97,8 +108,10 @@ void SymbolOverviewView::layoutHeading()
     const QRect button(inside.right() - Margin - ButtonWidth + 1, inside.top() + 1, ButtonWidth,
                        HeadingHeight - 1);
     suggestButton->setGeometry(button);
-    busyBar->setGeometry(button.left() - BusyWidth - 3, button.top() + 3, BusyWidth,
-                         button.height() - 6);
+    const QRect hint(button.left() - HintWidth - 2, button.top(), HintWidth, button.height());
+    hintButton->setGeometry(hint);
+    busyBar->setGeometry(hint.left() - BusyWidth - 3, hint.top() + 3, BusyWidth,
+                         hint.height() - 6);
 }
 
 void SymbolOverviewView::SetBusy(bool running)
@@ -106,11 +119,19 @@ void SymbolOverviewView::SetBusy(bool running)
     ensureScrollBar();
     busy = running;
     busyBar->setVisible(running);
+    hintButton->setEnabled(!running);
     suggestButton->setText(running ? QStringLiteral("Leállítás") : QStringLiteral("Javaslat"));
     ++revision;   // the heading gives the bar its room
     update();
     suggestButton->setToolTip(running ? QStringLiteral("Leállítja a javaslatot (Escape)")
                                       : QStringLiteral("Betűt javasol minden betű nélküli jelnek (F5)"));
+}
+
+void SymbolOverviewView::MarkHinted(int symbol)
+{
+    hinted = symbol;
+    ++revision;
+    update();
 }
 
 void SymbolOverviewView::ShowCandidates(const std::vector<QString> &words, const QString &line)
@@ -123,17 +144,36 @@ void SymbolOverviewView::ShowCandidates(const std::vector<QString> &words, const
     update();
 }
 
-int SymbolOverviewView::tileHeight() const
+void SymbolOverviewView::ShowDetailOf(int symbol)
 {
-    return shown.HasSuggestions() ? SuggestedTileHeight : TileHeight;
+    if (symbol == detailSymbol)
+        return;
+    detailSymbol = symbol;
+    ++revision;
+    update();
+}
+
+QFont SymbolOverviewView::AlternativeFont() const
+{
+    // In the board's own serif face, where "l" and "I" differ as they do in the cells.
+    QFont f = CellFont();
+    f.setPixelSize(AlternativePixels);
+    return f;
 }
 
 QRect SymbolOverviewView::CandidateArea() const
 {
     const QRect inside = contentsRect();
     const int height = 2 * CandidateLineHeight;
-    return QRect(inside.left() + Margin, inside.bottom() - Margin / 2 - height + 1,
-                 inside.width() - 2 * Margin, height);
+    return QRect(inside.left() + Margin, inside.bottom() - height + 1, inside.width() - 2 * Margin,
+                 height);
+}
+
+QRect SymbolOverviewView::DetailRect() const
+{
+    const QRect inside = contentsRect();
+    return QRect(inside.left() + Margin, CandidateArea().top() - 2 - DetailHeight,
+                 inside.width() - 2 * Margin, DetailHeight);
 }
 
 QRect SymbolOverviewView::CandidateRect(int k) const
@@ -141,7 +181,7 @@ QRect SymbolOverviewView::CandidateRect(int k) const
     if (k < 0 || k >= int(candidates.size()) || !note.isEmpty())
         return QRect();
     const QRect area = CandidateArea();
-    const QFontMetrics metrics(pixelFont(font(), 12, false));
+    const QFontMetrics metrics(PixelFont(font(), 11, false));
     int x = area.left();
     int line = 0;
     for (int j = 0; j <= k; ++j) {
@@ -164,10 +204,11 @@ QRect SymbolOverviewView::AlternativeRect(int k, int a) const
     if (a < 0 || a > 1 || k < 0 || k >= shown.Distinct())
         return QRect();
     const board::SymbolEntry &entry = shown.Entries[size_t(k)];
-    if (!entry.Suggested || entry.Hint.Alternatives[size_t(a)] == board::NoLetter)
+    if (!entry.Suggested || entry.Symbol != detailSymbol
+        || entry.Hint.Alternatives[size_t(a)] == board::NoLetter)
         return QRect();
-    const QRect tile = EntryRect(k);
-    return QRect(tile.left() + 2 + a * (AlternativeWidth + 2), tile.top() + TileHeight - 1,
+    const QRect line = DetailRect();
+    return QRect(line.left() + DetailAlternativeLeft[a], line.top() + (line.height() - AlternativeHeight) / 2,
                  AlternativeWidth, AlternativeHeight);
 }
 
@@ -190,6 +231,8 @@ void SymbolOverviewView::Show(const board::SymbolOverview &overview,
     }
     const bool newBoard = overview.Distinct() != shown.Distinct();
     shown = overview;
+    if (newBoard)
+        hinted = -1;
     updateScrollRange();
     if (newBoard)
         scrollBar->setValue(0);
@@ -201,19 +244,31 @@ QRect SymbolOverviewView::HeadingRect() const
 {
     const QRect inside = contentsRect();
     // The right end belongs to the button and the busy bar beside it.
-    const int room = suggestButton ? ButtonWidth + 3 + (busy ? BusyWidth + 3 : 0) : 0;
+    const int room =
+        suggestButton ? ButtonWidth + 2 + HintWidth + 3 + (busy ? BusyWidth + 3 : 0) : 0;
     return QRect(inside.left() + Margin, inside.top() + 2, inside.width() - 2 * Margin - room,
                  HeadingHeight - 3);
+}
+
+// The tiles take the whole width while they fit; the scroll bar's room is kept
+// only when they do not.
+bool SymbolOverviewView::needsScrollBar() const
+{
+    const QRect inside = contentsRect();
+    const int width = qMax(0, inside.width() - 2 * Margin);
+    const int height = DetailRect().top() - 1 - (inside.top() + HeadingHeight);
+    const int n = qMax(1, (width + TileSpacing) / (TileWidth + TileSpacing));
+    const int rows = (shown.Distinct() + n - 1) / n;
+    return rows * (TileHeight + TileSpacing) - TileSpacing > height;
 }
 
 QRect SymbolOverviewView::listArea() const
 {
     const QRect inside = contentsRect();
-    const int barWidth = scrollBarWidth();
-    const int below = 2 * CandidateLineHeight + Margin;
-    return QRect(inside.left() + Margin, inside.top() + HeadingHeight,
-                 qMax(0, inside.width() - 2 * Margin - barWidth),
-                 qMax(0, inside.height() - HeadingHeight - Margin / 2 - below));
+    const int barWidth = needsScrollBar() ? scrollBarWidth() : 0;
+    const int top = inside.top() + HeadingHeight;
+    return QRect(inside.left() + Margin, top, qMax(0, inside.width() - 2 * Margin - barWidth),
+                 qMax(0, DetailRect().top() - 1 - top));
 }
 
 int SymbolOverviewView::columns() const
@@ -227,7 +282,7 @@ QRect SymbolOverviewView::EntryRect(int k) const
         return QRect();
     const QRect area = listArea();
     const int n = columns();
-    const int height = tileHeight();
+    const int height = TileHeight;
     return QRect(area.left() + (k % n) * (TileWidth + TileSpacing),
                  area.top() + (k / n) * (height + TileSpacing) - scrollOffset(), TileWidth,
                  height);
@@ -249,8 +304,8 @@ void SymbolOverviewView::updateScrollRange()
         return;
     const QRect area = listArea();
     const int rows = (shown.Distinct() + columns() - 1) / columns();
-    const int needed = rows * (tileHeight() + TileSpacing) - TileSpacing;
-    scrollBar->setSingleStep(tileHeight() + TileSpacing);
+    const int needed = rows * (TileHeight + TileSpacing) - TileSpacing;
+    scrollBar->setSingleStep(TileHeight + TileSpacing);
     const int hidden = qMax(0, needed - area.height());
     scrollBar->setRange(0, hidden);
     scrollBar->setPageStep(qMax(1, area.height()));
@@ -285,25 +340,28 @@ void SymbolOverviewView::paintEntry(QPainter &painter, const board::SymbolEntry 
 {
     const bool uncertain = entry.Suggested && entry.Hint.Confidence < solver::UncertainConfidence;
     painter.fillRect(tile, uncertain ? QColor::fromRgba(UncertainGround) : TileGround);
-    painter.setPen(TileEdge);
+    painter.setPen(entry.Symbol == detailSymbol ? SelectedEdge : TileEdge);
     painter.drawRect(tile.adjusted(0, 0, -1, -1));
+    if (entry.Suggested && entry.Symbol == hinted) {
+        painter.setPen(QPen(QColor::fromRgba(SuggestionInk), 2));
+        painter.drawRect(tile.adjusted(1, 1, -1, -1));
+    }
 
-    // The first line: the picture, the letter and the count.
-    const QRect line(tile.left(), tile.top(), tile.width(), TileHeight);
+    // The picture, the letter and the count side by side.
     if (board::IsSymbol(entry.Symbol)) {
         const QPixmap &picture = smallPicture(entry.Symbol);
         if (!picture.isNull()) {
             const QSize size = picture.deviceIndependentSize().toSize();
-            painter.drawPixmap(line.left() + 2 + (PictureWidth - size.width()) / 2,
-                               line.top() + (line.height() - size.height()) / 2, picture);
+            painter.drawPixmap(tile.left() + 1 + (PictureWidth - size.width()) / 2,
+                               tile.top() + (tile.height() - size.height()) / 2, picture);
         }
     }
     // The letter beside the picture, a grey dash while the symbol has none.
-    const QRect letterBox(line.left() + PictureWidth + 3, line.top(), 15, line.height());
+    const QRect letterBox(tile.left() + PictureWidth + 1, tile.top(), 11, tile.height() - 1);
     const bool lettered = entry.Letter != board::NoLetter;
     // In the board's own serif face, where "l" and "I" differ as they do in the cells.
     QFont letterFont = CellFont();
-    letterFont.setPixelSize(16);
+    letterFont.setPixelSize(15);
     painter.setFont(letterFont);
     QColor ink = lettered ? QColor(Qt::black) : MissingInk;
     if (entry.Suggested)
@@ -311,19 +369,61 @@ void SymbolOverviewView::paintEntry(QPainter &painter, const board::SymbolEntry 
     painter.setPen(ink);
     painter.drawText(letterBox, Qt::AlignCenter, QString(lettered ? entry.Letter : QChar(u'–')));
     // The count at the right end.
-    const QRect countBox(letterBox.right() + 1, line.top(), line.right() - letterBox.right() - 3,
-                         line.height());
-    painter.setFont(pixelFont(font(), 11, false));
+    const QRect countBox(letterBox.right() + 1, tile.top(), tile.right() - letterBox.right() - 1,
+                         tile.height() - 1);
+    painter.setFont(PixelFont(font(), 9, false));
     painter.setPen(CountInk);
     painter.drawText(countBox, Qt::AlignRight | Qt::AlignVCenter, QString::number(entry.Count));
     if (!entry.Suggested)
         return;
+    // How sure the suggested letter is: a bar along the tile's foot.
+    const QRect barRoom(tile.left() + 1, tile.bottom() - 2, tile.width() - 2, 2);
+    const int filled = int(barRoom.width() * qBound(0.0, entry.Hint.Confidence, 1.0) + 0.5);
+    painter.fillRect(QRect(barRoom.left(), barRoom.top(), filled, barRoom.height()),
+                     QColor::fromRgba(uncertain ? UnsureBar : SureBar));
+}
 
-    // The second line: the two alternatives to click, and how sure the letter is.
-    QFont small = CellFont();
-    small.setPixelSize(11);
-    int barLeft = tile.left() + 3;
-    const int k = int(&entry - shown.Entries.data());
+void SymbolOverviewView::paintDetail(QPainter &painter)
+{
+    int k = -1;
+    for (int j = 0; j < shown.Distinct(); ++j)
+        if (shown.Entries[size_t(j)].Symbol == detailSymbol)
+            k = j;
+    if (k < 0)
+        return;
+    const board::SymbolEntry &entry = shown.Entries[size_t(k)];
+    const QRect line = DetailRect();
+    if (board::IsSymbol(entry.Symbol)) {
+        const QPixmap &picture = smallPicture(entry.Symbol);
+        if (!picture.isNull()) {
+            const QSize size = picture.deviceIndependentSize().toSize();
+            painter.drawPixmap(line.left() + (PictureWidth - size.width()) / 2,
+                               line.top() + (line.height() - size.height()) / 2, picture);
+        }
+    }
+    const QFont letters = AlternativeFont();
+    const QFont figures = PixelFont(font(), 11, false);
+    const bool lettered = entry.Letter != board::NoLetter;
+    painter.setFont(letters);
+    painter.setPen(entry.Suggested ? QColor::fromRgba(SuggestionInk)
+                                   : (lettered ? QColor(Qt::black) : MissingInk));
+    painter.drawText(QRect(line.left() + DetailLetterLeft, line.top(), 12, line.height()),
+                     Qt::AlignCenter, QString(lettered ? entry.Letter : QChar(u'–')));
+    painter.setFont(figures);
+    painter.setPen(CountInk);
+    const QRect share(line.left() + DetailShareLeft, line.top(), DetailInsteadLeft - DetailShareLeft,
+                      line.height());
+    if (!entry.Suggested) {
+        painter.drawText(share.adjusted(0, 0, line.width() - share.width(), 0),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         QStringLiteral("%1 helyen").arg(entry.Count));
+        return;
+    }
+    auto percent = [](double confidence) { return QStringLiteral("%1 %").arg(qRound(confidence * 100)); };
+    painter.drawText(share, Qt::AlignLeft | Qt::AlignVCenter, percent(entry.Hint.Confidence));
+    painter.drawText(QRect(line.left() + DetailInsteadLeft, line.top(),
+                           DetailAlternativeLeft[0] - DetailInsteadLeft, line.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("helyette:"));
     for (int a = 0; a < 2; ++a) {
         const QRect box = AlternativeRect(k, a);
         if (box.isEmpty())
@@ -331,16 +431,15 @@ void SymbolOverviewView::paintEntry(QPainter &painter, const board::SymbolEntry 
         painter.fillRect(box, QColor(240, 240, 240));
         painter.setPen(TileEdge);
         painter.drawRect(box.adjusted(0, 0, -1, -1));
-        painter.setFont(small);
+        painter.setFont(letters);
         painter.setPen(Qt::black);
         painter.drawText(box, Qt::AlignCenter, QString(entry.Hint.Alternatives[size_t(a)]));
-        barLeft = box.right() + 3;
+        painter.setFont(figures);
+        painter.setPen(CountInk);
+        painter.drawText(QRect(box.right() + 3, line.top(), 32, line.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         percent(entry.Hint.AlternativeConfidence[size_t(a)]));
     }
-    const QRect barRoom(barLeft, tile.top() + TileHeight + 3, tile.right() - 2 - barLeft, 6);
-    painter.fillRect(barRoom, QColor(225, 225, 225));
-    const int filled = int(barRoom.width() * qBound(0.0, entry.Hint.Confidence, 1.0) + 0.5);
-    painter.fillRect(QRect(barRoom.left(), barRoom.top(), filled, barRoom.height()),
-                     QColor::fromRgba(uncertain ? UnsureBar : SureBar));
 }
 
 void SymbolOverviewView::paintCandidates(QPainter &painter)
@@ -348,9 +447,9 @@ void SymbolOverviewView::paintCandidates(QPainter &painter)
     const QRect area = CandidateArea();
     painter.setPen(TileEdge);
     painter.drawLine(area.left(), area.top() - 2, area.right(), area.top() - 2);
-    const QFont words = pixelFont(font(), 12, false);
+    const QFont words = PixelFont(font(), 11, false);
     if (!note.isEmpty() || candidates.empty()) {
-        painter.setFont(pixelFont(font(), 11, false));
+        painter.setFont(PixelFont(font(), 11, false));
         painter.setPen(note.isEmpty() ? MissingInk : QColor(160, 0, 0));
         painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
         return;
@@ -380,7 +479,7 @@ void SymbolOverviewView::paintContents(QPainter &painter)
 {
     painter.fillRect(rect(), palette().color(QPalette::Window));
     drawFrame(&painter);
-    painter.setFont(pixelFont(font(), 11, true));
+    painter.setFont(PixelFont(font(), 11, true));
     // Letters still to be confirmed are not a finished solution yet.
     int suggested = 0;
     for (const board::SymbolEntry &entry : shown.Entries)
@@ -390,9 +489,17 @@ void SymbolOverviewView::paintContents(QPainter &painter)
         : shown.StatusText();
     painter.setPen(shown.Complete() && suggested == 0 ? DoneInk : QColor(Qt::black));
     const QRect heading = HeadingRect();
+    // The buttons leave the line little room: a long status drops its bold, then a
+    // pixel, before it is cut.
+    for (const auto &[pixels, bold] : {std::pair{11, false}, std::pair{10, false}}) {
+        if (painter.fontMetrics().horizontalAdvance(status) <= heading.width())
+            break;
+        painter.setFont(PixelFont(font(), pixels, bold));
+    }
     painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(status, Qt::ElideRight, heading.width()));
     paintCandidates(painter);
+    paintDetail(painter);
 
     const QRect area = listArea();
     painter.setClipRect(area);
@@ -412,12 +519,15 @@ SymbolOverviewView::Hit SymbolOverviewView::hitAt(const QPoint &point) const
         if (box.contains(point))
             return {HitKind::Candidate, k, -1};
     }
+    for (int k = 0; k < shown.Distinct(); ++k)
+        for (int a = 0; a < 2; ++a)
+            if (AlternativeRect(k, a).contains(point))
+                return {HitKind::Alternative, k, a};
+    if (HeadingRect().contains(point))
+        return {HitKind::Heading, -1, -1};
     const int k = EntryAt(point);
     if (k < 0)
         return {};
-    for (int a = 0; a < 2; ++a)
-        if (AlternativeRect(k, a).contains(point))
-            return {HitKind::Alternative, k, a};
     return {HitKind::Entry, k, -1};
 }
 
@@ -438,6 +548,10 @@ void SymbolOverviewView::mouseReleaseEvent(QMouseEvent *event)
         return;
     if (hit.Kind == HitKind::Candidate) {
         emit candidateClicked(candidates[size_t(hit.Index)]);
+        return;
+    }
+    if (hit.Kind == HitKind::Heading) {
+        emit headingClicked();
         return;
     }
     const board::SymbolEntry &entry = shown.Entries[size_t(hit.Index)];
@@ -472,7 +586,10 @@ bool SymbolOverviewView::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        const QString tip = EntryToolTip(EntryAt(help->pos()));
+        const QString tip = HeadingRect().contains(help->pos())
+            ? QStringLiteral("Kattints ide: az áttekintés nagyobban, külön ablakban, "
+                             "a jelek és a magyar betűk gyakoriságával")
+            : EntryToolTip(EntryAt(help->pos()));
         if (tip.isEmpty())
             QToolTip::hideText();
         else

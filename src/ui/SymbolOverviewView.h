@@ -15,13 +15,14 @@ class QScrollBar;
 namespace ui {
 
 // The overview of the board in the window's bottom-right corner: a heading line
-// with the progress and the "Javaslat" button, then one tile per symbol, most
-// frequent first, each with the symbol's picture, its letter and its count (and
-// while the letter is only suggested, how sure the suggestion is and its two
-// alternatives), and at the bottom the words that fit the selected cell's word. One custom-painted widget with
-// a scroll bar, so it stays light at start-up; the tiles are laid out by
-// EntryRect alone, so a tile can later carry more about its symbol, and the
-// heading keeps its right end free for a command beside the progress.
+// with the progress and the "Tipp" and "Javaslat" buttons, then one tile per
+// symbol, most frequent first, each with the symbol's picture, its letter and its
+// count (and while the letter is only suggested, a bar for how sure it is); under
+// the tiles a line about the selected symbol's suggestion with its two
+// alternatives, and at the bottom the words that fit the selected cell's word.
+// One custom-painted widget with a scroll bar, so it stays light at start-up; the
+// tiles are laid out by EntryRect alone. A click on the heading asks for the
+// larger overview in a window of its own.
 class SymbolOverviewView : public QFrame {
     Q_OBJECT
 public:
@@ -42,6 +43,11 @@ public:
     // Null until the first board is shown.
     QScrollBar *ScrollBar() const { return scrollBar; }
     QPushButton *SuggestButton() const { return suggestButton; }
+    QPushButton *HintButton() const { return hintButton; }
+    // The symbol the last hint went to: its tile is framed in the suggestion's ink
+    // while its letter is still a suggestion.
+    void MarkHinted(int symbol);
+    int Hinted() const { return hinted; }
     QProgressBar *BusyBar() const { return busyBar; }
 
     // While busy a bar runs beside the button, which then stops the search.
@@ -63,20 +69,34 @@ public:
     // The tooltip of entry k: a suggested letter's confidence and its alternatives'.
     QString EntryToolTip(int k) const;
 
-    // Tile size in pixels; a tile with a suggestion takes a second line.
-    static constexpr int TileWidth = 48;
-    static constexpr int TileHeight = 18;
-    static constexpr int SuggestedTileHeight = 31;
+    // The symbol whose suggestion the line under the tiles details (the selected
+    // cell's), or -1.
+    void ShowDetailOf(int symbol);
+    int DetailSymbol() const { return detailSymbol; }
+    // The line under the tiles: the detailed symbol's letter, how sure it is, and
+    // its two alternatives to click.
+    QRect DetailRect() const;
+    // The face the alternatives are written in.
+    QFont AlternativeFont() const;
+
+    // Tile size in pixels: small enough that the 24 symbols of a usual cipher fit
+    // the corner in six columns of four rows, suggestion or not.
+    static constexpr int TileWidth = 34;
+    static constexpr int TileHeight = 17;
     static constexpr int TileSpacing = 1;
-    static constexpr int CandidateLineHeight = 14;
+    static constexpr int CandidateLineHeight = 13;
+    static constexpr int DetailHeight = 15;
 
 signals:
     // An entry was clicked: its symbol and the first cell that carries it.
     void entryClicked(int symbol, int firstCell);
     void suggestRequested();
+    void hintRequested();
     void cancelRequested();
     void alternativeClicked(int symbol, QChar letter);
     void candidateClicked(const QString &word);
+    // The heading was clicked: the overview is wanted in a window of its own.
+    void headingClicked();
 
 protected:
     bool event(QEvent *event) override;
@@ -96,11 +116,12 @@ private:
     void paintEntry(QPainter &painter, const board::SymbolEntry &entry, const QRect &tile);
     void paintContents(QPainter &painter);
     const QPixmap &smallPicture(int symbol);
-    int tileHeight() const;
+    bool needsScrollBar() const;
+    void paintDetail(QPainter &painter);
     void layoutHeading();
     void paintCandidates(QPainter &painter);
     // What lies under a point.
-    enum class HitKind { Nothing, Entry, Alternative, Candidate };
+    enum class HitKind { Nothing, Entry, Alternative, Candidate, Heading };
     struct Hit {
         HitKind Kind = HitKind::Nothing;
         int Index = -1;
@@ -118,6 +139,9 @@ private:
     QScrollBar *scrollBar = nullptr;
     Hit pressed;
     QPushButton *suggestButton = nullptr;
+    QPushButton *hintButton = nullptr;
+    int hinted = -1;
+    int detailSymbol = -1;
     QProgressBar *busyBar = nullptr;
     bool busy = false;
     std::vector<QString> candidates;

@@ -77,6 +77,16 @@ void rightPress(QWidget *w)
     QTest::mouseRelease(w, Qt::RightButton);
 }
 
+// The symbols whose letter is a suggestion.
+QList<int> suggestedSymbols(const board::Puzzle &p)
+{
+    QList<int> symbols;
+    for (int s = 0; s < board::SymbolCount; ++s)
+        if (p.IsSuggested(s))
+            symbols << s;
+    return symbols;
+}
+
 int suggestedBoxes(const Form1 &window)
 {
     int n = 0;
@@ -122,6 +132,19 @@ private slots:
     void candidateThatClashesGivesNothing();
     void candidatesIncludeTheUsersSolvedTexts();
     void candidateLineTellsWhenNoWordFits();
+    void aClickOnTheOverviewGivesTheKeysToTheBoard_data();
+    void aClickOnTheOverviewGivesTheKeysToTheBoard();
+    void enterAfterAClickedCommandConfirmsTheSuggestion();
+
+    void everyTileShowsAtTheDesignSize_data();
+    void everyTileShowsAtTheDesignSize();
+
+    void hintGivesTheMostCertainLetterOfTheLastAnswer();
+    void hintSearchesWhenThereIsNoAnswerForTheBoard_data();
+    void hintSearchesWhenThereIsNoAnswerForTheBoard();
+    void hintGivesNothingWhenEverySymbolShowsALetter();
+    void hintRefusesAsTheSuggestionDoes_data() { nothingToSuggestSaysSo_data(); }
+    void hintRefusesAsTheSuggestionDoes();
 
 private:
     void openWindow();
@@ -129,6 +152,9 @@ private:
     // Presses F5 and waits for the answer.
     bool suggestAndWait();
     void waitForData();
+    // Loads the board (a work file's text, empty for none), asks, and expects one
+    // box saying message and no change.
+    void expectRefusal(const QString &board, const QString &message, void (Form1::*ask)());
 
     std::unique_ptr<QTemporaryDir> folder;
     QString dataFolder;
@@ -376,8 +402,14 @@ void SuggestionTest::overviewShowsConfidenceAndAlternatives()
         QCOMPARE(e.Hint.Letter, e.Letter);
         QVERIFY(e.Hint.Confidence >= 0 && e.Hint.Confidence <= 1);
         QVERIFY(e.Hint.Alternatives[0] != e.Letter && e.Hint.Alternatives[1] != e.Letter);
+        // The line under the tiles details the selected symbol and offers its alternatives.
+        window->SelectCell(e.FirstCell);
+        QCOMPARE(view->DetailSymbol(), e.Symbol);
         QVERIFY(!view->AlternativeRect(k, 0).isEmpty());
-        QVERIFY(view->EntryRect(k).contains(view->AlternativeRect(k, 1)));
+        QVERIFY(view->DetailRect().contains(view->AlternativeRect(k, 1)));
+        QVERIFY(!view->AlternativeRect(k, 0).intersects(view->AlternativeRect(k, 1)));
+        const int other = k == 0 ? 1 : 0;
+        QVERIFY(view->AlternativeRect(other, 0).isEmpty());
         // The tooltip gives the figures: the letter, its share and the alternatives'.
         const QString tip = view->EntryToolTip(k);
         QVERIFY2(tip.contains(QStringLiteral("„%1”, %2 %").arg(e.Letter).arg(qRound(e.Hint.Confidence * 100))),
@@ -386,6 +418,13 @@ void SuggestionTest::overviewShowsConfidenceAndAlternatives()
         QCOMPARE(tip.contains(QStringLiteral("bizonytalan")),
                  e.Hint.Confidence < solver::UncertainConfidence);
     }
+    // The alternatives read as easily as the palette buttons' captions.
+    const QRect altGlyph = QFontMetrics(view->AlternativeFont()).tightBoundingRect(QStringLiteral("b"));
+    const QRect paletteGlyph =
+        QFontMetrics(window->Command2[0]->font()).tightBoundingRect(QStringLiteral("b"));
+    QVERIFY2(altGlyph.height() >= paletteGlyph.height(),
+             qPrintable(QStringLiteral("%1 < %2").arg(altGlyph.height()).arg(paletteGlyph.height())));
+    QVERIFY(view->AlternativeRect(shown.Distinct() - 1, 0).height() >= paletteGlyph.height());
     // An uncertain tile looks different from a sure one with the same letter look.
     board::SymbolOverview unsure = shown;
     board::SymbolOverview sure = shown;
@@ -417,7 +456,9 @@ void SuggestionTest::alternativeClickGivesThatLetter()
         }
     }
     QVERIFY(!p.IsLetterInUse(alternative));
+    window->SelectCell(entry.FirstCell);
     const int steps = window->History().StepCount();
+    QVERIFY(!view->AlternativeRect(0, 0).isEmpty());
     QTest::mouseClick(view, Qt::LeftButton, {}, view->AlternativeRect(0, 0).center());
     for (int i = 0; i < p.CellCount; ++i)
         if (p.Cells[size_t(i)].Symbol == entry.Symbol)
@@ -440,8 +481,8 @@ void SuggestionTest::alternativeHeldByAnotherSymbolIsRefused()
             break;
     QVERIFY(k < view->Shown().Distinct());
     const board::SymbolEntry entry = view->Shown().Entries[size_t(k)];
-    if (!view->contentsRect().contains(view->AlternativeRect(k, 0)))
-        view->ScrollBar()->setValue(view->EntryRect(k).top() - view->EntryRect(0).top());
+    window->SelectCell(entry.FirstCell);
+    QVERIFY(view->contentsRect().contains(view->AlternativeRect(k, 0)));
     const QString text = board::BoardText(p);
     const int steps = window->History().StepCount();
     QTest::mouseClick(view, Qt::LeftButton, {}, view->AlternativeRect(k, 0).center());
@@ -512,6 +553,12 @@ void SuggestionTest::nothingToSuggestSaysSo()
 {
     QFETCH(QString, board);
     QFETCH(QString, message);
+    expectRefusal(board, message, &Form1::Suggest);
+}
+
+void SuggestionTest::expectRefusal(const QString &board, const QString &message,
+                                   void (Form1::*ask)())
+{
     if (!board.isEmpty()) {
         driver->Write(QStringLiteral("proba.kod"), board.toLatin1());
         window->Combo1[1]->setEditText(QStringLiteral("proba.kod"));
@@ -521,7 +568,7 @@ void SuggestionTest::nothingToSuggestSaysSo()
     }
     const board::Puzzle before = window->Puzzle();
     QSignalSpy done(window.get(), &Form1::suggestionFinished);
-    window->Suggest();
+    (window.get()->*ask)();
     if (window->SuggestionRunning())
         QVERIFY(done.wait(SolveBudgetMs));
     QCOMPARE(dialogs->shown.size(), 1);
@@ -810,6 +857,204 @@ void SuggestionTest::candidateLineTellsWhenNoWordFits()
     QCOMPARE(board::BoardText(window->Puzzle()), QStringLiteral("------ se"));
     QVERIFY(window->Overview->Candidates().empty());
     QCOMPARE(window->Overview->Note(), QString());
+}
+
+void SuggestionTest::aClickOnTheOverviewGivesTheKeysToTheBoard_data()
+{
+    QTest::addColumn<bool>("candidate");   // else the tile of a symbol
+    QTest::newRow("a word candidate") << true;
+    QTest::newRow("a symbol's tile") << false;
+}
+
+void SuggestionTest::aClickOnTheOverviewGivesTheKeysToTheBoard()
+{
+    QFETCH(bool, candidate);
+    driver->ImportPage(testsupport::RoundPage({1, 2, 1, 3, 3, 4, 5}, {5}));
+    waitForData();
+    window->SelectCell(0);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
+    window->SelectCell(1);
+    // The user was typing a name into a list before reaching for the mouse.
+    window->Combo1[0]->setFocus();
+    QVERIFY(window->Combo1[0]->hasFocus());
+    QRect place;
+    if (candidate) {
+        const std::vector<QString> words = window->Overview->Candidates();
+        const auto found = std::find(words.begin(), words.end(), QStringLiteral("alatt"));
+        QVERIFY(found != words.end());
+        place = window->Overview->CandidateRect(int(found - words.begin()));
+    } else {
+        place = window->Overview->EntryRect(window->Overview->Shown().Distinct() - 1);
+    }
+    QVERIFY(!place.isEmpty());
+    QTest::mouseClick(window->Overview, Qt::LeftButton, {}, place.center());
+    auto *box = qobject_cast<ui::CellBoxWidget *>(QApplication::focusWidget());
+    QVERIFY(box);
+    QCOMPARE(box->Index(), window->State().SelectedCell);
+    if (candidate)
+        QCOMPARE(board::BoardText(window->Puzzle()), QStringLiteral("alatt --"));
+}
+
+void SuggestionTest::enterAfterAClickedCommandConfirmsTheSuggestion()
+{
+    importDemo();
+    // The save box, cancelled: the button was clicked, not reached with Tab.
+    QTest::mouseClick(window->Command1[3], Qt::LeftButton);
+    QCOMPARE(driver->TakeBoxes().size(), 1);
+    QVERIFY(suggestAndWait());
+    QVERIFY(window->Puzzle().HasSuggestedLetters());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY2(driver->TakeBoxes().isEmpty(), "Enter opened the save box again");
+    QVERIFY(!window->Puzzle().HasSuggestedLetters());
+}
+
+void SuggestionTest::hintGivesTheMostCertainLetterOfTheLastAnswer()
+{
+    importDemo();
+    QVERIFY(suggestAndWait());
+    // How sure the answer was of each symbol's letter.
+    std::array<board::SymbolHint, board::SymbolCount> answer{};
+    for (int s : suggestedSymbols(window->Puzzle()))
+        answer[size_t(s)] = window->Puzzle().HintOf(s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!window->Puzzle().HasSuggestedLetters());
+    QVERIFY(!window->History().CanUndo());
+    const board::Puzzle before = window->Puzzle();
+
+    // The board is as the answer found it: the hint takes its letter from there.
+    QSignalSpy searches(window.get(), &Form1::suggestionFinished);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5, Qt::ShiftModifier);
+    QCOMPARE(searches.count(), 0);
+    QVERIFY(!window->SuggestionRunning());
+    const board::Puzzle &p = window->Puzzle();
+    const QList<int> given = suggestedSymbols(p);
+    QCOMPARE(given.size(), 1);
+    const int symbol = given[0];
+    for (int s = 0; s < board::SymbolCount; ++s)
+        QVERIFY2(answer[size_t(s)].Confidence <= answer[size_t(symbol)].Confidence,
+                 qPrintable(QStringLiteral("symbol %1 was surer than %2").arg(s).arg(symbol)));
+    QCOMPARE(p.LetterOf(symbol), answer[size_t(symbol)].Letter);
+    // In the suggestion's ink, selected with its symbol's cells highlighted.
+    QCOMPARE(p.Cells[size_t(window->State().SelectedCell)].Symbol, symbol);
+    for (int i = 0; i < p.CellCount; ++i) {
+        const bool mine = p.Cells[size_t(i)].Symbol == symbol;
+        QCOMPARE(window->PictureBox[size_t(i)]->Printed().isEmpty(), !mine);
+        if (mine) {
+            QCOMPARE(window->PictureBox[size_t(i)]->Ink(), QColor::fromRgba(ui::SuggestionInk));
+            QVERIFY(window->HighlightOf(i) != ui::CellHighlight::None);
+        }
+    }
+    // The overview tells which symbol it was.
+    QCOMPARE(window->Overview->Hinted(), symbol);
+    QVERIFY2(window->SuggestionNote().contains(QStringLiteral("„%1”").arg(p.LetterOf(symbol))),
+             qPrintable(window->SuggestionNote()));
+    QCOMPARE(window->Overview->Note(), window->SuggestionNote());
+
+    // One step, in place of the undone answer's.
+    QCOMPARE(window->History().StepCount(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
+    QVERIFY(!window->History().CanUndo());
+}
+
+void SuggestionTest::hintSearchesWhenThereIsNoAnswerForTheBoard_data()
+{
+    QTest::addColumn<bool>("byButton");   // else Shift+F5
+    QTest::newRow("Shift+F5") << false;
+    QTest::newRow("the Tipp button") << true;
+}
+
+void SuggestionTest::hintSearchesWhenThereIsNoAnswerForTheBoard()
+{
+    QFETCH(bool, byButton);
+    importDemo();
+    const int steps = window->History().StepCount();
+    QSignalSpy done(window.get(), &Form1::suggestionFinished);
+    auto askHint = [&] {
+        if (byButton)
+            QTest::mouseClick(window->Overview->HintButton(), Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5, Qt::ShiftModifier);
+    };
+    askHint();
+    QVERIFY(window->SuggestionRunning());
+    QVERIFY(!window->Overview->HintButton()->isEnabled());
+    QVERIFY(done.wait(SolveBudgetMs));
+    QVERIFY(dialogs->shown.isEmpty());
+    QCOMPARE(suggestedSymbols(window->Puzzle()).size(), 1);
+    QCOMPARE(window->History().StepCount(), steps + 1);
+    const int first = suggestedSymbols(window->Puzzle())[0];
+
+    // A second hint comes from the same answer and keeps the first one's letter.
+    askHint();
+    QCOMPARE(done.count(), 1);
+    const QList<int> given = suggestedSymbols(window->Puzzle());
+    QCOMPARE(given.size(), 2);
+    QVERIFY(given.contains(first));
+    QCOMPARE(window->History().StepCount(), steps + 2);
+    QVERIFY(qobject_cast<ui::CellBoxWidget *>(QApplication::focusWidget()));
+}
+
+void SuggestionTest::hintGivesNothingWhenEverySymbolShowsALetter()
+{
+    importDemo();
+    QVERIFY(suggestAndWait());
+    const board::Puzzle before = window->Puzzle();
+    const int steps = window->History().StepCount();
+    window->GiveHint();
+    QVERIFY(!window->SuggestionRunning());
+    QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
+    QCOMPARE(window->History().StepCount(), steps);
+    QVERIFY(dialogs->shown.isEmpty());
+    QVERIFY(!window->SuggestionNote().isEmpty());
+}
+
+void SuggestionTest::hintRefusesAsTheSuggestionDoes()
+{
+    QFETCH(QString, board);
+    QFETCH(QString, message);
+    expectRefusal(board, message, &Form1::GiveHint);
+}
+
+void SuggestionTest::everyTileShowsAtTheDesignSize_data()
+{
+    QTest::addColumn<bool>("suggested");
+    QTest::newRow("before a suggestion") << false;
+    QTest::newRow("after a suggestion") << true;
+}
+
+void SuggestionTest::everyTileShowsAtTheDesignSize()
+{
+    QFETCH(bool, suggested);
+    importDemo();
+    QCOMPARE(window->size(), QSize(952, 619));
+    if (suggested)
+        QVERIFY(suggestAndWait());
+    ui::SymbolOverviewView *view = window->Overview;
+    QCOMPARE(view->Shown().Distinct(), 24);
+    QCOMPARE(view->Shown().HasSuggestions(), suggested);
+    QVERIFY2(!view->ScrollBar()->isVisible(),
+             qPrintable(QStringLiteral("%1x%2, tiles down to %3, detail at %4")
+                            .arg(view->contentsRect().width()).arg(view->contentsRect().height())
+                            .arg(view->EntryRect(23).bottom()).arg(view->DetailRect().top())));
+    // A tile counts when its edge is painted at all four corners, inside the
+    // overview and above the line under the tiles, and no other tile covers it.
+    const QImage look = view->grab().toImage();
+    const QRect room = view->contentsRect().adjusted(0, 0, 0, view->DetailRect().top() - view->contentsRect().bottom() - 1);
+    // The edge of a tile: grey, the selected symbol's blue, or the hint's frame.
+    const QList<QColor> edges{QColor(170, 170, 170), QColor(0, 70, 200),
+                              QColor::fromRgba(ui::SuggestionInk)};
+    auto edge = [&](const QPoint &p) { return edges.contains(look.pixelColor(p)); };
+    int painted = 0;
+    for (int k = 0; k < view->Shown().Distinct(); ++k) {
+        const QRect tile = view->EntryRect(k);
+        if (!room.contains(tile))
+            continue;
+        if (edge(tile.topLeft()) && edge(tile.topRight()) && edge(tile.bottomLeft())
+            && edge(tile.bottomRight()))
+            ++painted;
+    }
+    QCOMPARE(painted, 24);
 }
 
 QTEST_MAIN(SuggestionTest)

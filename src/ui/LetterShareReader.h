@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+#include <future>
+#include <memory>
+
+namespace ui {
+
+struct LanguageData;
+
+// Works out the letters' shares of Hungarian text (a tenth of a second of
+// counting over the 4-gram table) off the interface thread, once; the answer
+// arrives as a signal on the thread that owns the reader. Deleting it waits for
+// the counting.
+class LetterShareReader : public QObject {
+    Q_OBJECT
+public:
+    using Shares = std::array<double, 32>;
+    explicit LetterShareReader(QObject *parent = nullptr);
+    ~LetterShareReader() override;
+
+    // Starts the counting on the data's model; later calls do nothing.
+    void Start(std::shared_ptr<const LanguageData> data);
+    bool Started() const { return pending.valid(); }
+
+signals:
+    void ready(const ui::LetterShareReader::Shares &shares);
+
+private:
+    std::future<void> pending;
+};
+
+} // namespace ui
