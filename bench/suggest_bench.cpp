@@ -1,12 +1,24 @@
-// The key suggestion on held-out Hungarian texts: for each cipher length, the mean share of
-// cells right and the wall time per solve, then the same after the user fixes one wrong
-// symbol and asks again. Run by scripts/bench.sh; not part of ctest.
-// Usage: suggest_bench [--check] [--budget MS] [--threads N] [--texts FILE] [--wrong]
-//   --texts: paragraphs to encipher instead of the held-out ones (tuning runs on texts of
-//   their own, so that the held-out figures stay an honest measure).
+// The key suggestion on Hungarian texts: each text is enciphered at every asked length it
+// reaches (cut after the last whole word or, in the last fifth, sentence that fits; a text
+// too short for a length is skipped there and counted), with a few keys each. For every length band it prints the share of
+// cells right, the ciphers solved whole, the time per call, and the same after the user fixes
+// the worst wrong symbol and asks again; then the same without word gaps, and how well the
+// confidences tell the right letters from the wrong ones. Run by scripts/bench.sh; not part
+// of ctest.
+//
+// Usage: suggest_bench [--texts FILE] [--keys N] [--threads N] [--time-limit MS] [--wrong]
+//                      [--no-resolve] [--check]
+//   --texts: paragraphs to encipher, one a line ("#" lines are comments), instead of the
+//     held-out ones (tuning runs on texts of their own, so that the held-out figures stay an
+//     honest measure).
+//   --keys: keys per text and length (3).
+//   --lengths, --gapless-lengths: the rows with and without gaps, as lists ("80,150"; "" for
+//     none), to look at a few of them.
+//   --text: only the text of this number (from 0), under the same keys as in a full run.
 //   --wrong: print each cipher that is not solved whole, the truth above the suggestion.
-//   --check: exit 1 when a length misses its limit (below 93 % at 80 cells, below 99 % at
-//   150, more than 1 s per solve at any length).
+//   --check: exit 1 when a figure misses its limit: below 93 % at 80 cells, below 99 % at 150,
+//     below 97 % at 400 without gaps, more than 1 % of the symbols shown as certain wrong, a
+//     call over 1 s, or a search cut short by the safety net.
 
 #include "solver/Alphabet.h"
 #include "solver/LanguageModel.h"
@@ -22,16 +34,68 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <optional>
 
 namespace {
 
 struct Cipher {
     solver::Problem Problem;
-    std::vector<int> Truth;   // plaintext letter (palette place) of each cell
+    std::vector<int> Truth;   // plaintext letter code of each cell
 };
 
-// The first cells of the folded text, enciphered with a random key of its own.
-Cipher encipher(const QString &folded, int cells, quint64 keySeed)
+// A text as cells: the letter code of each and whether a gap comes before it.
+struct Cells {
+    std::vector<int> Letters;
+    std::vector<bool> GapBefore;
+};
+
+Cells cellsOf(const QString &folded)
+{
+    Cells cells;
+    bool gap = false;
+    for (QChar c : folded) {
+        if (c == u' ') {
+            gap = true;
+            continue;
+        }
+        const int letter = solver::CodeOfLetter(c);
+        if (letter < 0)
+            continue;
+        cells.Letters.push_back(letter);
+        cells.GapBefore.push_back(gap);
+        gap = false;
+    }
+    return cells;
+}
+
+// The whole words of the text within the first `length` cells, or nothing when the text is
+// shorter than that. Where a sentence ends in the last fifth of them the cut falls there, as
+// a contest's cipher ends: the marks' rules read its last mark as a full stop.
+std::optional<Cells> cutTo(const Cells &text, int length)
+{
+    if (int(text.Letters.size()) < length)
+        return std::nullopt;
+    const int size = int(text.Letters.size());
+    const auto endsWord = [&](int end) { return end == size || text.GapBefore[size_t(end)]; };
+    int end = length;
+    while (end > 0 && !endsWord(end))
+        --end;
+    if (end == 0)
+        end = length;
+    const int stop = solver::CodeOfLetter(u'.');
+    for (int at = end; at * 5 >= length * 4; --at)
+        if (endsWord(at) && text.Letters[size_t(at - 1)] == stop) {
+            end = at;
+            break;
+        }
+    Cells cut;
+    cut.Letters.assign(text.Letters.begin(), text.Letters.begin() + end);
+    cut.GapBefore.assign(text.GapBefore.begin(), text.GapBefore.begin() + end);
+    return cut;
+}
+
+Cipher encipher(const Cells &cells, quint64 keySeed, bool withGaps)
 {
     std::array<int, 32> key;
     for (int i = 0; i < 32; ++i)
@@ -42,33 +106,39 @@ Cipher encipher(const QString &folded, int cells, quint64 keySeed)
         std::swap(key[size_t(i)], key[size_t((state >> 33) % quint64(i + 1))]);
     }
     Cipher cipher;
-    bool gap = false;
-    for (QChar c : folded) {
-        if (int(cipher.Truth.size()) == cells)
-            break;
-        if (c == u' ') {
-            gap = true;
-            continue;
-        }
-        const int letter = solver::SymbolOfLetter(c);
-        if (letter < 0)
-            continue;
-        cipher.Truth.push_back(letter);
-        cipher.Problem.Symbols.push_back(key[size_t(letter)]);
-        cipher.Problem.GapBefore.push_back(gap);
-        gap = false;
+    for (size_t i = 0; i < cells.Letters.size(); ++i) {
+        cipher.Truth.push_back(cells.Letters[i]);
+        cipher.Problem.Symbols.push_back(key[size_t(cells.Letters[i])]);
+        cipher.Problem.GapBefore.push_back(withGaps && cells.GapBefore[i]);
     }
     return cipher;
 }
 
-int cellsRight(const Cipher &cipher, const solver::Suggestion &suggestion)
+bool isMarkCode(int code)
 {
-    int right = 0;
-    for (size_t i = 0; i < cipher.Truth.size(); ++i)
-        right += suggestion.Symbols[size_t(cipher.Problem.Symbols[i])].Letter
-                         == solver::LetterOfSymbol(cipher.Truth[i])
-                     ? 1 : 0;
-    return right;
+    const QChar letter = solver::LetterOfCode(code);
+    return letter == u'.' || letter == u',';
+}
+
+struct Outcome {
+    int Right = 0;
+    int MarksRight = 0;
+    int Marks = 0;
+};
+
+Outcome outcomeOf(const Cipher &cipher, const solver::Suggestion &suggestion)
+{
+    Outcome outcome;
+    for (size_t i = 0; i < cipher.Truth.size(); ++i) {
+        const bool right = suggestion.Symbols[size_t(cipher.Problem.Symbols[i])].Letter
+                           == solver::LetterOfCode(cipher.Truth[i]);
+        outcome.Right += right ? 1 : 0;
+        if (isMarkCode(cipher.Truth[i])) {
+            ++outcome.Marks;
+            outcome.MarksRight += right ? 1 : 0;
+        }
+    }
+    return outcome;
 }
 
 // The wrong symbol with the most cells (the lowest number among equals), or -1.
@@ -77,7 +147,7 @@ int worstWrongSymbol(const Cipher &cipher, const solver::Suggestion &suggestion)
     std::array<int, 32> wrongCells{};
     for (size_t i = 0; i < cipher.Truth.size(); ++i) {
         const int s = cipher.Problem.Symbols[i];
-        if (suggestion.Symbols[size_t(s)].Letter != solver::LetterOfSymbol(cipher.Truth[i]))
+        if (suggestion.Symbols[size_t(s)].Letter != solver::LetterOfCode(cipher.Truth[i]))
             ++wrongCells[size_t(s)];
     }
     const auto most = std::max_element(wrongCells.begin(), wrongCells.end());
@@ -90,7 +160,7 @@ QString plainOf(const solver::Problem &problem, const std::vector<int> &letters)
     for (size_t i = 0; i < letters.size(); ++i) {
         if (i > 0 && problem.GapBefore[i])
             line += u' ';
-        line += solver::LetterOfSymbol(letters[i]);
+        line += solver::LetterOfCode(letters[i]);
     }
     return line;
 }
@@ -99,9 +169,61 @@ QString suggestedOf(const solver::Problem &problem, const solver::Suggestion &su
 {
     std::vector<int> letters;
     for (int s : problem.Symbols)
-        letters.push_back(solver::SymbolOfLetter(suggestion.Symbols[size_t(s)].Letter));
+        letters.push_back(solver::CodeOfLetter(suggestion.Symbols[size_t(s)].Letter));
     return plainOf(problem, letters);
 }
+
+// How the confidences shown split the symbols of the suggestions.
+struct Calibration {
+    int CertainRight = 0, CertainWrong = 0, UncertainRight = 0, UncertainWrong = 0;
+
+    void Add(const Cipher &cipher, const solver::Suggestion &suggestion)
+    {
+        std::array<int, 32> truth;
+        truth.fill(-1);
+        for (size_t i = 0; i < cipher.Truth.size(); ++i)
+            truth[size_t(cipher.Problem.Symbols[i])] = cipher.Truth[i];
+        for (int s = 0; s < 32; ++s) {
+            if (truth[size_t(s)] < 0 || suggestion.Symbols[size_t(s)].Fixed)
+                continue;
+            const bool right = suggestion.Symbols[size_t(s)].Letter == solver::LetterOfCode(truth[size_t(s)]);
+            const bool certain = suggestion.Symbols[size_t(s)].Confidence >= solver::UncertainConfidence;
+            (certain ? (right ? CertainRight : CertainWrong) : (right ? UncertainRight : UncertainWrong))++;
+        }
+    }
+    void Add(const Calibration &other)
+    {
+        CertainRight += other.CertainRight;
+        CertainWrong += other.CertainWrong;
+        UncertainRight += other.UncertainRight;
+        UncertainWrong += other.UncertainWrong;
+    }
+    double CertainWrongShare() const
+    {
+        const int certain = CertainRight + CertainWrong;
+        return certain ? double(CertainWrong) / certain : 0;
+    }
+    double WrongShownUncertain() const
+    {
+        const int wrong = CertainWrong + UncertainWrong;
+        return wrong ? double(UncertainWrong) / wrong : 1;
+    }
+    double RightShownUncertain() const
+    {
+        const int right = CertainRight + UncertainRight;
+        return right ? double(UncertainRight) / right : 0;
+    }
+};
+
+struct Row {
+    int Ciphers = 0, Skipped = 0, Whole = 0, Resolves = 0, CutShort = 0;
+    double Right = 0, Worst = 1, RightAfter = 0, Time = 0, TimeMax = 0, Again = 0, AgainMax = 0, Cells = 0;
+    int Marks = 0, MarksRight = 0;
+    Calibration Confidence;
+};
+
+QString percent(double share) { return QString::number(100 * share, 'f', 2) + QStringLiteral(" %"); }
+QString ms(double value) { return QString::number(value, 'f', 0); }
 
 } // namespace
 
@@ -109,13 +231,18 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    const auto value = [&](const char *name, int fallback) {
+        const int at = int(arguments.indexOf(QLatin1String(name)));
+        return at > 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
+    };
     const bool check = arguments.contains(QStringLiteral("--check"));
+    const bool showWrong = arguments.contains(QStringLiteral("--wrong"));
+    const bool resolve = !arguments.contains(QStringLiteral("--no-resolve"));
+    const int keys = std::max(1, value("--keys", 3));
+    const int onlyText = value("--text", -1);
     solver::Options base;
-    base.TimeBudgetMs = 300;
-    if (const int at = int(arguments.indexOf(QStringLiteral("--budget"))); at > 0 && at + 1 < arguments.size())
-        base.TimeBudgetMs = arguments.at(at + 1).toInt();
-    if (const int at = int(arguments.indexOf(QStringLiteral("--threads"))); at > 0 && at + 1 < arguments.size())
-        base.Threads = arguments.at(at + 1).toInt();
+    base.Threads = value("--threads", 0);
+    base.TimeLimitMs = value("--time-limit", base.TimeLimitMs);
 
     const solver::LoadResult loaded =
         solver::LoadLanguageModelFile(QStringLiteral(TITKOS_SOURCE_DIR "/app/") + solver::LanguageModelFileName());
@@ -126,7 +253,6 @@ int main(int argc, char *argv[])
     const solver::WordChecker words;
     if (!words.IsReady())
         std::fprintf(stderr, "No word polish: %s\n", qPrintable(words.Error()));
-
     const solver::WordListLoadResult vocabulary =
         solver::LoadWordListFile(QStringLiteral(TITKOS_SOURCE_DIR "/app/") + solver::WordListFileName());
     if (!vocabulary.List)
@@ -137,80 +263,170 @@ int main(int argc, char *argv[])
     QString textsPath = QStringLiteral(TITKOS_SOURCE_DIR "/bench/data/heldout_hu.txt");
     if (const int at = int(arguments.indexOf(QStringLiteral("--texts"))); at > 0 && at + 1 < arguments.size())
         textsPath = arguments.at(at + 1);
-    const bool showWrong = arguments.contains(QStringLiteral("--wrong"));
     QFile file(textsPath);
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "The texts are missing: %s\n", qPrintable(textsPath));
         return 2;
     }
-    QStringList paragraphs;
+    std::vector<Cells> texts;
     for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts))
         if (!line.startsWith(u'#'))
-            paragraphs.push_back(solver::FoldToContest(line));
+            texts.push_back(cellsOf(solver::FoldToContest(line)));
+
+    std::vector<int> lengths{40, 60, 80, 100, 150, 250, 400};
+    std::vector<int> gaplessLengths{150, 250, 400};
+    // --lengths 80,150 / --gapless-lengths 400 (an empty list leaves the rows out): for
+    // looking at a few rows while tuning.
+    const auto listOf = [&](const char *name, std::vector<int> &list) {
+        const int at = int(arguments.indexOf(QLatin1String(name)));
+        if (at <= 0 || at + 1 >= arguments.size())
+            return;
+        list.clear();
+        for (const QString &item : arguments.at(at + 1).split(u',', Qt::SkipEmptyParts))
+            list.push_back(item.toInt());
+    };
+    listOf("--lengths", lengths);
+    listOf("--gapless-lengths", gaplessLengths);
+    std::map<std::pair<bool, int>, Row> rows;   // (without gaps, length)
+    Calibration shortToMid;                     // 80 to 150 cells, with gaps
+    Calibration all;
+    for (const bool withGaps : {true, false}) {
+        for (const int length : withGaps ? lengths : gaplessLengths) {
+            Row &row = rows[{!withGaps, length}];
+            for (size_t t = 0; t < texts.size(); ++t) {
+                if (onlyText >= 0 && int(t) != onlyText)
+                    continue;
+                const std::optional<Cells> cut = cutTo(texts[t], length);
+                if (!cut) {
+                    ++row.Skipped;
+                    continue;
+                }
+                for (int k = 0; k < keys; ++k) {
+                    const quint64 seed = quint64(t) * 1000 + quint64(length) * 10 + quint64(k);
+                    const Cipher cipher = encipher(*cut, seed, withGaps);
+                    const int cells = int(cipher.Truth.size());
+                    solver::Options options = base;
+                    options.Seed = quint64(t) + 1;
+                    QElapsedTimer timer;
+                    timer.start();
+                    const solver::Suggestion first = solver::Suggest(cipher.Problem, *loaded.Model, &words, options);
+                    const double took = timer.nsecsElapsed() / 1e6;
+                    row.Time += took;
+                    row.TimeMax = std::max(row.TimeMax, took);
+                    row.CutShort += first.Work.TimeLimitReached ? 1 : 0;
+                    if (took > 1000)
+                        std::fprintf(stderr, "%d cells%s, text %d, key %d: %.0f ms, %d restarts, %d word checks%s\n",
+                                     cells, withGaps ? "" : " without gaps", int(t), k, took, first.Work.Restarts,
+                                     first.Work.WordChecks, first.Work.TimeLimitReached ? ", cut short" : "");
+                    const Outcome outcome = outcomeOf(cipher, first);
+                    const double share = double(outcome.Right) / cells;
+                    row.Right += share;
+                    row.Worst = std::min(row.Worst, share);
+                    row.Cells += cells;
+                    row.Marks += outcome.Marks;
+                    row.MarksRight += outcome.MarksRight;
+                    ++row.Ciphers;
+                    row.Confidence.Add(cipher, first);
+                    if (withGaps) {
+                        Calibration one;
+                        one.Add(cipher, first);
+                        all.Add(one);
+                        if (length >= 80 && length <= 150)
+                            shortToMid.Add(one);
+                    }
+
+                    const int fix = worstWrongSymbol(cipher, first);
+                    if (fix >= 0 && showWrong)
+                        std::fprintf(stderr, "%d cells%s, text %d, key %d:\n  %s\n  %s\n", cells,
+                                     withGaps ? "" : " without gaps", int(t), k,
+                                     qPrintable(plainOf(cipher.Problem, cipher.Truth)),
+                                     qPrintable(suggestedOf(cipher.Problem, first)));
+                    if (fix < 0) {
+                        ++row.Whole;
+                        row.RightAfter += share;
+                        continue;
+                    }
+                    if (!resolve || !withGaps)
+                        continue;
+                    solver::Problem fixedOne = cipher.Problem;
+                    for (size_t i = 0; i < cipher.Truth.size(); ++i)
+                        if (cipher.Problem.Symbols[i] == fix)
+                            fixedOne.Fixed[size_t(fix)] = solver::LetterOfCode(cipher.Truth[i]);
+                    options.Previous = &first;
+                    timer.restart();
+                    const solver::Suggestion second = solver::Suggest(fixedOne, *loaded.Model, &words, options);
+                    const double again = timer.nsecsElapsed() / 1e6;
+                    row.Again += again;
+                    row.AgainMax = std::max(row.AgainMax, again);
+                    ++row.Resolves;
+                    row.RightAfter += double(outcomeOf(cipher, second).Right) / cells;
+                }
+            }
+        }
+    }
 
     QTextStream out(stdout);
-    out << "| Cells | Ciphers | Cells right | Wrong ciphers | Time per solve (mean / max) "
-           "| Right after one fix | Re-solve time (mean / max) |\n"
-        << "|---:|---:|---:|---:|---:|---:|---:|\n";
+    out << "Texts: " << textsPath << ", " << texts.size() << " of them, " << keys << " keys each; threads: "
+        << (base.Threads > 0 ? QString::number(base.Threads) : QStringLiteral("every usable core")) << "\n\n";
+    out << "| Gaps | Cells (mean) | Ciphers (texts too short) | Cells right (mean / worst) | Marks right "
+           "| Solved whole | Time per call (mean / max) | Right after one fix | Re-solve (mean / max) |\n"
+        << "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
     bool passed = true;
-    for (const int cells : {80, 150, 250, 400}) {
-        double right = 0, rightAfter = 0, time = 0, timeMax = 0, again = 0, againMax = 0;
-        int ciphers = 0, wrong = 0, resolves = 0;
-        for (int k = 0; k < paragraphs.size(); ++k) {
-            // A paragraph too short for the length goes on into the next one.
-            const QString text = paragraphs[k] + u' ' + paragraphs[(k + 1) % paragraphs.size()];
-            const Cipher cipher = encipher(text, cells, quint64(k) * 1000 + quint64(cells));
-            solver::Options options = base;
-            options.Seed = quint64(k) + 1;
-            QElapsedTimer timer;
-            timer.start();
-            const solver::Suggestion first = solver::Suggest(cipher.Problem, *loaded.Model, &words, options);
-            const double ms = timer.nsecsElapsed() / 1e6;
-            time += ms;
-            timeMax = std::max(timeMax, ms);
-            const double share = double(cellsRight(cipher, first)) / cells;
-            right += share;
-            ++ciphers;
-
-            const int fix = worstWrongSymbol(cipher, first);
-            if (fix >= 0 && showWrong)
-                std::fprintf(stderr, "%d cells, text %d:\n  %s\n  %s\n", cells, k,
-                             qPrintable(plainOf(cipher.Problem, cipher.Truth)),
-                             qPrintable(suggestedOf(cipher.Problem, first)));
-            if (fix < 0) {
-                rightAfter += share;
-                continue;
-            }
-            ++wrong;
-            solver::Problem fixedOne = cipher.Problem;
-            for (size_t i = 0; i < cipher.Truth.size(); ++i)
-                if (cipher.Problem.Symbols[i] == fix)
-                    fixedOne.Fixed[size_t(fix)] = solver::LetterOfSymbol(cipher.Truth[i]);
-            options.Previous = &first;
-            timer.restart();
-            const solver::Suggestion second = solver::Suggest(fixedOne, *loaded.Model, &words, options);
-            const double againMs = timer.nsecsElapsed() / 1e6;
-            again += againMs;
-            againMax = std::max(againMax, againMs);
-            ++resolves;
-            rightAfter += double(cellsRight(cipher, second)) / cells;
+    QStringList misses;
+    for (const auto &[place, row] : rows) {
+        const auto [gapless, length] = place;
+        if (row.Ciphers == 0) {
+            out << "| " << (gapless ? "none" : "yes") << " | " << length << " | 0 (" << row.Skipped
+                << ") | – | – | – | – | – | – |\n";
+            continue;
         }
-        const double meanRight = right / ciphers;
-        const double meanTime = time / ciphers;
-        out << "| " << cells << " | " << ciphers << " | " << QString::number(100 * meanRight, 'f', 2)
-            << " % | " << wrong << " | " << QString::number(meanTime, 'f', 0) << " / "
-            << QString::number(timeMax, 'f', 0) << " ms | "
-            << QString::number(100 * rightAfter / ciphers, 'f', 2) << " % | "
-            << (resolves ? QString::number(again / resolves, 'f', 0) + QStringLiteral(" / ")
-                               + QString::number(againMax, 'f', 0) + QStringLiteral(" ms")
-                         : QStringLiteral("–"))
-            << " |\n";
-        out.flush();
-        if ((cells == 80 && meanRight < 0.93) || (cells == 150 && meanRight < 0.99) || meanTime > 1000)
-            passed = false;
+        const double meanRight = row.Right / row.Ciphers;
+        out << "| " << (gapless ? "none" : "yes") << " | " << length << " (" << QString::number(row.Cells / row.Ciphers, 'f', 0)
+            << ") | " << row.Ciphers << " (" << row.Skipped << ") | " << percent(meanRight) << " / "
+            << percent(row.Worst) << " | "
+            << (row.Marks ? percent(double(row.MarksRight) / row.Marks) : QStringLiteral("–")) << " | "
+            << row.Whole << " | " << ms(row.Time / row.Ciphers) << " / " << ms(row.TimeMax) << " ms | ";
+        if (gapless || !resolve)
+            out << "– | – |\n";
+        else
+            out << percent(row.RightAfter / row.Ciphers) << " | "
+                << (row.Resolves ? ms(row.Again / row.Resolves) + QStringLiteral(" / ") + ms(row.AgainMax)
+                                       + QStringLiteral(" ms")
+                                 : QStringLiteral("–"))
+                << " |\n";
+        const auto miss = [&](bool failed, const QString &what) {
+            if (failed) {
+                passed = false;
+                misses << what;
+            }
+        };
+        miss(!gapless && length == 80 && meanRight < 0.93, QStringLiteral("below 93 % at 80 cells"));
+        miss(!gapless && length == 150 && meanRight < 0.99, QStringLiteral("below 99 % at 150 cells"));
+        miss(gapless && length == 400 && meanRight < 0.97, QStringLiteral("below 97 % at 400 cells without gaps"));
+        miss(row.TimeMax > 1000 || row.AgainMax > 1000,
+             QStringLiteral("a call over 1 s at %1 cells%2").arg(length).arg(gapless ? " without gaps" : ""));
+        miss(row.CutShort > 0, QStringLiteral("%1 searches cut short by the safety net at %2 cells%3")
+                                   .arg(row.CutShort).arg(length).arg(gapless ? " without gaps" : ""));
     }
+    out << "\nConfidence (with gaps; certain: shown at " << solver::UncertainConfidence << " or above):\n\n"
+        << "| Ciphers | Certain and wrong, of the certain | Wrong shown uncertain | Right shown uncertain |\n"
+        << "|---|---:|---:|---:|\n";
+    const auto calibrationRow = [&](const QString &which, const Calibration &c) {
+        out << "| " << which << " | " << percent(c.CertainWrongShare()) << " (" << c.CertainWrong << " of "
+            << c.CertainRight + c.CertainWrong << ") | " << percent(c.WrongShownUncertain()) << " ("
+            << c.UncertainWrong << " of " << c.CertainWrong + c.UncertainWrong << ") | "
+            << percent(c.RightShownUncertain()) << " (" << c.UncertainRight << " of "
+            << c.CertainRight + c.UncertainRight << ") |\n";
+    };
+    calibrationRow(QStringLiteral("80 to 150 cells"), shortToMid);
+    calibrationRow(QStringLiteral("every length"), all);
+    if (all.CertainWrongShare() > 0.01) {
+        passed = false;
+        misses << QStringLiteral("more than 1 % of the certain symbols wrong");
+    }
+    out.flush();
     if (check && !passed) {
-        out << "The key suggestion misses a limit (93 % at 80 cells, 99 % at 150, 1 s per solve).\n";
+        out << "\nThe key suggestion misses a limit: " << misses.join(QStringLiteral("; ")) << ".\n";
         return 1;
     }
     return 0;

@@ -49,7 +49,7 @@ void putF32(QByteArray &out, float v)
 QByteArray head(const char *magic)
 {
     QByteArray out(magic, 8);
-    out.append(char(1)).append(char(0)).append(char(solver::SymbolCount)).append(char(0));
+    out.append(char(1)).append(char(0)).append(char(solver::AlphabetSize)).append(char(0));
     for (QChar c : solver::AlphabetOrder())
         out.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
     return out;
@@ -66,11 +66,11 @@ const QByteArray &modelPrefix()
 {
     static const QByteArray prefix = [] {
         QByteArray out = head("TKNGRAM\x1a");
-        for (int k = 0; k < solver::SymbolCount; ++k)
+        for (int k = 0; k < solver::AlphabetSize; ++k)
             putF32(out, -5.0f);
         for (int k = 0; k < 256; ++k)
             putF32(out, -0.125f * float(k));
-        out += QByteArray(solver::SymbolCount * solver::SymbolCount * solver::SymbolCount * solver::SymbolCount,
+        out += QByteArray(solver::AlphabetSize * solver::AlphabetSize * solver::AlphabetSize * solver::AlphabetSize,
                           char(40));
         for (int k = 0; k < 256; ++k)
             putF32(out, -0.125f * float(k));
@@ -93,7 +93,7 @@ void checkModel(const solver::LoadResult &result, const uint8_t *data, size_t si
     for (size_t k = 0; k + 5 <= size && k < 200; ++k) {
         int s[5];
         for (int i = 0; i < 5; ++i)
-            s[i] = data[k + size_t(i)] % solver::SymbolCount;
+            s[i] = data[k + size_t(i)] % solver::AlphabetSize;
         const float values[] = {m.Log1(s[0]), m.Log4(s[0], s[1], s[2], s[3]), m.Log5(s[0], s[1], s[2], s[3], s[4])};
         for (float v : values)
             if (!std::isfinite(v) || v > 0.0f)

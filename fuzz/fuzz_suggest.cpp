@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, size_t size)
 
     solver::Options options;
     options.Seed = data[0];
-    options.TimeBudgetMs = 1;
+    options.TimeLimitMs = 1;
     options.MaxRestarts = 1;
     options.Threads = 1;
     const solver::Suggestion suggestion = solver::Suggest(problem, model(), nullptr, options);

@@ -32,8 +32,19 @@ status=0
 python3 "$root/bench/report.py" "$results" "$build/bench-table.md" || status=$?
 
 # The key suggestion on the held-out texts: its own table and limits (at least 93 % of the
-# cells right at 80 cells, 99 % at 150, at most 1 s per solve).
+# cells right at 80 cells, 99 % at 150, 97 % at 400 without gaps, at most 1 % of the letters
+# shown as certain wrong, no call over 1 s, no search cut short by the safety net), on two
+# cores and on every core. The work is fixed by the cipher, so the two tables must agree in
+# everything but their times.
 cmake --build "$build" -j"$(nproc)" --target suggest_bench
-echo "Key suggestion on the held-out texts:"
+echo "Key suggestion on the held-out texts, two cores:"
+taskset -c 0,1 "$build/bench/suggest_bench" --check | tee "$build/suggest-table-2cores.md" || status=1
+echo "Key suggestion on the held-out texts, every core:"
 "$build/bench/suggest_bench" --check | tee "$build/suggest-table.md" || status=1
+# Everything but the time columns (the 7th and 9th) and the threads line.
+answers() { grep '^| ' "$1" | awk -F'|' 'BEGIN { OFS = "|" } NF > 9 { $8 = ""; $10 = "" } { print }'; }
+if ! diff <(answers "$build/suggest-table-2cores.md") <(answers "$build/suggest-table.md") >/dev/null; then
+  echo "error: the key suggestion answers differently on two cores and on every core"
+  status=1
+fi
 exit "$status"

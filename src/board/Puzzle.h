@@ -37,21 +37,34 @@ struct CellBox {
 };
 
 // A letter that the key suggestion proposes for one symbol, with how sure it is
-// (0..1) and the next two letters it would have chosen. The solver answers in these
-// and the board keeps them as they came.
-struct SymbolHint {
+// (0..1) and the next two letters it would have chosen. The solver works it out in
+// doubles; the board keeps it in floats (SymbolHint), where confidences that agree to
+// seven digits are one confidence: a tie, which the hint breaks by the symbols' cells.
+template <class Real>
+struct BasicSymbolHint {
     QChar Letter = NoLetter;
-    double Confidence = 0;
+    Real Confidence = 0;
     std::array<QChar, 2> Alternatives{NoLetter, NoLetter};
-    std::array<double, 2> AlternativeConfidence{0, 0};
+    std::array<Real, 2> AlternativeConfidence{0, 0};
 
-    friend bool operator==(const SymbolHint &a, const SymbolHint &b)
+    BasicSymbolHint() = default;
+    // The same hint at another precision.
+    template <class Other>
+    explicit BasicSymbolHint(const BasicSymbolHint<Other> &other)
+        : Letter(other.Letter), Confidence(Real(other.Confidence)), Alternatives(other.Alternatives),
+          AlternativeConfidence{Real(other.AlternativeConfidence[0]),
+                                Real(other.AlternativeConfidence[1])}
+    {
+    }
+
+    friend bool operator==(const BasicSymbolHint &a, const BasicSymbolHint &b)
     {
         return a.Letter == b.Letter && a.Confidence == b.Confidence
             && a.Alternatives == b.Alternatives
             && a.AlternativeConfidence == b.AlternativeConfidence;
     }
 };
+using SymbolHint = BasicSymbolHint<float>;
 
 // Layout geometry, in twips.
 constexpr int DesignInnerWidth = 14280;   // the window's inner width when it is created

@@ -22,18 +22,18 @@ bool isMark(QChar c) { return c == u'.' || c == u','; }
 
 } // namespace
 
-int SymbolOfLetter(QChar folded)
+LetterCode CodeOfLetter(QChar folded)
 {
     return board::PalettePlaceOfLetter(folded);
 }
 
-QChar LetterOfSymbol(int symbol)
+QChar LetterOfCode(LetterCode code)
 {
-    if (symbol == GapSymbol)
+    if (code == GapCode)
         return QChar(u' ');
-    if (symbol < 0 || symbol >= LetterCount)
+    if (code < 0 || code >= LetterCount)
         return board::NoLetter;
-    return board::Palette()[size_t(symbol)].Letter;
+    return board::Palette()[size_t(code)].Letter;
 }
 
 QString AlphabetOrder()

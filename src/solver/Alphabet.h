@@ -5,16 +5,24 @@
 
 namespace solver {
 
-// The solver's symbols: the 32 palette letters in board::Palette() order, and the
-// word gap as a 33rd symbol. A text begins and ends with a gap.
+// The plaintext alphabet the language model counts in: the 32 palette letters in
+// board::Palette() order, and the word gap as a 33rd code. A text begins and ends with a gap.
+// (The cipher's own symbols, 0..31 of board::SymbolCount, are another thing: which letter
+// code a cipher symbol stands for is what the search looks for.)
+using LetterCode = int;
 constexpr int LetterCount = 32;
-constexpr int GapSymbol = 32;
-constexpr int SymbolCount = 33;
+constexpr LetterCode GapCode = 32;
+constexpr int AlphabetSize = 33;
 
-// Palette place (0..31) of a folded letter, or -1 for anything else (the gap included).
-int SymbolOfLetter(QChar folded);
-// The letter of a symbol 0..31, a blank for the gap, board::NoLetter outside.
-QChar LetterOfSymbol(int symbol);
+// The letters of the longest Hungarian word in common mention,
+// "megszentségteleníthetetlenségeskedéseitekért"; no longer run of letters is a word.
+constexpr int LongestWordLetters = 44;
+
+// The code (palette place, 0..31) of a folded letter, or -1 for anything else (the gap
+// included).
+LetterCode CodeOfLetter(QChar folded);
+// The letter of a code 0..31, a blank for the gap, board::NoLetter outside.
+QChar LetterOfCode(LetterCode code);
 // The 32 letters in palette order: the alphabet order the data files record.
 QString AlphabetOrder();
 

@@ -9,7 +9,7 @@ Key RandomKey(const CipherText &text, Random &random)
 {
     Key key;
     key.fill(-1);
-    for (int s = 0; s < LetterCount; ++s)
+    for (int s = 0; s < board::SymbolCount; ++s)
         if (text.FixedLetter[size_t(s)] >= 0)
             key[size_t(s)] = std::int8_t(text.FixedLetter[size_t(s)]);
     std::vector<int> letters = text.FreeLetters;
@@ -28,7 +28,8 @@ RestartResult RunRestart(const CipherText &text, FourGram ngram, std::uint64_t s
     ScoredText<FourGram> scored(text, ngram);
     scored.SetKey(RandomKey(text, random));
 
-    const double start = parameters.StartTemperature * std::sqrt(text.CellCount / 100.0);
+    const double base = text.Gapless ? parameters.GaplessStartTemperature : parameters.StartTemperature;
+    const double start = base * std::sqrt(text.CellCount / 100.0);
     if (!Anneal(text, scored, random, start, parameters.Steps, stop))
         return result;
     GreedyFinish(text, scored);

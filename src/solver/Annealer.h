@@ -14,6 +14,10 @@ struct AnnealParameters {
     // The start temperature for 100 cells, in bits; it grows with the square root of the
     // length, as the score differences of a swap do.
     double StartTemperature = 15;
+    // The same for a text without gaps, searched under the gapless table: its score is
+    // smoother and a hot start walks away from the keys that read well (measured on the
+    // tuning texts: 2 to 4 bits find the right key most often).
+    double GaplessStartTemperature = 3;
     int Steps = 20000;
 };
 
@@ -27,13 +31,18 @@ struct RestartResult {
 // free letters at random.
 Key RandomKey(const CipherText &text, Random &random);
 
+// A bound on the greedy finish's passes over every symbol and letter: each pass that moves
+// anything gains score, and from a restart's end a handful of passes reach the maximum, so
+// the bound only keeps a pathological text from running on.
+constexpr int MaxGreedyPasses = 64;
+
 // Moves single letters (swaps with the symbol holding the letter, or a move to an unused
 // letter) while any improves the score; ends in a local maximum.
 template <class Ngram>
 void GreedyFinish(const CipherText &text, ScoredText<Ngram> &scored)
 {
     bool improved = true;
-    while (improved) {
+    for (int pass = 0; improved && pass < MaxGreedyPasses; ++pass) {
         improved = false;
         for (int symbol : text.Movable) {
             for (int letter : text.FreeLetters) {

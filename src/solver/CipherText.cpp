@@ -16,31 +16,34 @@ CipherTextResult MakeCipherText(const Problem &problem)
         return result;
     }
     text.CellCount = cells;
+    text.Gapless = cells > 1;
+    for (int i = 1; i < cells; ++i)
+        text.Gapless = text.Gapless && !problem.GapBefore[size_t(i)];
     text.FixedLetter.fill(-1);
 
-    std::array<bool, LetterCount> occurs{};
-    text.Sequence.assign(size_t(CipherText::Pad) + 1, std::uint8_t(GapSymbol));
+    std::array<bool, board::SymbolCount> occurs{};
+    text.Sequence.assign(size_t(CipherText::Pad) + 1, std::uint8_t(GapCode));
     for (int i = 0; i < cells; ++i) {
         const int symbol = problem.Symbols[size_t(i)];
-        if (symbol < 0 || symbol >= LetterCount) {
+        if (symbol < 0 || symbol >= board::SymbolCount) {
             result.Error = QStringLiteral("A tábla egy jele (%1) nem a 0–31 jelek közül való.").arg(symbol);
             return result;
         }
         // A gap before the first cell is the opening gap itself.
         if (i > 0 && problem.GapBefore[size_t(i)])
-            text.Sequence.push_back(std::uint8_t(GapSymbol));
+            text.Sequence.push_back(std::uint8_t(GapCode));
         text.Positions[size_t(symbol)].push_back(int(text.Sequence.size()));
         text.Sequence.push_back(std::uint8_t(symbol));
         occurs[size_t(symbol)] = true;
     }
-    text.Sequence.push_back(std::uint8_t(GapSymbol));
+    text.Sequence.push_back(std::uint8_t(GapCode));
 
     std::array<bool, LetterCount> letterTaken{};
-    for (int symbol = 0; symbol < LetterCount; ++symbol) {
+    for (int symbol = 0; symbol < board::SymbolCount; ++symbol) {
         const QChar fixed = problem.Fixed[size_t(symbol)];
         if (fixed == board::NoLetter)
             continue;
-        const int letter = SymbolOfLetter(fixed);
+        const int letter = CodeOfLetter(fixed);
         if (letter < 0) {
             result.Error = QStringLiteral("A(z) %1. jel betűje („%2”) nincs a betűk tárában.")
                                .arg(symbol + 1).arg(fixed);
@@ -54,7 +57,7 @@ CipherTextResult MakeCipherText(const Problem &problem)
         letterTaken[size_t(letter)] = true;
         text.FixedLetter[size_t(symbol)] = letter;
     }
-    for (int symbol = 0; symbol < LetterCount; ++symbol) {
+    for (int symbol = 0; symbol < board::SymbolCount; ++symbol) {
         if (!occurs[size_t(symbol)])
             continue;
         text.Occurring.push_back(symbol);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "solver/Alphabet.h"
-#include "solver/Suggester.h"
+#include "solver/Problem.h"
 
 #include <QString>
 
@@ -11,18 +11,19 @@
 
 namespace solver {
 
-// The cells of a problem as one symbol sequence for scoring: cipher symbols 0..31 and the
-// gap, with the gap at both ends and between words, preceded by enough gaps that every
+// The cells of a problem as one sequence for scoring: cipher symbols 0..31 and the gap
+// code, with the gap at both ends and between words, preceded by enough gaps that every
 // n-gram up to Pad + 1 symbols has a full context.
 struct CipherText {
     static constexpr int Pad = 4;
     std::vector<std::uint8_t> Sequence;              // Pad gaps, the gap, the words, the gap
-    std::array<std::vector<int>, LetterCount> Positions;   // where each cipher symbol stands
+    std::array<std::vector<int>, board::SymbolCount> Positions;   // where each cipher symbol stands
     std::vector<int> Occurring;                      // cipher symbols that occur, ascending
     std::vector<int> Movable;                        // occurring symbols without a fixed letter
     std::vector<int> FreeLetters;                    // letters no fixed symbol holds
-    std::array<int, LetterCount> FixedLetter;        // letter place of each fixed symbol, or -1
+    std::array<int, board::SymbolCount> FixedLetter;       // letter place of each fixed symbol, or -1
     int CellCount = 0;
+    bool Gapless = false;                            // more than one cell and no gap between them
 
     // First position that is scored: the one after the opening gap.
     int FirstScored() const { return Pad + 1; }

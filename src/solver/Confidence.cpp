@@ -5,11 +5,6 @@
 
 namespace solver {
 
-namespace {
-
-const double confidenceScale = 10.0 / std::log2(UncertainConfidence / (1 - UncertainConfidence));
-
-} // namespace
 
 std::vector<Ranked> AlternativesOf(const CipherText &text, ScoredText<FiveGram> &scored, int symbol)
 {
@@ -25,8 +20,9 @@ std::vector<Ranked> AlternativesOf(const CipherText &text, ScoredText<FiveGram> 
     return ranked;
 }
 
-Confidence ConfidenceOf(const std::vector<Ranked> &ranked)
+Confidence ConfidenceOf(const std::vector<Ranked> &ranked, double uncertainBits)
 {
+    const double confidenceScale = uncertainBits / std::log2(UncertainConfidence / (1 - UncertainConfidence));
     Confidence c;
     double sum = 1;
     for (const Ranked &r : ranked)

@@ -53,7 +53,7 @@ DataFileCheck CheckDataFile(QByteArrayView bytes, QByteArrayView magic, quint16 
     if (fileVersion != version)
         return {false, QStringLiteral("%1 változata (%2) nem ismert; ez a program a(z) %3. változatot olvassa.")
                            .arg(what).arg(fileVersion).arg(version)};
-    if (body.U16() != SymbolCount)
+    if (body.U16() != AlphabetSize)
         return {false, QStringLiteral("%1 más jelkészletre készült.").arg(what)};
     const QString alphabet = AlphabetOrder();
     for (QChar letter : alphabet) {

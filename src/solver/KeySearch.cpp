@@ -1,6 +1,7 @@
 #include "solver/KeySearch.h"
 
 #include "solver/Confidence.h"
+#include "solver/Gapless.h"
 #include "solver/RestartPool.h"
 #include "solver/WordPolish.h"
 
@@ -29,7 +30,7 @@ Key repairedKey(const CipherText &text, const Suggestion &previous, bool *unchan
         }
     *unchanged = true;
     for (int s : text.Occurring) {
-        const int old = SymbolOfLetter(previous.Symbols[size_t(s)].Letter);
+        const int old = CodeOfLetter(previous.Symbols[size_t(s)].Letter);
         if (text.FixedLetter[size_t(s)] >= 0) {
             if (old != text.FixedLetter[size_t(s)])
                 *unchanged = false;
@@ -59,8 +60,8 @@ Key repairedKey(const CipherText &text, const Suggestion &previous, bool *unchan
 // floor. True when a mark moved.
 bool weighMarks(const CipherText &text, ScoredText<FiveGram> &five, const MarkWeights &weights, double floor)
 {
-    const int stop = SymbolOfLetter(u'.');
-    const int comma = SymbolOfLetter(u',');
+    const int stop = CodeOfLetter(u'.');
+    const int comma = CodeOfLetter(u',');
     const auto isFree = [&](int letter) {
         return std::find(text.FreeLetters.begin(), text.FreeLetters.end(), letter) != text.FreeLetters.end();
     };
@@ -89,146 +90,179 @@ bool weighMarks(const CipherText &text, ScoredText<FiveGram> &five, const MarkWe
     return movedAny;
 }
 
-} // namespace
+// The keys the 5-gram model chooses among: the previous suggestion's where it still fits
+// (as it was and after a greedy finish under the 4-gram table), and the best distinct keys
+// of the restarts.
+struct Candidates {
+    std::vector<Key> Keys;
+    bool PreviousFits = false;   // Keys[0] is the previous key, unchanged: a floor for the score
+    bool Cancelled = false;
+};
 
-Suggestion SearchKey(const Problem &problem, const SearchModel &model, const WordJudge &judge,
-                     const WordCandidates &wordCandidates, const Options &options,
-                     const SearchParameters &parameters)
+Candidates candidateKeys(const CipherText &text, const SearchModel &model, const Options &options,
+                         const SearchParameters &parameters, const Deadline &deadline, SearchWork &work,
+                         double restartShare = 1)
 {
-    Suggestion suggestion;
-    CipherTextResult laid = MakeCipherText(problem);
-    if (!laid.Error.isEmpty()) {
-        suggestion.Error = laid.Error;
-        return suggestion;
-    }
-    const CipherText &text = laid.Text;
-    ScoredText<FiveGram> five(text, FiveGram{&model.Five});
-
-    // The candidates: the previous key where it still fits, and the restarts' best.
-    std::vector<Key> candidates;
-    bool previousFits = false;
+    Candidates candidates;
     if (options.Previous && options.Previous->Ok) {
-        candidates.push_back(repairedKey(text, *options.Previous, &previousFits));
+        candidates.Keys.push_back(repairedKey(text, *options.Previous, &candidates.PreviousFits));
         ScoredText<FourGram> four(text, FourGram{model.Four});
-        four.SetKey(candidates.back());
+        four.SetKey(candidates.Keys.back());
         GreedyFinish(text, four);
-        candidates.push_back(four.Letters());
+        candidates.Keys.push_back(four.Letters());
     }
     if (text.Movable.empty()) {
         Random unused(0);
-        candidates.push_back(RandomKey(text, unused));
-    } else {
-        std::vector<RestartResult> restarts = RunRestarts(text, model, options, parameters);
-        if (IsCancelled(options)) {
-            suggestion.Error = cancelledMessage();
-            return suggestion;
-        }
-        std::stable_sort(restarts.begin(), restarts.end(),
-                         [](const RestartResult &a, const RestartResult &b) { return a.Score > b.Score; });
-        int taken = 0;
-        std::vector<Key> distinct;
-        for (const RestartResult &r : restarts) {
-            if (taken >= parameters.RerankedKeys)
-                break;
-            if (std::find(distinct.begin(), distinct.end(), r.Letters) != distinct.end())
-                continue;
+        candidates.Keys.push_back(RandomKey(text, unused));
+        return candidates;
+    }
+    const SearchEffort effort = EffortFor(text);
+    const int wanted = options.MaxRestarts > 0 ? options.MaxRestarts : effort.Restarts;
+    const int restarts = std::max(1, int(std::lround(wanted * restartShare)));
+    RestartRun run = RunRestarts(text, model, options, parameters, restarts, effort.AnnealSteps, deadline);
+    work.Restarts = int(run.Finished.size());
+    work.AnnealSteps = run.AnnealSteps;
+    work.TimeLimitReached = run.TimeLimitReached;
+    if (IsCancelled(options)) {
+        candidates.Cancelled = true;
+        return candidates;
+    }
+    std::stable_sort(run.Finished.begin(), run.Finished.end(),
+                     [](const RestartResult &a, const RestartResult &b) { return a.Score > b.Score; });
+    std::vector<Key> distinct;
+    for (const RestartResult &r : run.Finished) {
+        if (int(distinct.size()) >= parameters.RerankedKeys)
+            break;
+        if (std::find(distinct.begin(), distinct.end(), r.Letters) == distinct.end())
             distinct.push_back(r.Letters);
-            ++taken;
-        }
-        candidates.insert(candidates.end(), distinct.begin(), distinct.end());
     }
+    candidates.Keys.insert(candidates.Keys.end(), distinct.begin(), distinct.end());
+    return candidates;
+}
 
-    // The 5-gram model ranks the candidates and the best gets a greedy finish under it.
-    // (Counting valid words into the ranking was measured to pick worse keys.)
-    std::optional<WordPolish> polish;
-    if (judge && !text.Movable.empty()) {
-        polish.emplace(text, judge);
-        polish->Prepare();
-    }
+// The 5-gram model ranks the candidates and the best gets a greedy finish under it; the
+// previous key's score, where it fits, is the floor no later stage goes below. (Counting
+// valid words into the ranking was measured to pick worse keys.) Returns the floor.
+double rankCandidates(const CipherText &text, const Candidates &candidates, ScoredText<FiveGram> &five)
+{
     double floor = -INFINITY;
     Key best{};
     double bestValue = -INFINITY;
-    for (size_t k = 0; k < candidates.size(); ++k) {
-        five.SetKey(candidates[k]);
-        if (k == 0 && previousFits)
+    for (size_t k = 0; k < candidates.Keys.size(); ++k) {
+        five.SetKey(candidates.Keys[k]);
+        if (k == 0 && candidates.PreviousFits)
             floor = five.Total();
         if (five.Total() < floor)
             continue;
-        const double value = five.Total();
-        if (value > bestValue) {
-            bestValue = value;
-            best = candidates[k];
+        if (five.Total() > bestValue) {
+            bestValue = five.Total();
+            best = candidates.Keys[k];
         }
     }
     five.SetKey(best);
     GreedyFinish(text, five);
+    return floor;
+}
 
-    std::array<Confidence, LetterCount> confidence{};
-    const auto rate = [&] {
-        for (int s : text.Movable)
-            confidence[size_t(s)] = ConfidenceOf(AlternativesOf(text, five, s));
-    };
-    rate();
+// The cipher again with the gaps that the best candidate under the gapless table reads
+// likeliest with.
+CipherTextResult withLikeliestGaps(const Problem &problem, const CipherText &text, const Candidates &candidates,
+                                   const float *gaplessFour, const float *four)
+{
+    ScoredText<FourGram> scored(text, FourGram{gaplessFour});
+    Key best = candidates.Keys.front();
+    double bestScore = -INFINITY;
+    for (const Key &key : candidates.Keys) {
+        scored.SetKey(key);
+        if (scored.Total() > bestScore) {
+            bestScore = scored.Total();
+            best = key;
+        }
+    }
+    Problem parted = problem;
+    parted.GapBefore = LikeliestGaps(text, best, four);
+    return MakeCipherText(parted);
+}
 
-    if (polish) {
-        // Each round makes the one move of an uncertain symbol that gains the most: a valid
-        // word is worth PolishBitsPerWord bits of score.
-        bool moved = false;
-        for (int round = 0; round < 8; ++round) {
-            double bestGain = 1e-6;
-            int bestSymbol = -1, bestLetter = -1;
-            for (int s : text.Movable) {
-                if (confidence[size_t(s)].Own >= parameters.PolishBelowConfidence)
+void rateSymbols(const CipherText &text, ScoredText<FiveGram> &five, Confidences &confidence,
+                 double uncertainBits = 10)
+{
+    for (int s : text.Movable)
+        confidence[size_t(s)] = ConfidenceOf(AlternativesOf(text, five, s), uncertainBits);
+}
+
+// Moves of single uncertain symbols while they make more words valid: each round makes the
+// one move that gains the most, a valid word worth PolishBitsPerWord bits of score. True
+// when a letter moved.
+bool polishLetters(const CipherText &text, ScoredText<FiveGram> &five, WordPolish &polish,
+                   const Confidences &confidence, const SearchParameters &parameters, double floor,
+                   const Deadline &deadline, SearchWork &work)
+{
+    bool moved = false;
+    for (int round = 0; round < 8; ++round) {
+        if (deadline.Passed()) {
+            work.TimeLimitReached = true;
+            break;
+        }
+        double bestGain = 1e-6;
+        int bestSymbol = -1, bestLetter = -1;
+        for (int s : text.Movable) {
+            if (confidence[size_t(s)].Own >= parameters.PolishBelowConfidence)
+                continue;
+            // The letters the last rating found likeliest: the polish moves are few, so the
+            // rating is not redone between them.
+            for (int letter : confidence[size_t(s)].Likeliest) {
+                if (letter == five.LetterOf(s))
                     continue;
-                // The letters the last rating found likeliest: the polish moves are few,
-                // so the rating is not redone between them.
-                for (int letter : confidence[size_t(s)].Likeliest) {
-                    if (letter == five.LetterOf(s))
-                        continue;
-                    const int other = five.SymbolOf(letter);
-                    const int before = polish->ValidWords(five.Plain(), s, other);
-                    const double delta = five.Try(s, letter);
-                    const int after = polish->ValidWords(five.Plain(), s, other);
-                    five.Reject();
-                    if (after <= before || five.Total() + delta < floor - 1e-6)
-                        continue;
-                    const double gain = parameters.PolishBitsPerWord * (after - before) + delta;
-                    if (gain > bestGain) {
-                        bestGain = gain;
-                        bestSymbol = s;
-                        bestLetter = letter;
-                    }
+                const int other = five.SymbolOf(letter);
+                const int before = polish.ValidWords(five.Plain(), s, other);
+                const double delta = five.Try(s, letter);
+                const int after = polish.ValidWords(five.Plain(), s, other);
+                five.Reject();
+                if (after <= before || five.Total() + delta < floor - 1e-6)
+                    continue;
+                const double gain = parameters.PolishBitsPerWord * (after - before) + delta;
+                if (gain > bestGain) {
+                    bestGain = gain;
+                    bestSymbol = s;
+                    bestLetter = letter;
                 }
             }
-            if (bestSymbol < 0)
-                break;
-            five.Try(bestSymbol, bestLetter);
-            five.Accept();
-            moved = true;
         }
-        if (moved)
-            rate();
-        moved = false;
-        if (wordCandidates) {
-            for (int round = 0; round < 4; ++round)
-                if (CandidateRound(text, five, *polish, wordCandidates, confidence, parameters, floor))
-                    moved = true;
-                else
-                    break;
-        }
-        if (moved)
-            rate();
+        if (bestSymbol < 0)
+            break;
+        five.Try(bestSymbol, bestLetter);
+        five.Accept();
+        moved = true;
     }
-    if (parameters.WeighMarks && weighMarks(text, five, parameters.Marks, floor))
-        rate();
+    return moved;
+}
 
-    if (IsCancelled(options)) {
-        suggestion.Error = cancelledMessage();
-        return suggestion;
+// Rounds of word candidates (see CandidateRound). True when a word was put in.
+bool polishWithCandidates(const CipherText &text, ScoredText<FiveGram> &five, WordPolish &polish,
+                          const WordCandidates &wordCandidates, const Confidences &confidence,
+                          const SearchParameters &parameters, double floor, const Deadline &deadline,
+                          SearchWork &work)
+{
+    bool moved = false;
+    for (int round = 0; round < 4; ++round) {
+        if (deadline.Passed()) {
+            work.TimeLimitReached = true;
+            break;
+        }
+        if (!CandidateRound(text, five, polish, wordCandidates, confidence, parameters, floor))
+            break;
+        moved = true;
     }
+    return moved;
+}
+
+void fillSuggestion(const CipherText &text, const ScoredText<FiveGram> &five, const Confidences &confidence,
+                    Suggestion &suggestion)
+{
     for (int s : text.Occurring) {
         SymbolSuggestion &out = suggestion.Symbols[size_t(s)];
-        out.Letter = LetterOfSymbol(five.LetterOf(s));
+        out.Letter = LetterOfCode(five.LetterOf(s));
         if (text.FixedLetter[size_t(s)] >= 0) {
             out.Fixed = true;
             out.Confidence = 1;
@@ -237,12 +271,98 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         const Confidence &c = confidence[size_t(s)];
         out.Confidence = c.Own;
         for (size_t k = 0; k < 2; ++k) {
-            out.Alternatives[k] = c.Best[k].Letter >= 0 ? LetterOfSymbol(c.Best[k].Letter) : board::NoLetter;
+            out.Alternatives[k] = c.Best[k].Letter >= 0 ? LetterOfCode(c.Best[k].Letter) : board::NoLetter;
             out.AlternativeConfidence[k] = c.Share[k];
         }
     }
     suggestion.Score = five.Total();
     suggestion.Ok = true;
+}
+
+} // namespace
+
+Suggestion SearchKey(const Problem &problem, const SearchModel &model, const WordJudge &judge,
+                     const WordCandidates &wordCandidates, const Options &options,
+                     const SearchParameters &parameters)
+{
+    const Deadline deadline(options.TimeLimitMs);
+    Suggestion suggestion;
+    CipherTextResult laid = MakeCipherText(problem);
+    if (!laid.Error.isEmpty()) {
+        suggestion.Error = laid.Error;
+        return suggestion;
+    }
+    // Without gaps the restarts search under a table that lets a gap stand unseen before
+    // each letter; the likeliest gaps under their best key then make the text the later
+    // stages work on.
+    const bool gapless = laid.Text.Gapless;
+    std::vector<float> gaplessFour;
+    SearchModel searched = model;
+    if (gapless) {
+        gaplessFour = GaplessTable(model.Four);
+        searched.Four = gaplessFour.data();
+    }
+    Candidates candidates = candidateKeys(laid.Text, searched, options, parameters, deadline, suggestion.Work);
+    if (candidates.Cancelled) {
+        suggestion.Error = cancelledMessage();
+        return suggestion;
+    }
+    if (gapless && !laid.Text.Movable.empty()) {
+        // With the gaps in place the restarts run again as on any cipher, and the gaps are
+        // placed anew under their best key, until the gaps stay; every round's keys stay
+        // among the candidates. The previous key (if any) keeps its first place: its score
+        // is the floor.
+        const long previous = options.Previous && options.Previous->Ok ? 2 : 0;
+        const float *table = searched.Four;
+        for (int round = 0; round < parameters.GapRounds; ++round) {
+            const std::vector<std::uint8_t> before = laid.Text.Sequence;
+            laid = withLikeliestGaps(problem, laid.Text, candidates, table, model.Four);
+            table = model.Four;
+            if (round > 0 && laid.Text.Sequence == before)
+                break;
+            SearchWork again;
+            const Candidates parted = candidateKeys(laid.Text, model, options, parameters, deadline, again,
+                                                    parameters.GapRoundRestartShare);
+            if (parted.Cancelled) {
+                suggestion.Error = cancelledMessage();
+                return suggestion;
+            }
+            suggestion.Work.Restarts += again.Restarts;
+            suggestion.Work.AnnealSteps += again.AnnealSteps;
+            suggestion.Work.TimeLimitReached = suggestion.Work.TimeLimitReached || again.TimeLimitReached;
+            candidates.Keys.insert(candidates.Keys.begin() + previous, parted.Keys.begin() + previous,
+                                   parted.Keys.end());
+        }
+    }
+    const CipherText &text = laid.Text;
+    ScoredText<FiveGram> five(text, FiveGram{&model.Five});
+    const double floor = rankCandidates(text, candidates, five);
+
+    Confidences confidence{};
+    rateSymbols(text, five, confidence);
+    std::optional<WordPolish> polish;
+    if (judge && !text.Movable.empty()) {
+        polish.emplace(text, judge);
+        if (polishLetters(text, five, *polish, confidence, parameters, floor, deadline, suggestion.Work))
+            rateSymbols(text, five, confidence);
+        if (wordCandidates
+            && polishWithCandidates(text, five, *polish, wordCandidates, confidence, parameters, floor,
+                                    deadline, suggestion.Work))
+            rateSymbols(text, five, confidence);
+    }
+    if (parameters.WeighMarks && weighMarks(text, five, parameters.Marks, floor))
+        rateSymbols(text, five, confidence);
+    // What the user is shown is rated on a scale of its own (the polish's is stricter).
+    rateSymbols(text, five, confidence, parameters.Doubt.UncertainBits);
+    DoubtSymbols(text, five, polish ? &*polish : nullptr, parameters.Doubt, parameters.Marks, confidence);
+    if (polish)
+        suggestion.Work.WordChecks = polish->Checks();
+
+    if (IsCancelled(options)) {
+        suggestion.Error = cancelledMessage();
+        return suggestion;
+    }
+    fillSuggestion(text, five, confidence, suggestion);
     return suggestion;
 }
 

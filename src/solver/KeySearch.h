@@ -1,9 +1,10 @@
 #pragma once
 
 #include "solver/Annealer.h"
+#include "solver/Doubt.h"
 #include "solver/MarkContext.h"
 #include "solver/ScoredText.h"
-#include "solver/Suggester.h"
+#include "solver/Problem.h"
 
 #include <QString>
 
@@ -32,6 +33,12 @@ struct SearchParameters {
     int AgreeingRestarts = 4;
     // The best distinct keys of the restarts that the 5-gram model ranks again.
     int RerankedKeys = 8;
+    // A cipher without gaps: rounds of placing the likeliest gaps under the best key so far
+    // and searching again with them, until the gaps stay.
+    int GapRounds = 2;
+    // With the gaps placed the restarts agree sooner: each such round runs this share of the
+    // cipher's restarts.
+    double GapRoundRestartShare = 0.25;
     // The word polish moves uncertain symbols to other letters while that makes more words
     // valid, each new valid word weighing this many bits against the score it costs (at 12
     // a key with two or three letters exchanged among p, f and v kept its wrong words).
@@ -45,10 +52,14 @@ struct SearchParameters {
     // after the marks and the text's end weigh more than the score it costs.
     bool WeighMarks = true;
     MarkWeights Marks;
+    DoubtRules Doubt;
 };
 
-// The whole search behind Suggest, over any tables: restarts on every core, the
-// re-ranking, the 5-gram finish, the confidences and the word polish.
+// The whole search behind Suggest, over any tables, in stages: the candidate keys (the
+// previous one and the restarts'), their ranking and finish under the 5-gram model, the
+// confidences, the word polish (single letters, then whole words of the list), the marks'
+// weighing. The work is fixed by the cipher (EffortFor); the options' time limit is a
+// safety net that the answer reports.
 Suggestion SearchKey(const Problem &problem, const SearchModel &model, const WordJudge &judge,
                      const WordCandidates &wordCandidates, const Options &options,
                      const SearchParameters &parameters = {});

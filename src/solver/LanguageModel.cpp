@@ -11,8 +11,8 @@ namespace solver {
 
 namespace {
 
-constexpr quint32 Contexts4 = quint32(SymbolCount) * SymbolCount * SymbolCount * SymbolCount;
-constexpr quint32 Grams5 = Contexts4 * SymbolCount;
+constexpr quint32 Contexts4 = quint32(AlphabetSize) * AlphabetSize * AlphabetSize * AlphabetSize;
+constexpr quint32 Grams5 = Contexts4 * AlphabetSize;
 // Far above what the generator writes (a few MB), far below what could exhaust memory.
 constexpr qsizetype MaxFileSize = 64 * 1024 * 1024;
 
@@ -125,8 +125,8 @@ QString LanguageModelFileName() { return QStringLiteral("nyelv/hu.ngram"); }
 
 float LanguageModel::Log5(int a, int b, int c, int d, int e) const
 {
-    const quint32 context = quint32(((a * SymbolCount + b) * SymbolCount + c) * SymbolCount + d);
-    const quint32 key = context * SymbolCount + quint32(e);
+    const quint32 context = quint32(((a * AlphabetSize + b) * AlphabetSize + c) * AlphabetSize + d);
+    const quint32 key = context * AlphabetSize + quint32(e);
     const auto found = std::lower_bound(keys5_.begin(), keys5_.end(), key);
     if (found != keys5_.end() && *found == key)
         return decode5_[values5_[size_t(found - keys5_.begin())]];

@@ -22,7 +22,7 @@ public:
     // log2 P(d | a b c): one byte of the dense table and one decode step.
     float Log4(int a, int b, int c, int d) const
     {
-        return decode4_[table4_[size_t(((a * SymbolCount + b) * SymbolCount + c) * SymbolCount + d)]];
+        return decode4_[table4_[size_t(((a * AlphabetSize + b) * AlphabetSize + c) * AlphabetSize + d)]];
     }
     // The same by the table index ((a*33 + b)*33 + c)*33 + d, for callers that roll it.
     float Log4At(int index) const { return decode4_[table4_[size_t(index)]]; }
@@ -45,9 +45,9 @@ public:
 
 private:
     friend struct LanguageModelReader;
-    std::array<float, SymbolCount> log1_{};
+    std::array<float, AlphabetSize> log1_{};
     std::array<float, 256> decode4_{};
-    std::vector<quint8> table4_;          // SymbolCount^4 entries
+    std::vector<quint8> table4_;          // AlphabetSize^4 entries
     std::array<float, 256> decode5_{};
     std::vector<quint32> keys5_;          // sorted 5-gram indices
     std::vector<quint8> values5_;         // one per key

@@ -22,7 +22,7 @@ constexpr double Settled = 1e-8;
 // from the context a b c to b c d with P(d | a b c).
 std::array<double, LetterCount> LetterShares(const LanguageModel &model)
 {
-    constexpr int S = SymbolCount;
+    constexpr int S = AlphabetSize;
     constexpr int States = S * S * S;
     // Each context's row made to sum to 1: the stored values are rounded.
     std::vector<float> step(States * S);
@@ -39,7 +39,7 @@ std::array<double, LetterCount> LetterShares(const LanguageModel &model)
     // Starting from three gaps, the beginning of a text.
     std::vector<double> share(States, 0.0);
     std::vector<double> next(States, 0.0);
-    share[size_t((GapSymbol * S + GapSymbol) * S + GapSymbol)] = 1;
+    share[size_t((GapCode * S + GapCode) * S + GapCode)] = 1;
     for (int round = 0; round < MostRounds; ++round) {
         std::fill(next.begin(), next.end(), 0.0);
         for (int state = 0; state < States; ++state) {

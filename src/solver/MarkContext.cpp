@@ -6,8 +6,8 @@ namespace solver {
 
 namespace {
 
-const int fullStop = SymbolOfLetter(u'.');
-const int comma = SymbolOfLetter(u',');
+const int fullStop = CodeOfLetter(u'.');
+const int comma = CodeOfLetter(u',');
 
 bool startsWithAny(QStringView word, std::initializer_list<const char16_t *> prefixes)
 {
@@ -60,30 +60,30 @@ double MarkBias(const std::vector<std::uint8_t> &plain, const MarkWeights &weigh
     const int size = int(plain.size());
     // The last letter: the sequence ends with one gap after it.
     int last = size - 1;
-    while (last >= 0 && plain[size_t(last)] == GapSymbol)
+    while (last >= 0 && plain[size_t(last)] == GapCode)
         --last;
     if (last >= 0 && plain[size_t(last)] == fullStop)
         bias += weights.FinalStop;
     const auto wordAt = [&](int q, QString *word) {
         word->clear();
-        for (; q < size && plain[size_t(q)] != GapSymbol; ++q)
+        for (; q < size && plain[size_t(q)] != GapCode; ++q)
             if (plain[size_t(q)] != comma && plain[size_t(q)] != fullStop)
-                *word += LetterOfSymbol(plain[size_t(q)]);
+                *word += LetterOfCode(plain[size_t(q)]);
     };
     QString next;
     int wordsInSentence = 0;
     bool opensWithClause = false, commaInSentence = false;
     for (int p = 0; p + 1 < size; ++p) {
-        if (plain[size_t(p)] == GapSymbol) {
-            if (p > 0 && plain[size_t(p - 1)] != GapSymbol)
+        if (plain[size_t(p)] == GapCode) {
+            if (p > 0 && plain[size_t(p - 1)] != GapCode)
                 ++wordsInSentence;
-            else if (wordsInSentence == 0 && plain[size_t(p + 1)] != GapSymbol) {
+            else if (wordsInSentence == 0 && plain[size_t(p + 1)] != GapCode) {
                 wordAt(p + 1, &next);
                 opensWithClause = OpensSubordinateClause(next);
             }
             continue;
         }
-        const bool endsWord = plain[size_t(p + 1)] == GapSymbol && p > 0 && plain[size_t(p - 1)] != GapSymbol;
+        const bool endsWord = plain[size_t(p + 1)] == GapCode && p > 0 && plain[size_t(p - 1)] != GapCode;
         if (plain[size_t(p)] == fullStop && endsWord) {
             // This word is the sentence's last.
             if (wordsInSentence + 1 < weights.ShortSentenceWords)

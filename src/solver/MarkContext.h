@@ -39,7 +39,7 @@ int CommaPull(const QString &word);
 // Whether a sentence opening with this word (folded) starts with a subordinate clause.
 bool OpensSubordinateClause(const QString &word);
 
-// The marks' bias of a symbol sequence (letters by palette place, the gap as GapSymbol):
+// The marks' bias of a symbol sequence (letters by palette place, the gap as GapCode):
 // the weights summed over every comma and full stop that ends a word, in bits. Only the
 // difference between two keys that exchange the marks means anything.
 double MarkBias(const std::vector<std::uint8_t> &plain, const MarkWeights &weights = {});

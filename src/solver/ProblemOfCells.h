@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/Cell.h"
-#include "solver/Suggester.h"
+#include "solver/Problem.h"
 
 #include <QChar>
 

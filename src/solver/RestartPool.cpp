@@ -1,7 +1,8 @@
 #include "solver/RestartPool.h"
 
+#include "solver/UsableCores.h"
+
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -10,46 +11,45 @@ namespace solver {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// The restarts leave a quarter of the budget to what follows them (the 5-gram ranking,
-// the confidences and the word polish take some tens of milliseconds on a short text, whose
-// restarts rarely agree early), so that the whole suggestion stays within the budget.
-int restartBudgetMs(int budgetMs)
-{
-    return std::max(budgetMs - budgetMs / 4, 0);
-}
-
 class RestartPool {
 public:
     RestartPool(const CipherText &text, const SearchModel &model, const Options &options,
-                const SearchParameters &parameters)
+                const SearchParameters &parameters, int restarts, int steps, const Deadline &deadline)
         : text_(text), model_(model), options_(options), parameters_(parameters),
-          deadline_(Clock::now() + std::chrono::milliseconds(restartBudgetMs(options.TimeBudgetMs)))
+          restarts_(std::max(1, restarts)), deadline_(deadline)
     {
+        anneal_ = parameters.Anneal;
+        anneal_.Steps = steps;
     }
 
-    // The finished restarts of the longest unbroken run from restart 0.
-    std::vector<RestartResult> Run()
+    RestartRun Run()
     {
-        int threads = options_.Threads > 0 ? options_.Threads
-                                           : int(std::max(1u, std::thread::hardware_concurrency()));
-        if (options_.MaxRestarts > 0)
-            threads = std::min(threads, options_.MaxRestarts);
+        int threads = options_.Threads > 0 ? options_.Threads : UsableCores();
+        threads = std::min(threads, restarts_);
         std::vector<std::thread> workers;
         for (int t = 1; t < threads; ++t)
             workers.emplace_back([this] { work(); });
         work();
         for (std::thread &worker : workers)
             worker.join();
-        std::vector<RestartResult> results;
+        RestartRun run;
         for (int r = 0; r < prefix_; ++r)
-            results.push_back(finished_[r]);
-        return results;
+            run.Finished.push_back(finished_[r]);
+        run.AnnealSteps = (long long)prefix_ * anneal_.Steps;
+        // Cut short by the clock: neither all restarts nor their agreement ended the run.
+        run.TimeLimitReached = timedOut_.load() && prefix_ < restarts_ && !agreed_;
+        return run;
     }
 
 private:
-    bool pastDeadline() const { return Clock::now() >= deadline_; }
+    bool pastDeadline(int restart)
+    {
+        // The first restart always finishes, so that a starved machine still has an answer.
+        if (restart == 0 || !deadline_.Passed())
+            return false;
+        timedOut_.store(true);
+        return true;
+    }
 
     void work()
     {
@@ -57,17 +57,13 @@ private:
             if (IsCancelled(options_) || stop_.load())
                 return;
             const int restart = next_.fetch_add(1);
-            if (options_.MaxRestarts > 0 && restart >= options_.MaxRestarts)
-                return;
-            // The first restart always finishes, so a short budget still has an answer.
-            if (restart > 0 && pastDeadline())
+            if (restart >= restarts_ || pastDeadline(restart))
                 return;
             const std::function<bool()> stop = [this, restart] {
-                return IsCancelled(options_) || stop_.load() || (restart > 0 && pastDeadline());
+                return IsCancelled(options_) || stop_.load() || pastDeadline(restart);
             };
             RestartResult result = RunRestart(text_, FourGram{model_.Four},
-                                              RestartSeed(options_.Seed, restart),
-                                              parameters_.Anneal, stop);
+                                              RestartSeed(options_.Seed, restart), anneal_, stop);
             if (!result.Done)
                 return;
             std::lock_guard<std::mutex> lock(mutex_);
@@ -82,8 +78,10 @@ private:
                 } else if (next.Letters == bestKey_) {
                     ++agreeing_;
                 }
-                if (agreeing_ >= parameters_.AgreeingRestarts)
+                if (agreeing_ >= parameters_.AgreeingRestarts) {
+                    agreed_ = true;
                     stop_.store(true);
+                }
             }
         }
     }
@@ -92,23 +90,28 @@ private:
     const SearchModel &model_;
     const Options &options_;
     const SearchParameters &parameters_;
-    const Clock::time_point deadline_;
+    const int restarts_;
+    const Deadline &deadline_;
+    AnnealParameters anneal_;
     std::atomic<int> next_{0};
     std::atomic<bool> stop_{false};
+    std::atomic<bool> timedOut_{false};
     std::mutex mutex_;
     std::map<int, RestartResult> finished_;
     int prefix_ = 0;
     double bestScore_ = 0;
     Key bestKey_{};
     int agreeing_ = 0;
+    bool agreed_ = false;
 };
 
 } // namespace
 
-std::vector<RestartResult> RunRestarts(const CipherText &text, const SearchModel &model,
-                                       const Options &options, const SearchParameters &parameters)
+RestartRun RunRestarts(const CipherText &text, const SearchModel &model, const Options &options,
+                       const SearchParameters &parameters, int restarts, int steps,
+                       const Deadline &deadline)
 {
-    return RestartPool(text, model, options, parameters).Run();
+    return RestartPool(text, model, options, parameters, restarts, steps, deadline).Run();
 }
 
 } // namespace solver

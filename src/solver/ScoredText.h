@@ -15,7 +15,7 @@ struct FourGram {
     const float *Table = nullptr;
     float operator()(const std::uint8_t *end) const
     {
-        return Table[((int(end[-3]) * SymbolCount + end[-2]) * SymbolCount + end[-1]) * SymbolCount
+        return Table[((int(end[-3]) * AlphabetSize + end[-2]) * AlphabetSize + end[-1]) * AlphabetSize
                      + end[0]];
     }
 };
@@ -32,7 +32,7 @@ struct FiveGram {
 };
 
 // A key: the letter of each cipher symbol, -1 where the symbol has none.
-using Key = std::array<std::int8_t, LetterCount>;
+using Key = std::array<std::int8_t, board::SymbolCount>;
 
 // The plaintext of a cipher text under a key and its score, kept per n-gram so that a
 // change of one or two symbols' letters re-scores only the n-grams it touches.
@@ -51,7 +51,7 @@ public:
     {
         letterOf_ = key;
         symbolOf_.fill(-1);
-        for (int s = 0; s < LetterCount; ++s)
+        for (int s = 0; s < board::SymbolCount; ++s)
             if (key[size_t(s)] >= 0)
                 symbolOf_[size_t(key[size_t(s)])] = std::int8_t(s);
         for (int s : text_.Occurring)
@@ -149,7 +149,7 @@ private:
     std::vector<int> touched_;
     std::vector<float> trialScores_;
     Key letterOf_;
-    Key symbolOf_;
+    std::array<std::int8_t, LetterCount> symbolOf_;   // the cipher symbol holding each letter, or -1
     double total_ = 0;
     double trialDelta_ = 0;
     int trialSymbol_ = -1, trialLetter_ = -1, trialOther_ = -1;

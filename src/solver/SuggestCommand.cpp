@@ -14,9 +14,6 @@ namespace solver {
 
 namespace {
 
-// A script waits for the answer, so the search may take a little longer than in the window.
-constexpr int commandTimeBudgetMs = 1000;
-
 struct ReadCells {
     std::vector<board::Cell> Cells;
     QString Error;
@@ -68,8 +65,28 @@ ReadCells readCells(const QString &file)
 
 } // namespace
 
+QString DetailLines(const std::vector<board::Cell> &cells, const Suggestion &suggestion)
+{
+    QString lines;
+    std::array<bool, board::SymbolCount> shown{};
+    for (const board::Cell &cell : cells) {
+        if (cell.Symbol < 0 || cell.Symbol >= board::SymbolCount || shown[size_t(cell.Symbol)])
+            continue;
+        shown[size_t(cell.Symbol)] = true;
+        const SymbolSuggestion &symbol = suggestion.Symbols[size_t(cell.Symbol)];
+        lines += QString::number(cell.Symbol + 1) + u'\t' + symbol.Letter + u'\t'
+                 + QString::number(symbol.Fixed ? 1.0 : symbol.Confidence, 'f', 2);
+        if (!symbol.Fixed)
+            for (QChar alternative : symbol.Alternatives)
+                if (alternative != board::NoLetter)
+                    lines += u'\t' + QString(alternative);
+        lines += u'\n';
+    }
+    return lines;
+}
+
 int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStream &out,
-                      QTextStream &err)
+                      QTextStream &err, bool details)
 {
     const ReadCells read = readCells(file);
     if (!read.Error.isEmpty()) {
@@ -107,7 +124,6 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
     }
 
     Options options;
-    options.TimeBudgetMs = commandTimeBudgetMs;
     if (vocabulary.List)
         options.Vocabulary = &*vocabulary.List;
     const Suggestion suggestion = Suggest(problem, *loaded.Model, &words, options);
@@ -124,7 +140,15 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
         line += suggestion.Symbols[size_t(read.Cells[i].Symbol)].Letter;
     }
     out << line << '\n';
+    if (details)
+        out << DetailLines(read.Cells, suggestion);
     out.flush();
+    if (suggestion.Work.TimeLimitReached) {
+        err << QStringLiteral("Figyelem: a keresés elérte az időkorlátot, ezért a javaslat a "
+                              "szokásosnál kevesebb keresésen alapul, és más gépen más lehet.")
+            << '\n';
+        err.flush();
+    }
     return 0;
 }
 

@@ -12,7 +12,7 @@ Suggestion Suggest(const Problem &problem, const LanguageModel &model, const Wor
 {
     // The search reads the 4-gram table as floats: a few milliseconds to unpack, paid back
     // many times over by the millions of lookups of the restarts.
-    constexpr int entries = SymbolCount * SymbolCount * SymbolCount * SymbolCount;
+    constexpr int entries = AlphabetSize * AlphabetSize * AlphabetSize * AlphabetSize;
     std::vector<float> four(size_t(entries), 0.f);
     for (int i = 0; i < entries; ++i)
         four[size_t(i)] = model.Log4At(i);

@@ -1,6 +1,7 @@
 #include "solver/WordChecker.h"
 
 #include "board/LetterFold.h"
+#include "solver/Alphabet.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,7 +127,8 @@ bool WordChecker::IsWord(const QString &folded) const
     QString word = folded;
     while (!word.isEmpty() && (word.back() == u'.' || word.back() == u','))
         word.chop(1);
-    if (word.isEmpty())
+    // Longer than any word: the speller would spend seconds on its compounds for nothing.
+    if (word.isEmpty() || word.size() > LongestWordLetters)
         return false;
     std::lock_guard<std::mutex> guard(impl_->Lock);
     const auto found = impl_->Known.constFind(word);

@@ -26,7 +26,7 @@ const QString &what()
 bool isMark(QChar c) { return c == u'.' || c == u','; }
 
 // A letter of the alphabet that is not a mark.
-bool isWordLetter(QChar c) { return SymbolOfLetter(c) >= 0 && !isMark(c); }
+bool isWordLetter(QChar c) { return CodeOfLetter(c) >= 0 && !isMark(c); }
 
 bool isFoldedWord(const QString &word)
 {
@@ -51,8 +51,8 @@ bool paletteLess(const QString &a, const QString &b)
 {
     const int n = int(std::min(a.size(), b.size()));
     for (int k = 0; k < n; ++k) {
-        const int x = SymbolOfLetter(a[k]);
-        const int y = SymbolOfLetter(b[k]);
+        const int x = CodeOfLetter(a[k]);
+        const int y = CodeOfLetter(b[k]);
         if (x != y)
             return x < y;
     }

@@ -7,7 +7,7 @@ namespace solver {
 
 bool CandidateRound(const CipherText &text, ScoredText<FiveGram> &five, WordPolish &polish,
                     const WordCandidates &wordCandidates,
-                    const std::array<Confidence, LetterCount> &confidence,
+                    const Confidences &confidence,
                     const SearchParameters &parameters, double floor)
 {
     const auto certain = [&](int s) {
@@ -18,13 +18,13 @@ bool CandidateRound(const CipherText &text, ScoredText<FiveGram> &five, WordPoli
     double bestValue = startValue + 1e-6;
     std::optional<Key> bestKey;
     for (int w = 0; w < polish.WordCount(); ++w) {
-        if (polish.IsValid(five.Plain(), w))
+        if (!polish.CanBeWord(w) || polish.IsValid(five.Plain(), w))
             continue;
         const std::vector<int> pattern = polish.Pattern(w);
         std::vector<QChar> known;
         bool open = false;
         for (int s : pattern) {
-            known.push_back(certain(s) ? LetterOfSymbol(five.LetterOf(s)) : board::NoLetter);
+            known.push_back(certain(s) ? LetterOfCode(five.LetterOf(s)) : board::NoLetter);
             open = open || !certain(s);
         }
         if (!open)
@@ -32,12 +32,12 @@ bool CandidateRound(const CipherText &text, ScoredText<FiveGram> &five, WordPoli
         QString taken;
         for (int s : text.Occurring)
             if (certain(s) && std::find(pattern.begin(), pattern.end(), s) == pattern.end())
-                taken += LetterOfSymbol(five.LetterOf(s));
+                taken += LetterOfCode(five.LetterOf(s));
         for (const QString &word : wordCandidates(pattern, known, parameters.WordCandidatesTried, taken)) {
             if (word.size() != qsizetype(pattern.size()))
                 continue;
             for (size_t k = 0; k < pattern.size(); ++k) {
-                const int letter = SymbolOfLetter(word[qsizetype(k)]);
+                const int letter = CodeOfLetter(word[qsizetype(k)]);
                 if (letter < 0 || certain(pattern[k]) || five.LetterOf(pattern[k]) == letter)
                     continue;
                 // A fixed symbol never gives its letter away.

@@ -21,7 +21,7 @@ public:
         const int size = int(text.Sequence.size());
         int start = -1;
         for (int p = text.FirstScored() - 1; p < size; ++p) {
-            if (text.Sequence[size_t(p)] == GapSymbol) {
+            if (text.Sequence[size_t(p)] == GapCode) {
                 if (start >= 0)
                     words_.push_back({start, p});
                 start = p + 1;
@@ -33,6 +33,7 @@ public:
                 if (list.empty() || list.back() != int(w))
                     list.push_back(int(w));
             }
+        seen_.assign(words_.size(), 0);
     }
 
     // How many of the words holding either symbol are words under the plaintext.
@@ -53,8 +54,6 @@ public:
         return valid;
     }
 
-    void Prepare() { seen_.assign(words_.size(), 0); }
-
     int AllValidWords(const std::vector<std::uint8_t> &plain)
     {
         int valid = 0;
@@ -63,6 +62,17 @@ public:
         return valid;
     }
     int WordCount() const { return int(words_.size()); }
+    // Whether the polish weighs a word at all: the speller takes tens of milliseconds over
+    // the compounds of a run of 30 letters, hundreds of which a cipher without gaps offers
+    // under its wrong keys, while the words of running text that a letter could still make
+    // valid are far shorter. (One cell more for the mark after it.)
+    static constexpr int LongestWeighedWord = 24;
+    bool CanBeWord(int w) const
+    {
+        return words_[size_t(w)].second - words_[size_t(w)].first <= LongestWeighedWord + 1;
+    }
+    // How many words were given to the spelling check.
+    int Checks() const { return checks_; }
     bool IsValid(const std::vector<std::uint8_t> &plain, int w) { return isWord(plain, w); }
     // The cipher symbols of a word, in order.
     std::vector<int> Pattern(int w) const
@@ -74,14 +84,27 @@ public:
     }
 
 private:
+    static bool isMark(QChar c) { return c == u'.' || c == u','; }
+
     bool isWord(const std::vector<std::uint8_t> &plain, int w)
     {
+        // A run of cells longer than that (a cipher without gaps is one such run) counts as
+        // no word.
+        if (!CanBeWord(w))
+            return false;
         QString word;
-        for (int p = words_[size_t(w)].first; p < words_[size_t(w)].second; ++p)
-            word += LetterOfSymbol(plain[size_t(p)]);
+        for (int p = words_[size_t(w)].first; p < words_[size_t(w)].second; ++p) {
+            const QChar letter = LetterOfCode(plain[size_t(p)]);
+            // A mark stands only at a word's end; a run with one inside is no word, and
+            // the speller would take a tenth of a second over its compounds to say so.
+            if (!word.isEmpty() && isMark(word.back()) && !isMark(letter))
+                return false;
+            word += letter;
+        }
         auto found = cache_.constFind(word);
         if (found != cache_.constEnd())
             return *found;
+        ++checks_;
         const bool valid = judge_(word);
         cache_.insert(word, valid);
         return valid;
@@ -90,9 +113,10 @@ private:
     const CipherText &text_;
     const WordJudge &judge_;
     std::vector<std::pair<int, int>> words_;   // [first, end) positions in the sequence
-    std::array<std::vector<int>, LetterCount> wordsOfSymbol_;
+    std::array<std::vector<int>, board::SymbolCount> wordsOfSymbol_;
     std::vector<unsigned> seen_;
     unsigned stamp_ = 0;
+    int checks_ = 0;
     QHash<QString, bool> cache_;
 };
 
@@ -102,7 +126,7 @@ private:
 // nothing gains.
 bool CandidateRound(const CipherText &text, ScoredText<FiveGram> &five, WordPolish &polish,
                     const WordCandidates &wordCandidates,
-                    const std::array<Confidence, LetterCount> &confidence,
+                    const Confidences &confidence,
                     const SearchParameters &parameters, double floor);
 
 } // namespace solver

@@ -61,6 +61,8 @@ Arguments ParseArguments(const QStringList &args)
                 parsed.SuggestFile = args[++i];
             else
                 refuse(ArgumentError::MissingFile, arg);
+        } else if (arg == QLatin1String("--details")) {
+            parsed.Details = true;
         } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             const QString name = qtOptionName(arg);
             if (isQtOptionWithValue(name)) {
@@ -78,6 +80,9 @@ Arguments ParseArguments(const QStringList &args)
             words << arg;
         }
     }
+    // --details qualifies --suggest; the window has nothing to detail.
+    if (parsed.Details && !parsed.Suggest)
+        refuse(ArgumentError::UnknownOption, QStringLiteral("--details"));
     if (!words.isEmpty()) {
         if (parsed.Suggest)
             refuse(ArgumentError::ExtraArgument, words.first());
@@ -93,13 +98,15 @@ QString UsageText()
 {
     return QStringLiteral(
         "Használat: titkosiras [MAPPA]\n"
-        "           titkosiras --suggest FÁJL\n"
+        "           titkosiras --suggest FÁJL [--details]\n"
         "\n"
         "  MAPPA          a munkamappa: itt vannak a fordulók (.htm), a mentett\n"
         "                 feladványok (.kod) és a megfejtések.txt\n"
         "  --suggest FÁJL a forduló oldalának (.htm) vagy egy mentett feladványnak (.kod)\n"
         "                 titkosírását fejti meg, és egy sorban kiírja a szövegét;\n"
         "                 a feladvány betűi maradnak, ahogy vannak (ablak nélkül fut)\n"
+        "  --details      a szöveg után jelenként egy sor: a jel száma, betűje, a bizonyosság\n"
+        "                 (0..1) és legfeljebb két másik lehetséges betű, tabulátorral elválasztva\n"
         "  --version      kiírja a program változatát\n"
         "  --help         ez a leírás\n");
 }

@@ -19,6 +19,7 @@ struct Arguments {
     bool Help = false;
     bool Suggest = false;
     QString SuggestFile;   // the file --suggest names, empty when none was given
+    bool Details = false;  // --details: the suggestion's confidence per symbol as well
     QString Folder;        // the work folder named by the user, empty when none
     QString Platform;      // the value of Qt's -platform option, empty when none
     ArgumentError Error = ArgumentError::None;

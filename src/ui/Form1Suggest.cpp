@@ -45,7 +45,7 @@ std::array<board::SymbolHint, board::SymbolCount> hintsOf(const solver::Suggesti
     std::array<board::SymbolHint, board::SymbolCount> hints{};
     for (size_t s = 0; s < hints.size(); ++s)
         if (!suggestion.Symbols[s].Fixed)
-            hints[s] = suggestion.Symbols[s];
+            hints[s] = board::SymbolHint(suggestion.Symbols[s]);
     return hints;
 }
 

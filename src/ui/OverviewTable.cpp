@@ -20,7 +20,7 @@ constexpr int AlternativeSide = 22;
 constexpr int Width = 336;
 
 
-QString percent(double confidence)
+QString percent(float confidence)
 {
     return QStringLiteral("%1 %").arg(qRound(confidence * 100));
 }

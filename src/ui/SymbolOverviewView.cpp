@@ -378,7 +378,7 @@ void SymbolOverviewView::paintEntry(QPainter &painter, const board::SymbolEntry 
         return;
     // How sure the suggested letter is: a bar along the tile's foot.
     const QRect barRoom(tile.left() + 1, tile.bottom() - 2, tile.width() - 2, 2);
-    const int filled = int(barRoom.width() * qBound(0.0, entry.Hint.Confidence, 1.0) + 0.5);
+    const int filled = int(barRoom.width() * qBound(0.0f, entry.Hint.Confidence, 1.0f) + 0.5f);
     painter.fillRect(QRect(barRoom.left(), barRoom.top(), filled, barRoom.height()),
                      QColor::fromRgba(uncertain ? UnsureBar : SureBar));
 }
@@ -419,7 +419,7 @@ void SymbolOverviewView::paintDetail(QPainter &painter)
                          QStringLiteral("%1 helyen").arg(entry.Count));
         return;
     }
-    auto percent = [](double confidence) { return QStringLiteral("%1 %").arg(qRound(confidence * 100)); };
+    auto percent = [](float confidence) { return QStringLiteral("%1 %").arg(qRound(confidence * 100)); };
     painter.drawText(share, Qt::AlignLeft | Qt::AlignVCenter, percent(entry.Hint.Confidence));
     painter.drawText(QRect(line.left() + DetailInsteadLeft, line.top(),
                            DetailAlternativeLeft[0] - DetailInsteadLeft, line.height()),
@@ -568,7 +568,7 @@ QString SymbolOverviewView::EntryToolTip(int k) const
     const board::SymbolEntry &entry = shown.Entries[size_t(k)];
     if (!entry.Suggested)
         return QString();
-    auto percent = [](double confidence) { return qRound(confidence * 100); };
+    auto percent = [](float confidence) { return qRound(confidence * 100); };
     QString tip = QStringLiteral("Javasolt betű: „%1”, %2 %")
                       .arg(entry.Hint.Letter)
                       .arg(percent(entry.Hint.Confidence));

@@ -30,7 +30,7 @@ QStringList RawArguments(int argc, char *argv[])
 
 // --suggest FILE: the key suggestion without a window. The language data lies in
 // the same data folder as the pictures, portable or installed.
-int RunSuggest(int argc, char *argv[], const QString &file)
+int RunSuggest(int argc, char *argv[], const QString &file, bool details)
 {
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
@@ -41,7 +41,7 @@ int RunSuggest(int argc, char *argv[], const QString &file)
     }
     const files::WorkFolders folders =
         files::ChooseWorkFolders(QCoreApplication::applicationDirPath(), QString());
-    return solver::RunSuggestCommand(file, folders.DataFolder, out, err);
+    return solver::RunSuggestCommand(file, folders.DataFolder, out, err, details);
 }
 
 void writeError(const QString &text)
@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
             return 0;
         }
         if (early.Suggest)
-            return RunSuggest(argc, argv, early.SuggestFile);
+            return RunSuggest(argc, argv, early.SuggestFile, early.Details);
         if (!ui::DisplayLooksAvailable(early.Platform)) {
             writeError(ui::NoDisplayText());
             return 1;

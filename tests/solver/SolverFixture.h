@@ -40,7 +40,7 @@ inline TestCipher Encipher(const QString &folded, int step, int shift)
             gap = true;
             continue;
         }
-        const int letter = solver::SymbolOfLetter(c);
+        const int letter = solver::CodeOfLetter(c);
         if (letter < 0)
             continue;
         cipher.Plain.push_back(c);

@@ -21,15 +21,15 @@ void TestAlphabet::symbolsFollowThePalette()
     QCOMPARE(solver::AlphabetOrder().size(), qsizetype(solver::LetterCount));
     for (int k = 0; k < board::PaletteSize; ++k) {
         const QChar letter = board::Palette()[size_t(k)].Letter;
-        QCOMPARE(solver::SymbolOfLetter(letter), k);
-        QCOMPARE(solver::LetterOfSymbol(k), letter);
+        QCOMPARE(solver::CodeOfLetter(letter), k);
+        QCOMPARE(solver::LetterOfCode(k), letter);
         QCOMPARE(solver::AlphabetOrder()[k], letter);
     }
-    QCOMPARE(solver::LetterOfSymbol(solver::GapSymbol), QChar(u' '));
-    QCOMPARE(solver::LetterOfSymbol(-1), board::NoLetter);
-    QCOMPARE(solver::LetterOfSymbol(solver::SymbolCount), board::NoLetter);
+    QCOMPARE(solver::LetterOfCode(solver::GapCode), QChar(u' '));
+    QCOMPARE(solver::LetterOfCode(-1), board::NoLetter);
+    QCOMPARE(solver::LetterOfCode(solver::AlphabetSize), board::NoLetter);
     for (QChar c : QStringLiteral(" -AÍíőű!?;:0"))
-        QCOMPARE(solver::SymbolOfLetter(c), -1);
+        QCOMPARE(solver::CodeOfLetter(c), -1);
 }
 
 void TestAlphabet::foldsRunningText_data()

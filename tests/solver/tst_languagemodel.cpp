@@ -7,9 +7,9 @@
 #include <cmath>
 #include <functional>
 
-using solver::GapSymbol;
+using solver::GapCode;
 using solver::LanguageModel;
-using solver::SymbolCount;
+using solver::AlphabetSize;
 using testsupport::Index4;
 using testsupport::NgramFile;
 
@@ -23,10 +23,10 @@ QString shippedModelPath()
 // Symbols of a folded text, with the gap before, between and after its words.
 std::vector<int> symbolsOf(const QString &folded)
 {
-    std::vector<int> out{GapSymbol};
+    std::vector<int> out{GapCode};
     for (QChar c : folded)
-        out.push_back(c == u' ' ? GapSymbol : solver::SymbolOfLetter(c));
-    out.push_back(GapSymbol);
+        out.push_back(c == u' ' ? GapCode : solver::CodeOfLetter(c));
+    out.push_back(GapCode);
     return out;
 }
 
@@ -43,7 +43,7 @@ std::vector<int> enciphered(std::vector<int> symbols, const std::vector<std::pai
     return symbols;
 }
 
-int sym(char16_t c) { return c == u' ' ? GapSymbol : solver::SymbolOfLetter(QChar(c)); }
+int sym(char16_t c) { return c == u' ' ? GapCode : solver::CodeOfLetter(QChar(c)); }
 
 using Change = std::function<void(QByteArray &)>;
 
@@ -99,7 +99,7 @@ void TestLanguageModel::distributionsSumToOne()
     const int a = sym(context[0].unicode()), b = sym(context[1].unicode()), c = sym(context[2].unicode()),
               d = sym(context[3].unicode());
     double sum4 = 0, sum5 = 0, sum1 = 0;
-    for (int e = 0; e < SymbolCount; ++e) {
+    for (int e = 0; e < AlphabetSize; ++e) {
         QVERIFY(m.Log4(b, c, d, e) <= 0);
         QVERIFY(m.Log5(a, b, c, d, e) <= 0);
         sum4 += std::exp2(m.Log4(b, c, d, e));
@@ -140,7 +140,7 @@ void TestLanguageModel::hungarianOutscoresEveryWrongKey()
     const std::vector<int> plain = symbolsOf(solver::FoldToContest(text));
     const double right4 = loaded.Model->ScoreLog4(plain);
     const double right5 = loaded.Model->ScoreLog5(plain);
-    std::array<int, SymbolCount> seen{};
+    std::array<int, AlphabetSize> seen{};
     for (int s : plain)
         ++seen[size_t(s)];
     // Every swap of two letters that the text holds more than once makes it less Hungarian
@@ -151,7 +151,7 @@ void TestLanguageModel::hungarianOutscoresEveryWrongKey()
             if (seen[size_t(x)] < 2 || seen[size_t(y)] < 2)
                 continue;
             const std::vector<int> wrong = enciphered(plain, {{x, y}});
-            const QString pair = QStringLiteral("%1 <-> %2").arg(solver::LetterOfSymbol(x)).arg(solver::LetterOfSymbol(y));
+            const QString pair = QStringLiteral("%1 <-> %2").arg(solver::LetterOfCode(x)).arg(solver::LetterOfCode(y));
             QVERIFY2(loaded.Model->ScoreLog4(wrong) < right4, qPrintable("4-gram, " + pair));
             QVERIFY2(loaded.Model->ScoreLog5(wrong) < right5, qPrintable("5-gram, " + pair));
         }
@@ -165,8 +165,8 @@ void TestLanguageModel::readsTheTablesInSymbolOrder_data()
     QTest::addColumn<int>("d");
     QTest::addColumn<int>("e");
     QTest::newRow("letters") << 1 << 2 << 3 << 4 << 5;
-    QTest::newRow("gaps at both ends") << GapSymbol << 0 << 7 << 30 << GapSymbol;
-    QTest::newRow("the last index") << GapSymbol << GapSymbol << GapSymbol << GapSymbol << GapSymbol;
+    QTest::newRow("gaps at both ends") << GapCode << 0 << 7 << 30 << GapCode;
+    QTest::newRow("the last index") << GapCode << GapCode << GapCode << GapCode << GapCode;
     QTest::newRow("the first index") << 0 << 0 << 0 << 0 << 0;
 }
 
@@ -183,7 +183,7 @@ void TestLanguageModel::readsTheTablesInSymbolOrder()
     file.Table4[Index4(b, c, d, e)] = char(3);
     file.Log1[size_t(e)] = -2.5f;
     const quint32 context = quint32(Index4(a, b, c, d));
-    file.Grams5 = {{context * SymbolCount + quint32(e), quint8(7)}};
+    file.Grams5 = {{context * AlphabetSize + quint32(e), quint8(7)}};
     file.Backoffs = {{context, -1.5f}};
     const solver::LoadResult loaded = solver::LoadLanguageModel(file.Bytes());
     QVERIFY2(loaded.Model.has_value(), qPrintable(loaded.Error));
@@ -195,10 +195,10 @@ void TestLanguageModel::readsTheTablesInSymbolOrder()
     QCOMPARE(m.Log1(e), -2.5f);
     QCOMPARE(m.Log5(a, b, c, d, e), -0.875f);
     // Another last symbol in the same context: its weight on top of the 4-gram value.
-    const int other = (e + 1) % SymbolCount;
+    const int other = (e + 1) % AlphabetSize;
     QCOMPARE(m.Log5(a, b, c, d, other), -1.5f + m.Log4(b, c, d, other));
     // Another context without a weight: the 4-gram value as it is.
-    const int first = (a + 1) % SymbolCount;
+    const int first = (a + 1) % AlphabetSize;
     QCOMPARE(m.Log5(first, b, c, d, e), m.Log4(b, c, d, e));
 }
 

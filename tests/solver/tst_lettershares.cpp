@@ -16,7 +16,7 @@ using testsupport::NgramFile;
 
 namespace {
 
-constexpr int S = solver::SymbolCount;
+constexpr int S = solver::AlphabetSize;
 
 // The table's byte for log2 p on the files' uniform decode of 1/8 bit steps.
 char byteFor(double log2p)
@@ -59,9 +59,9 @@ void LetterSharesTest::sharesComeFromTheLongRun()
     QFETCH(int, cells);
     QFETCH(double, expectedE);
     QFETCH(double, expectedA);
-    const int e = solver::SymbolOfLetter(u'e');
-    const int a = solver::SymbolOfLetter(u'a');
-    const int gap = solver::GapSymbol;
+    const int e = solver::CodeOfLetter(u'e');
+    const int a = solver::CodeOfLetter(u'a');
+    const int gap = solver::GapCode;
     NgramFile file;
     for (int context = 0; context < S * S * S; ++context) {
         const int c = context % S;
@@ -103,13 +103,13 @@ void LetterSharesTest::hungarianLeadsWithEAndA()
               [&](int x, int y) { return shares[size_t(x)] > shares[size_t(y)]; });
     QString leading;
     for (int r = 0; r < 5; ++r)
-        leading += solver::LetterOfSymbol(order[size_t(r)]);
+        leading += solver::LetterOfCode(order[size_t(r)]);
     QVERIFY2(leading.left(2) == QStringLiteral("ea") || leading.left(2) == QStringLiteral("ae"),
              qPrintable(leading));
     QVERIFY2(leading.contains(u't'), qPrintable(leading));
-    const int e = solver::SymbolOfLetter(u'e');
-    QVERIFY(shares[size_t(solver::SymbolOfLetter(u'.'))] < shares[size_t(e)]);
-    QVERIFY(shares[size_t(solver::SymbolOfLetter(u','))] < shares[size_t(e)]);
+    const int e = solver::CodeOfLetter(u'e');
+    QVERIFY(shares[size_t(solver::CodeOfLetter(u'.'))] < shares[size_t(e)]);
+    QVERIFY(shares[size_t(solver::CodeOfLetter(u','))] < shares[size_t(e)]);
 }
 
 QTEST_APPLESS_MAIN(LetterSharesTest)

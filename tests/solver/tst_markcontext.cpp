@@ -13,10 +13,10 @@ namespace {
 // A folded text as the scorer lays it out: leading gaps, the words, a closing gap.
 std::vector<std::uint8_t> sequenceOf(const QString &folded)
 {
-    std::vector<std::uint8_t> plain(size_t(solver::CipherText::Pad) + 1, std::uint8_t(solver::GapSymbol));
+    std::vector<std::uint8_t> plain(size_t(solver::CipherText::Pad) + 1, std::uint8_t(solver::GapCode));
     for (QChar c : folded)
-        plain.push_back(std::uint8_t(c == u' ' ? solver::GapSymbol : solver::SymbolOfLetter(c)));
-    plain.push_back(std::uint8_t(solver::GapSymbol));
+        plain.push_back(std::uint8_t(c == u' ' ? solver::GapCode : solver::CodeOfLetter(c)));
+    plain.push_back(std::uint8_t(solver::GapCode));
     return plain;
 }
 
@@ -29,8 +29,8 @@ QString marksExchanged(QString text)
 
 int symmetric(int symbol)
 {
-    static const int stop = solver::SymbolOfLetter(u'.');
-    static const int comma = solver::SymbolOfLetter(u',');
+    static const int stop = solver::CodeOfLetter(u'.');
+    static const int comma = solver::CodeOfLetter(u',');
     return symbol == stop ? comma : symbol == comma ? stop : symbol;
 }
 
@@ -132,12 +132,12 @@ private slots:
     {
         QFETCH(int, step);
         QFETCH(int, shift);
-        constexpr int entries = solver::SymbolCount * solver::SymbolCount * solver::SymbolCount * solver::SymbolCount;
+        constexpr int entries = solver::AlphabetSize * solver::AlphabetSize * solver::AlphabetSize * solver::AlphabetSize;
         std::vector<float> four(static_cast<size_t>(entries));
-        for (int a = 0; a < solver::SymbolCount; ++a)
-            for (int b = 0; b < solver::SymbolCount; ++b)
-                for (int c = 0; c < solver::SymbolCount; ++c)
-                    for (int d = 0; d < solver::SymbolCount; ++d)
+        for (int a = 0; a < solver::AlphabetSize; ++a)
+            for (int b = 0; b < solver::AlphabetSize; ++b)
+                for (int c = 0; c < solver::AlphabetSize; ++c)
+                    for (int d = 0; d < solver::AlphabetSize; ++d)
                         four[size_t(((a * 33 + b) * 33 + c) * 33 + d)] =
                             (model_->Log4(a, b, c, d)
                              + model_->Log4(symmetric(a), symmetric(b), symmetric(c), symmetric(d))) / 2;
@@ -156,7 +156,7 @@ private slots:
         solver::Options options;
         options.Seed = 5;
         options.MaxRestarts = 16;
-        options.TimeBudgetMs = 60000;
+        options.TimeLimitMs = 60000;
         const solver::Suggestion suggestion = solver::SearchKey(cipher.Problem, search, {}, {}, options);
         QVERIFY2(suggestion.Ok, qPrintable(suggestion.Error));
         for (size_t i = 0; i < cipher.Plain.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "files/WorkFile.h"
 #include "solver/SuggestCommand.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,13 +19,21 @@ struct CommandRun {
     QString Err;
 };
 
-CommandRun run(const QString &file, const QString &dataFolder = QStringLiteral(TITKOS_APP_DIR))
+CommandRun run(const QString &file, const QString &dataFolder = QStringLiteral(TITKOS_APP_DIR),
+               bool details = false)
 {
     CommandRun result;
     QTextStream out(&result.Out);
     QTextStream err(&result.Err);
-    result.ExitCode = solver::RunSuggestCommand(file, dataFolder, out, err);
+    result.ExitCode = solver::RunSuggestCommand(file, dataFolder, out, err, details);
     return result;
+}
+
+board::Cell cellOf(int symbol)
+{
+    board::Cell cell;
+    cell.Symbol = symbol;
+    return cell;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -121,6 +130,82 @@ private slots:
         }
         if (fixedFrom.isEmpty() || letters == fixedFrom)
             QCOMPARE(line, expected);
+    }
+
+    // After the text line, one line per symbol in order of first appearance; its letter is
+    // the one the text line shows at the symbol's first cell.
+    void detailsFollowTheTextLine()
+    {
+        const QString page = QStringLiteral(TITKOS_APP_DIR "/fordulo1.htm");
+        const CommandRun plain = run(page);
+        const CommandRun detailed = run(page, QStringLiteral(TITKOS_APP_DIR), true);
+        QVERIFY2(detailed.ExitCode == 0, qPrintable(detailed.Err));
+        QStringList lines = detailed.Out.split(u'\n');
+        QCOMPARE(lines.takeLast(), QString());   // the output ends with a newline
+        QCOMPARE(lines.takeFirst() + u'\n', plain.Out);
+
+        QFile pageFile(page);
+        QVERIFY(pageFile.open(QIODevice::ReadOnly));
+        const files::RoundPageResult read = files::ReadRoundPage(pageFile.readAll());
+        QString text = plain.Out.trimmed();
+        text.remove(u' ');
+        std::vector<int> order;
+        QHash<int, QChar> firstLetter;
+        for (size_t i = 0; i < read.Page.Cells.size(); ++i) {
+            const int symbol = read.Page.Cells[i].Symbol + 1;
+            if (!firstLetter.contains(symbol)) {
+                order.push_back(symbol);
+                firstLetter.insert(symbol, text[qsizetype(i)]);
+            }
+        }
+        QCOMPARE(qsizetype(lines.size()), qsizetype(order.size()));
+        const QRegularExpression confidence(QStringLiteral("^(0\\.\\d\\d|1\\.00)$"));
+        for (size_t k = 0; k < order.size(); ++k) {
+            const QStringList fields = lines[qsizetype(k)].split(u'\t');
+            QVERIFY2(fields.size() >= 3 && fields.size() <= 5, qPrintable(lines[qsizetype(k)]));
+            QCOMPARE(fields[0].toInt(), order[k]);
+            QCOMPARE(fields[1], QString(firstLetter.value(order[k])));
+            QVERIFY2(confidence.match(fields[2]).hasMatch(), qPrintable(fields[2]));
+            for (int a = 3; a < fields.size(); ++a) {
+                QCOMPARE(fields[a].size(), qsizetype(1));
+                QVERIFY(fields[a] != fields[1]);
+            }
+        }
+    }
+
+    void detailLinesFormatEachSymbol_data()
+    {
+        QTest::addColumn<double>("confidence");
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<QString>("alternatives");   // "-" for none
+        QTest::addColumn<QString>("expected");       // the first symbol's line
+        QTest::newRow("two alternatives") << 0.456 << false << QStringLiteral("ok")
+                                          << QStringLiteral("3\te\t0.46\to\tk\n");
+        QTest::newRow("one alternative") << 0.999 << false << QStringLiteral("o-")
+                                         << QStringLiteral("3\te\t1.00\to\n");
+        QTest::newRow("no alternative") << 0.0 << false << QStringLiteral("--")
+                                        << QStringLiteral("3\te\t0.00\n");
+        QTest::newRow("the user's own letter, whatever the rating")
+            << 0.2 << true << QStringLiteral("ok") << QStringLiteral("3\te\t1.00\n");
+    }
+    void detailLinesFormatEachSymbol()
+    {
+        QFETCH(double, confidence);
+        QFETCH(bool, fixed);
+        QFETCH(QString, alternatives);
+        QFETCH(QString, expected);
+        solver::Suggestion suggestion;
+        solver::SymbolSuggestion &first = suggestion.Symbols[2];
+        first.Letter = u'e';
+        first.Confidence = confidence;
+        first.Fixed = fixed;
+        for (int a = 0; a < 2; ++a)
+            first.Alternatives[size_t(a)] = alternatives[a] == u'-' ? board::NoLetter : alternatives[a];
+        suggestion.Symbols[31].Letter = u'a';
+        suggestion.Symbols[31].Confidence = 0.5;
+        // Symbol 3 comes first and twice, symbol 32 once after it.
+        const QString lines = solver::DetailLines({cellOf(2), cellOf(31), cellOf(2)}, suggestion);
+        QCOMPARE(lines, expected + QStringLiteral("32\ta\t0.50\n"));
     }
 
     void unsuitableFileIsRefused_data()

@@ -47,7 +47,7 @@ solver::Options deterministic(int restarts, int threads = 0)
     options.Seed = 7;
     options.MaxRestarts = restarts;
     options.Threads = threads;
-    options.TimeBudgetMs = 60000;   // the restart count ends the search, not the clock
+    options.TimeLimitMs = 60000;   // a slow sanitizer run must not reach the safety net
     return options;
 }
 
@@ -149,7 +149,7 @@ private slots:
         TestCipher cipher = Encipher(shortText, 5, 11);
         std::set<int> fixedSymbols;
         for (int k = 0; k < fixedLetters.size(); ++k) {
-            const int symbol = (solver::SymbolOfLetter(fixedLetters[k]) * 5 + 11) % 32;
+            const int symbol = (solver::CodeOfLetter(fixedLetters[k]) * 5 + 11) % 32;
             cipher.Problem.Fixed[size_t(symbol)] = givenLetters[k];
             fixedSymbols.insert(symbol);
         }
@@ -282,6 +282,112 @@ private slots:
             QCOMPARE(shared.Symbols[size_t(s)].Letter, alone.Symbols[size_t(s)].Letter);
             QCOMPARE(shared.Symbols[size_t(s)].Alternatives, alone.Symbols[size_t(s)].Alternatives);
         }
+    }
+
+    // The work is fixed by the cipher, so every thread count gives the same suggestion.
+    void sameAnswerWithOneThreadAndMany_data()
+    {
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<bool>("gaps");
+        QTest::addColumn<QString>("fixedLetters");   // plain letters given their right letter
+        QTest::addColumn<int>("restarts");           // 0: the work the cipher calls for
+        QTest::addColumn<bool>("withWords");
+        QTest::newRow("short text") << shortText << true << QString() << 10 << false;
+        QTest::newRow("short text, word polish") << shortText << true << QString() << 10 << true;
+        QTest::newRow("long text, its own work") << longText << true << QString() << 0 << true;
+        QTest::newRow("long text without gaps") << longText << false << QString() << 4 << true;
+        QTest::newRow("short text, two letters given") << shortText << true << QStringLiteral("ae") << 8 << true;
+    }
+    void sameAnswerWithOneThreadAndMany()
+    {
+        QFETCH(QString, plain);
+        QFETCH(bool, gaps);
+        QFETCH(QString, fixedLetters);
+        QFETCH(int, restarts);
+        QFETCH(bool, withWords);
+        TestCipher cipher = Encipher(plain, 11, 9);
+        if (!gaps)
+            cipher.Problem.GapBefore.assign(cipher.Problem.GapBefore.size(), false);
+        for (QChar letter : fixedLetters)
+            cipher.Problem.Fixed[size_t((solver::CodeOfLetter(letter) * 11 + 9) % 32)] = letter;
+        const auto suggest = [&](int threads) {
+            solver::Options options = withVocabulary(deterministic(restarts, threads), withWords);
+            return solver::Suggest(cipher.Problem, *model_, checkerFor(withWords), options);
+        };
+        const solver::Suggestion alone = suggest(1);
+        const solver::Suggestion shared = suggest(6);
+        QVERIFY2(alone.Ok && shared.Ok, qPrintable(alone.Error + shared.Error));
+        QVERIFY(!alone.Work.TimeLimitReached && !shared.Work.TimeLimitReached);
+        QCOMPARE(shared.Work.Restarts, alone.Work.Restarts);
+        QCOMPARE(shared.Work.AnnealSteps, alone.Work.AnnealSteps);
+        QCOMPARE(shared.Score, alone.Score);
+        for (int s = 0; s < 32; ++s) {
+            QCOMPARE(shared.Symbols[size_t(s)].Letter, alone.Symbols[size_t(s)].Letter);
+            QCOMPARE(shared.Symbols[size_t(s)].Confidence, alone.Symbols[size_t(s)].Confidence);
+            QCOMPARE(shared.Symbols[size_t(s)].Alternatives, alone.Symbols[size_t(s)].Alternatives);
+        }
+    }
+
+    // The letters shown as certain are right, and a wrong letter is shown as uncertain: on a
+    // few texts of about a hundred cells, written for this test, each under a key of its own.
+    void certainLettersAreRight()
+    {
+        const QStringList texts{
+            QStringLiteral("holnap délután háromkor találkozunk a könyvtár elött, hozd magaddal a "
+                           "füzetet és a tollat is, mert sok a dolgunk."),
+            QStringLiteral("kérdezte a tanár, hogy ki tudja a választ. senki sem jelentkezett, ezért "
+                           "ö maga felelt a kérdésre, és felírta a táblára."),
+            QStringLiteral("vegyél a boltban kenyeret, tejet, két kiló almát és egy doboz teát. ha "
+                           "nincs friss kenyér, hozz inkább kiflit."),
+            QStringLiteral("kedves péter, köszönöm a meghívást, szívesen elmegyek a szülinapodra. "
+                           "szombaton délben ott leszek a kertben."),
+            QStringLiteral("a vonat késett, ezért a fiúk a peronon vártak. amikor végre befutott, "
+                           "mindenki egyszerre akart felszállni rá."),
+            QStringLiteral("mit csinálsz ma este, kérdezte anna. semmit, felelte a bátyja, talán "
+                           "olvasok egy kicsit, aztán korán lefekszem."),
+        };
+        int certainRight = 0, certainWrong = 0, uncertainRight = 0, wrongSymbols = 0;
+        QString shownWrong;
+        for (int t = 0; t < texts.size(); ++t) {
+            const int step = 2 * t + 3, shift = 5 * t + 1;
+            const TestCipher cipher = Encipher(texts[t], step, shift);
+            QVERIFY(cipher.Plain.size() >= 90);
+            // Fewer restarts than the cipher's own work, to keep the test short: the doubt
+            // must also show where that leaves a wrong key.
+            solver::Options options = withVocabulary(deterministic(24), true);
+            options.Seed = quint64(t) + 1;
+            const solver::Suggestion suggestion = solver::Suggest(cipher.Problem, *model_, checker_.get(), options);
+            QVERIFY(suggestion.Ok);
+            std::set<int> seen;
+            for (size_t i = 0; i < cipher.Plain.size(); ++i) {
+                const int s = cipher.Problem.Symbols[i];
+                if (!seen.insert(s).second)
+                    continue;
+                const solver::SymbolSuggestion &symbol = suggestion.Symbols[size_t(s)];
+                const bool right = symbol.Letter == cipher.Plain[i];
+                const bool certain = symbol.Confidence >= solver::UncertainConfidence;
+                if (certain && right)
+                    ++certainRight;
+                if (!certain && right)
+                    ++uncertainRight;
+                if (certain && !right) {
+                    ++certainWrong;
+                    shownWrong += QStringLiteral(" text %4: %1->%2 (%3, else %5)").arg(cipher.Plain[i], symbol.Letter)
+                                      .arg(symbol.Confidence).arg(t).arg(symbol.Alternatives[0]);
+                }
+                wrongSymbols += right ? 0 : 1;
+            }
+        }
+        QVERIFY(certainRight > 0);
+        shownWrong += QStringLiteral(" (%1 certain, %2 wrong)").arg(certainRight + certainWrong).arg(wrongSymbols);
+        // On a set this small one letter is a percent of the certain ones and a fifth of the
+        // wrong ones, so the bound is on letters: at most one wrong letter shown as certain.
+        // Doubting everything would pass that, so at most a quarter of the right letters may
+        // be shown as uncertain.
+        QVERIFY2(certainWrong <= 1, qPrintable(shownWrong));
+        QVERIFY2(uncertainRight * 4 <= certainRight + uncertainRight,
+                 qPrintable(QStringLiteral("%1 of %2 right letters uncertain")
+                                .arg(uncertainRight).arg(certainRight + uncertainRight)));
     }
 
     void resolveNeverScoresWorse_data()

@@ -43,7 +43,7 @@ inline void PutHead(QByteArray &out, const char *magic, quint16 version = 1,
 {
     out.append(magic, 8);
     PutU16(out, version);
-    PutU16(out, quint16(solver::SymbolCount));
+    PutU16(out, quint16(solver::AlphabetSize));
     for (QChar c : alphabet)
         PutU16(out, c.unicode());
 }
@@ -64,17 +64,17 @@ QByteArray Resealed(const QByteArray &file, Change change)
     return Sealed(body);
 }
 
-constexpr int Symbols4 = solver::SymbolCount * solver::SymbolCount * solver::SymbolCount
-                         * solver::SymbolCount;
+constexpr int Symbols4 = solver::AlphabetSize * solver::AlphabetSize * solver::AlphabetSize
+                         * solver::AlphabetSize;
 
 inline int Index4(int a, int b, int c, int d)
 {
-    return ((a * solver::SymbolCount + b) * solver::SymbolCount + c) * solver::SymbolCount + d;
+    return ((a * solver::AlphabetSize + b) * solver::AlphabetSize + c) * solver::AlphabetSize + d;
 }
 
 // The parts of an n-gram model file; Bytes() lays them out.
 struct NgramFile {
-    std::vector<float> Log1 = std::vector<float>(solver::SymbolCount, -5.0f);
+    std::vector<float> Log1 = std::vector<float>(solver::AlphabetSize, -5.0f);
     std::vector<float> Decode4 = uniformDecode(0.125f);
     QByteArray Table4 = QByteArray(Symbols4, char(40));
     std::vector<float> Decode5 = uniformDecode(0.125f);
@@ -120,7 +120,7 @@ struct NgramFile {
     // Where the parts start in the body.
     static constexpr int HeadSize = 8 + 4 + 2 * solver::LetterCount;
     static constexpr int Log1At = HeadSize;
-    static constexpr int Decode4At = Log1At + 4 * solver::SymbolCount;
+    static constexpr int Decode4At = Log1At + 4 * solver::AlphabetSize;
     static constexpr int Table4At = Decode4At + 4 * 256;
     static constexpr int Decode5At = Table4At + Symbols4;
     static constexpr int Count5At = Decode5At + 4 * 256;

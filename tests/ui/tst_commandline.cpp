@@ -129,6 +129,8 @@ private slots:
         QTest::newRow("a word beside suggest's file")
             << QStringList{"--suggest", "a.htm", "b.htm"} << ui::ArgumentError::ExtraArgument
             << "b.htm";
+        QTest::newRow("details without suggest") << QStringList{"--details"}
+                                                 << ui::ArgumentError::UnknownOption << "--details";
     }
     void refusalsNameTheWord()
     {
@@ -146,7 +148,7 @@ private slots:
     void helpNamesEveryOption()
     {
         const QString usage = ui::UsageText();
-        for (const char *option : {"MAPPA", "--suggest FÁJL", "--version", "--help"})
+        for (const char *option : {"MAPPA", "--suggest FÁJL", "--details", "--version", "--help"})
             QVERIFY2(usage.contains(QString::fromUtf8(option)), option);
     }
 
@@ -163,6 +165,9 @@ private slots:
         QTest::newRow("suggest on a demo round prints its plaintext")
             << QStringList{"--suggest", QStringLiteral(TITKOS_APP_DIR "/fordulo1.htm")} << 0
             << demoPlaintext(QStringLiteral("fordulo1.htm")) << true;
+        QTest::newRow("suggest with details, after the file or before it")
+            << QStringList{"--details", "--suggest", QStringLiteral(TITKOS_APP_DIR "/fordulo1.htm")} << 0
+            << QStringLiteral("\t") << true;
         QTest::newRow("suggest on a missing file")
             << QStringList{"--suggest", QStringLiteral(TITKOS_APP_DIR "/nincs-ilyen.htm")} << 1
             << QString() << false;

@@ -1,0 +1,107 @@
+#include "solver/Gapless.h"
+
+#include <array>
+#include <cmath>
+
+namespace solver {
+
+namespace {
+
+int indexOf(int a, int b, int c, int d) { return ((a * AlphabetSize + b) * AlphabetSize + c) * AlphabetSize + d; }
+
+} // namespace
+
+std::vector<float> GaplessTable(const float *four)
+{
+    std::vector<float> table(four, four + size_t(AlphabetSize) * AlphabetSize * AlphabetSize * AlphabetSize);
+    for (int a = 0; a < LetterCount; ++a)
+        for (int b = 0; b < LetterCount; ++b)
+            for (int c = 0; c < LetterCount; ++c) {
+                const double gap = four[indexOf(a, b, c, GapCode)];
+                for (int d = 0; d < LetterCount; ++d) {
+                    const double inWord = four[indexOf(a, b, c, d)];
+                    const double afterGap = gap + four[indexOf(b, c, GapCode, d)];
+                    const double high = std::max(inWord, afterGap);
+                    table[size_t(indexOf(a, b, c, d))] =
+                        float(high + std::log2(std::exp2(inWord - high) + std::exp2(afterGap - high)));
+                }
+            }
+    return table;
+}
+
+std::vector<bool> LikeliestGaps(const CipherText &text, const Key &key, const float *four)
+{
+    // The letters in order: the cipher's sequence holds no gap between its padding.
+    std::vector<int> letters;
+    for (size_t p = size_t(text.FirstScored()); p < text.Sequence.size(); ++p)
+        if (text.Sequence[p] != GapCode)
+            letters.push_back(key[text.Sequence[p]]);
+    const int n = int(letters.size());
+    std::vector<bool> gaps(size_t(n), false);
+    if (n < 2)
+        return gaps;
+    const auto score = [four](int a, int b, int c, int d) { return double(four[indexOf(a, b, c, d)]); };
+    // State after letter i: whether a gap stood before letter i (bit 0) and before letter
+    // i-1 (bit 1). The last three symbols written follow from it: two gaps never stand side
+    // by side, and before the first letter stand gaps only.
+    const auto context = [&](int i, int state) -> std::array<int, 3> {
+        const int x = letters[size_t(i)];
+        const int w = i >= 1 ? letters[size_t(i - 1)] : GapCode;
+        const int v = i >= 2 ? letters[size_t(i - 2)] : GapCode;
+        if (state & 1)
+            return {w, GapCode, x};
+        if (state & 2)
+            return {GapCode, w, x};
+        return {v, w, x};
+    };
+    constexpr double none = -1e300;
+    std::vector<std::array<double, 4>> best(static_cast<size_t>(n));
+    std::vector<std::array<int, 4>> from(static_cast<size_t>(n));
+    for (auto &row : best)
+        row.fill(none);
+    // Letter 0 follows the opening gaps: as though a gap stood before it.
+    best[0][1] = score(GapCode, GapCode, GapCode, letters[0]);
+    for (int i = 0; i + 1 < n; ++i) {
+        const int x = letters[size_t(i + 1)];
+        for (int state = 0; state < 4; ++state) {
+            if (best[size_t(i)][size_t(state)] <= none)
+                continue;
+            const std::array<int, 3> c = context(i, state);
+            const double base = best[size_t(i)][size_t(state)];
+            // No gap before letter i+1.
+            const int joined = (state & 1) << 1;
+            const double join = base + score(c[0], c[1], c[2], x);
+            if (join > best[size_t(i + 1)][size_t(joined)]) {
+                best[size_t(i + 1)][size_t(joined)] = join;
+                from[size_t(i + 1)][size_t(joined)] = state;
+            }
+            // A gap before letter i+1.
+            const int parted = 1 | ((state & 1) << 1);
+            const double part = base + score(c[0], c[1], c[2], GapCode) + score(c[1], c[2], GapCode, x);
+            if (part > best[size_t(i + 1)][size_t(parted)]) {
+                best[size_t(i + 1)][size_t(parted)] = part;
+                from[size_t(i + 1)][size_t(parted)] = state;
+            }
+        }
+    }
+    // The text ends with a gap.
+    int state = 0;
+    double top = none;
+    for (int s = 0; s < 4; ++s) {
+        if (best[size_t(n - 1)][size_t(s)] <= none)
+            continue;
+        const std::array<int, 3> c = context(n - 1, s);
+        const double total = best[size_t(n - 1)][size_t(s)] + score(c[0], c[1], c[2], GapCode);
+        if (total > top) {
+            top = total;
+            state = s;
+        }
+    }
+    for (int i = n - 1; i >= 1; --i) {
+        gaps[size_t(i)] = state & 1;
+        state = from[size_t(i)][size_t(state)];
+    }
+    return gaps;
+}
+
+} // namespace solver

@@ -1,0 +1,303 @@
+// The search's stages on their own: the incrementally scored text, the restart pool, the
+// gaps of a cipher written without them, the cores the process may use, and the bound on
+// the work of inputs that once ran without end.
+
+#include "SolverFixture.h"
+
+#include "solver/Gapless.h"
+#include "solver/KeySearch.h"
+#include "solver/RestartPool.h"
+#include "solver/ScoredText.h"
+#include "solver/UsableCores.h"
+
+#include <QtTest>
+
+#include <set>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+using namespace testsupport;
+
+namespace {
+
+const QString text = QStringLiteral(
+    "a kis kutya reggel kiszökött a kertböl, és egész délelött a szomszéd utcában szaladgált. "
+    "amikor délben hazaért, sáros volt a lába, de boldogan csovált.");
+
+// The search's tables over the committed model, as Suggest lays them out.
+struct Tables {
+    std::vector<float> Four;
+    solver::FiveGramFunction Five;
+    solver::SearchModel Model() const { return {Four.data(), Five}; }
+};
+
+Tables tablesOf(const solver::LanguageModel &model)
+{
+    Tables tables;
+    constexpr int entries = solver::AlphabetSize * solver::AlphabetSize * solver::AlphabetSize * solver::AlphabetSize;
+    tables.Four.resize(entries);
+    for (int i = 0; i < entries; ++i)
+        tables.Four[size_t(i)] = model.Log4At(i);
+    tables.Five = [&model](int a, int b, int c, int d, int e) { return model.Log5(a, b, c, d, e); };
+    return tables;
+}
+
+solver::Problem withoutGaps(solver::Problem problem)
+{
+    problem.GapBefore.assign(problem.GapBefore.size(), false);
+    return problem;
+}
+
+} // namespace
+
+class TestSearchStages : public QObject {
+    Q_OBJECT
+
+    std::optional<solver::LanguageModel> model_;
+    Tables tables_;
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        model_ = LoadCommittedModel(&error);
+        QVERIFY2(model_.has_value(), qPrintable(error));
+        tables_ = tablesOf(*model_);
+    }
+
+    // After any run of trials, accepted or rejected, the running total is the score of the
+    // key from scratch, under both orders of n-gram.
+    void scoredTotalFollowsItsTrials_data()
+    {
+        QTest::addColumn<quint64>("seed");
+        QTest::addColumn<bool>("fiveGrams");
+        QTest::addColumn<bool>("fixedLetters");
+        QTest::newRow("4-grams") << quint64(1) << false << false;
+        QTest::newRow("4-grams, other trials") << quint64(77) << false << false;
+        QTest::newRow("5-grams") << quint64(5) << true << false;
+        QTest::newRow("4-grams, some letters fixed") << quint64(9) << false << true;
+    }
+    void scoredTotalFollowsItsTrials()
+    {
+        QFETCH(quint64, seed);
+        QFETCH(bool, fiveGrams);
+        QFETCH(bool, fixedLetters);
+        TestCipher cipher = Encipher(text, 5, 3);
+        if (fixedLetters)
+            for (QChar letter : {u'a', u'e', u't'})
+                cipher.Problem.Fixed[size_t((solver::CodeOfLetter(letter) * 5 + 3) % 32)] = letter;
+        const solver::CipherTextResult laid = solver::MakeCipherText(cipher.Problem);
+        QVERIFY(laid.Error.isEmpty());
+        solver::Random random(seed);
+        const auto check = [&](auto ngram) {
+            solver::ScoredText<decltype(ngram)> scored(laid.Text, ngram);
+            scored.SetKey(solver::RandomKey(laid.Text, random));
+            for (int step = 0; step < 3000; ++step) {
+                const int symbol = laid.Text.Movable[size_t(random.Below(int(laid.Text.Movable.size())))];
+                const int letter = laid.Text.FreeLetters[size_t(random.Below(int(laid.Text.FreeLetters.size())))];
+                if (letter == scored.LetterOf(symbol))
+                    continue;
+                const double before = scored.Total();
+                const double delta = scored.Try(symbol, letter);
+                if (random.Below(2)) {
+                    scored.Accept();
+                    QVERIFY(std::abs(scored.Total() - (before + delta)) < 1e-6);
+                } else {
+                    scored.Reject();
+                    QCOMPARE(scored.Total(), before);
+                }
+                if (step % 500 == 499) {
+                    solver::ScoredText<decltype(ngram)> fresh(laid.Text, ngram);
+                    fresh.SetKey(scored.Letters());
+                    QVERIFY2(std::abs(fresh.Total() - scored.Total()) < 1e-3,
+                             qPrintable(QStringLiteral("%1 against %2 after %3 steps")
+                                            .arg(scored.Total()).arg(fresh.Total()).arg(step + 1)));
+                    QVERIFY(fresh.Plain() == scored.Plain());
+                    // The key stays a key: no letter on two symbols, the fixed ones kept.
+                    std::set<int> letters;
+                    for (int s : laid.Text.Occurring) {
+                        QVERIFY(letters.insert(scored.LetterOf(s)).second);
+                        QCOMPARE(scored.SymbolOf(scored.LetterOf(s)), s);
+                        if (laid.Text.FixedLetter[size_t(s)] >= 0)
+                            QCOMPARE(scored.LetterOf(s), laid.Text.FixedLetter[size_t(s)]);
+                    }
+                }
+            }
+        };
+        if (fiveGrams)
+            check(solver::FiveGram{&tables_.Five});
+        else
+            check(solver::FourGram{tables_.Four.data()});
+    }
+
+    // The restarts that count are the same, in the same order, however many threads run them.
+    void restartPoolIsTheSameOnAnyThreadCount_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::addColumn<bool>("gaps");
+        QTest::newRow("two threads") << 2 << true;
+        QTest::newRow("seven threads") << 7 << true;
+        QTest::newRow("three threads, no gaps") << 3 << false;
+    }
+    void restartPoolIsTheSameOnAnyThreadCount()
+    {
+        QFETCH(int, threads);
+        QFETCH(bool, gaps);
+        const TestCipher cipher = Encipher(text, 7, 1);
+        const solver::CipherTextResult laid =
+            solver::MakeCipherText(gaps ? cipher.Problem : withoutGaps(cipher.Problem));
+        const solver::SearchParameters parameters;
+        const solver::Deadline deadline(600000);
+        const auto runOn = [&](int count) {
+            solver::Options options;
+            options.Seed = 11;
+            options.Threads = count;
+            return solver::RunRestarts(laid.Text, tables_.Model(), options, parameters, 10, 3000, deadline);
+        };
+        const solver::RestartRun alone = runOn(1);
+        const solver::RestartRun shared = runOn(threads);
+        QVERIFY(!alone.Finished.empty());
+        QVERIFY(!alone.TimeLimitReached && !shared.TimeLimitReached);
+        QCOMPARE(shared.Finished.size(), alone.Finished.size());
+        QCOMPARE(shared.AnnealSteps, alone.AnnealSteps);
+        for (size_t r = 0; r < alone.Finished.size(); ++r) {
+            QVERIFY(shared.Finished[r].Letters == alone.Finished[r].Letters);
+            QCOMPARE(shared.Finished[r].Score, alone.Finished[r].Score);
+        }
+    }
+
+    // A deadline already passed still lets restart 0 finish, and says the run was cut short.
+    void passedDeadlineLeavesOneRestart()
+    {
+        const TestCipher cipher = Encipher(text, 7, 1);
+        const solver::CipherTextResult laid = solver::MakeCipherText(cipher.Problem);
+        solver::Options options;
+        options.Threads = 3;
+        const solver::Deadline passed(0);
+        const solver::RestartRun run =
+            solver::RunRestarts(laid.Text, tables_.Model(), options, solver::SearchParameters{}, 20, 2000, passed);
+        QCOMPARE(run.Finished.size(), size_t(1));
+        QVERIFY(run.TimeLimitReached);
+    }
+
+    // Under the right key most of the likeliest gaps are the text's own (a letter model
+    // still parts "szaladgált" and joins "volt a lába"; the search only needs words enough
+    // for the polish and the marks).
+    void likeliestGapsRestoreTheWords()
+    {
+        const TestCipher cipher = Encipher(text, 9, 2);
+        const solver::CipherTextResult laid = solver::MakeCipherText(withoutGaps(cipher.Problem));
+        solver::Key key;
+        key.fill(-1);
+        for (size_t i = 0; i < cipher.Plain.size(); ++i)
+            key[size_t(cipher.Problem.Symbols[i])] = std::int8_t(solver::CodeOfLetter(cipher.Plain[i]));
+        const std::vector<bool> gaps = solver::LikeliestGaps(laid.Text, key, tables_.Four.data());
+        QCOMPARE(gaps.size(), cipher.Problem.GapBefore.size());
+        QVERIFY(!gaps[0]);
+        int wrong = 0, truth = 0;
+        for (size_t i = 1; i < gaps.size(); ++i) {
+            wrong += gaps[i] != bool(cipher.Problem.GapBefore[i]) ? 1 : 0;
+            truth += cipher.Problem.GapBefore[i] ? 1 : 0;
+        }
+        QVERIFY2(wrong * 2 < truth, qPrintable(QStringLiteral("%1 of %2 gaps wrong").arg(wrong).arg(truth)));
+    }
+
+    // The gapless table adds the chance of an unseen gap: never below the dense table, the
+    // same where the gap is written.
+    void gaplessTableAddsTheUnseenGap()
+    {
+        const std::vector<float> gapless = solver::GaplessTable(tables_.Four.data());
+        QCOMPARE(gapless.size(), tables_.Four.size());
+        solver::Random random(3);
+        for (int k = 0; k < 20000; ++k) {
+            const int index = random.Below(int(gapless.size()));
+            const bool gapLast = index % solver::AlphabetSize == solver::GapCode;
+            if (gapLast)
+                QCOMPARE(gapless[size_t(index)], tables_.Four[size_t(index)]);
+            else
+                QVERIFY(gapless[size_t(index)] >= tables_.Four[size_t(index)] - 1e-4f);
+        }
+    }
+
+    void usableCoresFollowTheAffinity()
+    {
+        QVERIFY(solver::UsableCores() >= 1);
+        QVERIFY(solver::UsableCores() <= int(std::max(1u, std::thread::hardware_concurrency())));
+#ifdef __linux__
+        // Pinned to one core, in a thread of its own so that the test's other threads keep
+        // theirs.
+        int pinned = 0;
+        std::thread([&pinned] {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(sched_getcpu(), &one);
+            if (sched_setaffinity(0, sizeof one, &one) == 0)
+                pinned = solver::UsableCores();
+        }).join();
+        QCOMPARE(pinned, 1);
+#endif
+    }
+
+    // Inputs that once ran for minutes: each finishes its fixed work, well inside the safety
+    // net, and the spelling check never sees a run of cells longer than a word.
+    void hardInputsStayWithinTheirWork_data()
+    {
+        QTest::addColumn<QList<int>>("symbols");
+        QTest::addColumn<QList<int>>("gapsBefore");
+        QList<int> noGaps, oneSymbol, twoSymbols, longWord;
+        const TestCipher cipher = Encipher(text + u' ' + text + u' ' + text + u' ' + text, 3, 5);
+        QVERIFY(cipher.Problem.Symbols.size() >= 400);
+        for (size_t i = 0; i < 400; ++i)
+            noGaps << cipher.Problem.Symbols[i];
+        for (int i = 0; i < 400; ++i) {
+            oneSymbol << 6;
+            twoSymbols << (i * 7 % 3 == 0 ? 1 : 20);
+        }
+        QList<int> longWordGaps;
+        for (int i = 0; i < 120; ++i)
+            longWord << cipher.Problem.Symbols[size_t(i)];
+        longWordGaps << 90 << 95 << 100;   // a run of 90 cells, then short words
+        QList<int> everyFifth;
+        for (int i = 5; i < 400; i += 5)
+            everyFifth << i;
+        QTest::newRow("400 cells without gaps") << noGaps << QList<int>{};
+        QTest::newRow("400 cells of one symbol") << oneSymbol << QList<int>{};
+        QTest::newRow("400 cells of one symbol, words of five") << oneSymbol << everyFifth;
+        QTest::newRow("400 cells of two symbols") << twoSymbols << QList<int>{};
+        QTest::newRow("a word of 90 cells") << longWord << longWordGaps;
+    }
+    void hardInputsStayWithinTheirWork()
+    {
+        QFETCH(QList<int>, symbols);
+        QFETCH(QList<int>, gapsBefore);
+        solver::Problem problem;
+        for (int i = 0; i < symbols.size(); ++i) {
+            problem.Symbols.push_back(symbols[i]);
+            problem.GapBefore.push_back(gapsBefore.contains(i));
+        }
+        int longest = 0, checks = 0;
+        const solver::WordJudge judge = [&](const QString &word) {
+            longest = std::max(longest, int(word.size()));
+            ++checks;
+            return word.size() <= 3;
+        };
+        solver::Options options;
+        options.MaxRestarts = 4;   // the bound is what matters here, not the key
+        options.TimeLimitMs = 600000;
+        const solver::Suggestion suggestion =
+            solver::SearchKey(problem, tables_.Model(), judge, solver::WordCandidates(), options);
+        QVERIFY2(suggestion.Ok, qPrintable(suggestion.Error));
+        QVERIFY(!suggestion.Work.TimeLimitReached);
+        QVERIFY2(longest <= solver::LongestWordLetters + 1, qPrintable(QString::number(longest)));
+        QCOMPARE(suggestion.Work.WordChecks, checks);
+        QVERIFY(suggestion.Work.Restarts >= 1);
+        // Two rounds of restarts at most without gaps, one with them.
+        QVERIFY(suggestion.Work.Restarts <= 4 * 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSearchStages)
+#include "tst_searchstages.moc"
