@@ -1,4 +1,4 @@
-#include "solver/SuggestCommand.h"
+#include "app/SuggestCommand.h"
 
 #include "files/PuzzleFile.h"
 #include "files/WholeFile.h"
@@ -10,7 +10,7 @@
 
 #include <QDir>
 
-namespace solver {
+namespace app {
 
 namespace {
 
@@ -65,7 +65,8 @@ ReadCells readCells(const QString &file)
 
 } // namespace
 
-QString DetailLines(const std::vector<board::Cell> &cells, const Suggestion &suggestion)
+QString DetailLines(const std::vector<board::Cell> &cells,
+                    const solver::Suggestion &suggestion)
 {
     QString lines;
     std::array<bool, board::SymbolCount> shown{};
@@ -73,7 +74,7 @@ QString DetailLines(const std::vector<board::Cell> &cells, const Suggestion &sug
         if (cell.Symbol < 0 || cell.Symbol >= board::SymbolCount || shown[size_t(cell.Symbol)])
             continue;
         shown[size_t(cell.Symbol)] = true;
-        const SymbolSuggestion &symbol = suggestion.Symbols[size_t(cell.Symbol)];
+        const solver::SymbolSuggestion &symbol = suggestion.Symbols[size_t(cell.Symbol)];
         lines += QString::number(cell.Symbol + 1) + u'\t' + symbol.Letter + u'\t'
                  + QString::number(symbol.Fixed ? 1.0 : symbol.Confidence, 'f', 2);
         if (!symbol.Fixed)
@@ -95,27 +96,30 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
         return 1;
     }
 
-    if (const std::optional<LetterClash> clash = FirstLetterClash(read.Cells)) {
+    if (const std::optional<solver::LetterClash> clash = solver::FirstLetterClash(read.Cells)) {
         err << QStringLiteral("A feladványban a(z) %1. jel két különböző betűt kapott "
                               "(„%2” és „%3”).").arg(clash->Symbol + 1).arg(clash->First).arg(clash->Second)
             << '\n';
         err.flush();
         return 1;
     }
-    const Problem problem = ProblemOf(read.Cells);
+    const solver::Problem problem = solver::ProblemOf(read.Cells);
 
-    const LoadResult loaded = LoadLanguageModelFile(QDir(dataFolder).filePath(LanguageModelFileName()));
+    const QDir data(dataFolder);
+    const solver::LoadResult loaded =
+        solver::LoadLanguageModelFile(data.filePath(solver::LanguageModelFileName()));
     if (!loaded.Model) {
         err << QStringLiteral("A nyelvi adatok nem tölthetők be: %1").arg(loaded.Error) << '\n';
         err.flush();
         return 1;
     }
     // Without the dictionary the suggestion only lacks its word polish.
-    const WordChecker words(WordChecker::DefaultAffixPath(dataFolder),
-                            WordChecker::DefaultDictionaryPath(dataFolder));
+    const solver::WordChecker words(solver::WordChecker::DefaultAffixPath(dataFolder),
+                                    solver::WordChecker::DefaultDictionaryPath(dataFolder));
 
     // Without the word list the polish only tries single letters.
-    const WordListLoadResult vocabulary = LoadWordListFile(QDir(dataFolder).filePath(WordListFileName()));
+    const solver::WordListLoadResult vocabulary =
+        solver::LoadWordListFile(data.filePath(solver::WordListFileName()));
     if (!vocabulary.List) {
         err << QStringLiteral("A szólista nem olvasható, a javaslat nélküle készül. %1")
                    .arg(vocabulary.Error)
@@ -123,10 +127,10 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
         err.flush();
     }
 
-    Options options;
+    solver::Options options;
     if (vocabulary.List)
         options.Vocabulary = &*vocabulary.List;
-    const Suggestion suggestion = Suggest(problem, *loaded.Model, &words, options);
+    const solver::Suggestion suggestion = solver::Suggest(problem, *loaded.Model, &words, options);
     if (!suggestion.Ok) {
         err << suggestion.Error << '\n';
         err.flush();
@@ -152,4 +156,4 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
     return 0;
 }
 
-} // namespace solver
+} // namespace app
