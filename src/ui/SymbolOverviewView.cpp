@@ -2,7 +2,7 @@
 
 #include "solver/Suggester.h"
 #include "ui/Fonts.h"
-#include "ui/SuggestionLook.h"
+#include "ui/SymbolOverviewPainting.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -20,33 +20,11 @@ namespace ui {
 
 namespace {
 
-constexpr int Margin = 4;
-constexpr int HeadingHeight = 16;
-constexpr int ButtonWidth = 52;
-constexpr int HintWidth = 30;
-constexpr int BusyWidth = 40;
-constexpr int CandidateSpacing = 7;
-// The alternatives of a suggested letter, on the detail line: as tall as the
-// palette buttons' captions.
-constexpr int AlternativeWidth = 14;
-constexpr int AlternativeHeight = 14;
+// The alternatives are written as tall as the palette buttons' captions.
 constexpr int AlternativePixels = 13;
-// Where the detail line's parts begin, from its left end.
-constexpr int DetailLetterLeft = 13;
-constexpr int DetailShareLeft = 27;
-constexpr int DetailInsteadLeft = 64;
-constexpr int DetailAlternativeLeft[2] = {110, 158};
 // The picture in a tile fits this box, keeping its proportions.
 constexpr int PictureWidth = 10;
 constexpr int PictureHeight = 16;
-
-const QColor TileGround(255, 255, 255);
-const QColor TileEdge(170, 170, 170);
-const QColor MissingInk(150, 150, 150);
-const QColor CountInk(90, 90, 90);
-const QColor DoneInk(0, 110, 0);
-const QColor SelectedEdge(0, 70, 200);
-
 
 } // namespace
 
@@ -111,18 +89,26 @@ void SymbolOverviewView::ensureScrollBar()
     suggestButton->show();
 }
 
+SymbolOverviewGeometry SymbolOverviewView::placement() const
+{
+    SymbolOverviewGeometry g;
+    g.Inside = contentsRect();
+    g.Entries = shown.Distinct();
+    g.HasButtons = suggestButton != nullptr;
+    g.Busy = busy;
+    g.ScrollBarWidth = scrollBarWidth();
+    g.ScrollOffset = scrollOffset();
+    return g;
+}
+
 void SymbolOverviewView::layoutHeading()
 {
     if (!suggestButton)
         return;
-    const QRect inside = contentsRect();
-    const QRect button(inside.right() - Margin - ButtonWidth + 1, inside.top() + 1, ButtonWidth,
-                       HeadingHeight - 1);
-    suggestButton->setGeometry(button);
-    const QRect hint(button.left() - HintWidth - 2, button.top(), HintWidth, button.height());
-    hintButton->setGeometry(hint);
-    busyBar->setGeometry(hint.left() - BusyWidth - 3, hint.top() + 3, BusyWidth,
-                         hint.height() - 6);
+    const SymbolOverviewGeometry g = placement();
+    suggestButton->setGeometry(g.SuggestButton());
+    hintButton->setGeometry(g.HintButton());
+    busyBar->setGeometry(g.BusyBar());
 }
 
 void SymbolOverviewView::SetBusy(bool running)
@@ -172,42 +158,15 @@ QFont SymbolOverviewView::AlternativeFont() const
     return f;
 }
 
-QRect SymbolOverviewView::CandidateArea() const
-{
-    const QRect inside = contentsRect();
-    const int height = 2 * CandidateLineHeight;
-    return QRect(inside.left() + Margin, inside.bottom() - height + 1, inside.width() - 2 * Margin,
-                 height);
-}
+QRect SymbolOverviewView::CandidateArea() const { return placement().CandidateArea(); }
 
-QRect SymbolOverviewView::DetailRect() const
-{
-    const QRect inside = contentsRect();
-    return QRect(inside.left() + Margin, CandidateArea().top() - 2 - DetailHeight,
-                 inside.width() - 2 * Margin, DetailHeight);
-}
+QRect SymbolOverviewView::DetailRect() const { return placement().DetailLine(); }
 
 QRect SymbolOverviewView::CandidateRect(int k) const
 {
-    if (k < 0 || k >= int(candidates.size()) || !note.isEmpty())
+    if (!note.isEmpty())
         return QRect();
-    const QRect area = CandidateArea();
-    const QFontMetrics metrics(PixelFont(font(), 11, false));
-    int x = area.left();
-    int line = 0;
-    for (int j = 0; j <= k; ++j) {
-        const int w = metrics.horizontalAdvance(candidates[size_t(j)]) + 2;
-        if (x + w > area.right() + 1 && x > area.left()) {
-            ++line;
-            x = area.left();
-        }
-        if (line >= 2 || w > area.width())
-            return QRect();
-        if (j == k)
-            return QRect(x, area.top() + line * CandidateLineHeight, w, CandidateLineHeight);
-        x += w + CandidateSpacing;
-    }
-    return QRect();
+    return CandidateBox(CandidateArea(), candidates, QFontMetrics(PixelFont(font(), 11, false)), k);
 }
 
 QRect SymbolOverviewView::AlternativeRect(int k, int a) const
@@ -218,9 +177,7 @@ QRect SymbolOverviewView::AlternativeRect(int k, int a) const
     if (!entry.Suggested || entry.Symbol != detailSymbol
         || entry.Hint.Alternatives[size_t(a)] == board::NoLetter)
         return QRect();
-    const QRect line = DetailRect();
-    return QRect(line.left() + DetailAlternativeLeft[a], line.top() + (line.height() - AlternativeHeight) / 2,
-                 AlternativeWidth, AlternativeHeight);
+    return placement().Alternative(a);
 }
 
 int SymbolOverviewView::scrollOffset() const { return scrollBar ? scrollBar->value() : 0; }
@@ -251,78 +208,22 @@ void SymbolOverviewView::Show(const board::SymbolOverview &overview,
     update();
 }
 
-QRect SymbolOverviewView::HeadingRect() const
-{
-    const QRect inside = contentsRect();
-    // The right end belongs to the button and the busy bar beside it.
-    const int room =
-        suggestButton ? ButtonWidth + 2 + HintWidth + 3 + (busy ? BusyWidth + 3 : 0) : 0;
-    return QRect(inside.left() + Margin, inside.top() + 2, inside.width() - 2 * Margin - room,
-                 HeadingHeight - 3);
-}
+QRect SymbolOverviewView::HeadingRect() const { return placement().Heading(); }
 
-// The tiles take the whole width while they fit; the scroll bar's room is kept
-// only when they do not.
-bool SymbolOverviewView::needsScrollBar() const
-{
-    const QRect inside = contentsRect();
-    const int width = qMax(0, inside.width() - 2 * Margin);
-    const int height = DetailRect().top() - 1 - (inside.top() + HeadingHeight);
-    const int n = qMax(1, (width + TileSpacing) / (TileWidth + TileSpacing));
-    const int rows = (shown.Distinct() + n - 1) / n;
-    return rows * (TileHeight + TileSpacing) - TileSpacing > height;
-}
+QRect SymbolOverviewView::EntryRect(int k) const { return placement().Entry(k); }
 
-QRect SymbolOverviewView::listArea() const
-{
-    const QRect inside = contentsRect();
-    const int barWidth = needsScrollBar() ? scrollBarWidth() : 0;
-    const int top = inside.top() + HeadingHeight;
-    return QRect(inside.left() + Margin, top, qMax(0, inside.width() - 2 * Margin - barWidth),
-                 qMax(0, DetailRect().top() - 1 - top));
-}
-
-int SymbolOverviewView::columns() const
-{
-    return qMax(1, (listArea().width() + TileSpacing) / (TileWidth + TileSpacing));
-}
-
-QRect SymbolOverviewView::EntryRect(int k) const
-{
-    if (k < 0 || k >= shown.Distinct())
-        return QRect();
-    const QRect area = listArea();
-    const int n = columns();
-    const int height = TileHeight;
-    return QRect(area.left() + (k % n) * (TileWidth + TileSpacing),
-                 area.top() + (k / n) * (height + TileSpacing) - scrollOffset(), TileWidth,
-                 height);
-}
-
-int SymbolOverviewView::EntryAt(const QPoint &point) const
-{
-    if (!listArea().contains(point))
-        return -1;
-    for (int k = 0; k < shown.Distinct(); ++k)
-        if (EntryRect(k).contains(point))
-            return k;
-    return -1;
-}
+int SymbolOverviewView::EntryAt(const QPoint &point) const { return placement().EntryAt(point); }
 
 void SymbolOverviewView::updateScrollRange()
 {
     if (!scrollBar)
         return;
-    const QRect area = listArea();
-    const int rows = (shown.Distinct() + columns() - 1) / columns();
-    const int needed = rows * (TileHeight + TileSpacing) - TileSpacing;
+    const SymbolOverviewGeometry g = placement();
     scrollBar->setSingleStep(TileHeight + TileSpacing);
-    const int hidden = qMax(0, needed - area.height());
+    const int hidden = g.HiddenHeight();
     scrollBar->setRange(0, hidden);
-    scrollBar->setPageStep(qMax(1, area.height()));
-    const QRect inside = contentsRect();
-    const int barWidth = scrollBarWidth();
-    scrollBar->setGeometry(inside.right() - barWidth + 1, area.top(), barWidth, area.height());
+    scrollBar->setPageStep(qMax(1, g.ListArea().height()));
+    scrollBar->setGeometry(g.ScrollBar());
     scrollBar->setVisible(hidden > 0);
 }
 
@@ -333,8 +234,10 @@ void SymbolOverviewView::resizeEvent(QResizeEvent *event)
     layoutHeading();
 }
 
-const QPixmap &SymbolOverviewView::smallPicture(int symbol)
+QPixmap SymbolOverviewView::smallPicture(int symbol)
 {
+    if (!board::IsSymbol(symbol))
+        return QPixmap();
     QPixmap &small = smallPictures[size_t(symbol)];
     const QPixmap &full = pictures[size_t(symbol)];
     if (small.isNull() && !full.isNull()) {
@@ -344,135 +247,6 @@ const QPixmap &SymbolOverviewView::smallPicture(int symbol)
         small.setDevicePixelRatio(ratio);
     }
     return small;
-}
-
-void SymbolOverviewView::paintEntry(QPainter &painter, const board::SymbolEntry &entry,
-                                    const QRect &tile)
-{
-    const bool uncertain = entry.Suggested && entry.Hint.Confidence < solver::UncertainConfidence;
-    painter.fillRect(tile, uncertain ? QColor::fromRgba(UncertainGround) : TileGround);
-    painter.setPen(entry.Symbol == detailSymbol ? SelectedEdge : TileEdge);
-    painter.drawRect(tile.adjusted(0, 0, -1, -1));
-    if (entry.Suggested && entry.Symbol == hinted) {
-        painter.setPen(QPen(QColor::fromRgba(SuggestionInk), 2));
-        painter.drawRect(tile.adjusted(1, 1, -1, -1));
-    }
-
-    // The picture, the letter and the count side by side.
-    if (board::IsSymbol(entry.Symbol)) {
-        const QPixmap &picture = smallPicture(entry.Symbol);
-        if (!picture.isNull()) {
-            const QSize size = picture.deviceIndependentSize().toSize();
-            painter.drawPixmap(tile.left() + 1 + (PictureWidth - size.width()) / 2,
-                               tile.top() + (tile.height() - size.height()) / 2, picture);
-        }
-    }
-    // The letter beside the picture, a grey dash while the symbol has none.
-    const QRect letterBox(tile.left() + PictureWidth + 1, tile.top(), 11, tile.height() - 1);
-    const bool lettered = entry.Letter != board::NoLetter;
-    // In the board's own serif face, where "l" and "I" differ as they do in the cells.
-    QFont letterFont = CellFont();
-    letterFont.setPixelSize(15);
-    painter.setFont(letterFont);
-    QColor ink = lettered ? QColor(Qt::black) : MissingInk;
-    if (entry.Suggested)
-        ink = QColor::fromRgba(SuggestionInk);
-    painter.setPen(ink);
-    painter.drawText(letterBox, Qt::AlignCenter, QString(lettered ? entry.Letter : QChar(u'–')));
-    // The count at the right end.
-    const QRect countBox(letterBox.right() + 1, tile.top(), tile.right() - letterBox.right() - 1,
-                         tile.height() - 1);
-    painter.setFont(PixelFont(font(), 9, false));
-    painter.setPen(CountInk);
-    painter.drawText(countBox, Qt::AlignRight | Qt::AlignVCenter, QString::number(entry.Count));
-    if (!entry.Suggested)
-        return;
-    // How sure the suggested letter is: a bar along the tile's foot.
-    const QRect barRoom(tile.left() + 1, tile.bottom() - 2, tile.width() - 2, 2);
-    const int filled = int(barRoom.width() * qBound(0.0f, entry.Hint.Confidence, 1.0f) + 0.5f);
-    painter.fillRect(QRect(barRoom.left(), barRoom.top(), filled, barRoom.height()),
-                     QColor::fromRgba(uncertain ? UnsureBar : SureBar));
-}
-
-void SymbolOverviewView::paintDetail(QPainter &painter)
-{
-    int k = -1;
-    for (int j = 0; j < shown.Distinct(); ++j)
-        if (shown.Entries[size_t(j)].Symbol == detailSymbol)
-            k = j;
-    if (k < 0)
-        return;
-    const board::SymbolEntry &entry = shown.Entries[size_t(k)];
-    const QRect line = DetailRect();
-    if (board::IsSymbol(entry.Symbol)) {
-        const QPixmap &picture = smallPicture(entry.Symbol);
-        if (!picture.isNull()) {
-            const QSize size = picture.deviceIndependentSize().toSize();
-            painter.drawPixmap(line.left() + (PictureWidth - size.width()) / 2,
-                               line.top() + (line.height() - size.height()) / 2, picture);
-        }
-    }
-    const QFont letters = AlternativeFont();
-    const QFont figures = PixelFont(font(), 11, false);
-    const bool lettered = entry.Letter != board::NoLetter;
-    painter.setFont(letters);
-    painter.setPen(entry.Suggested ? QColor::fromRgba(SuggestionInk)
-                                   : (lettered ? QColor(Qt::black) : MissingInk));
-    painter.drawText(QRect(line.left() + DetailLetterLeft, line.top(), 12, line.height()),
-                     Qt::AlignCenter, QString(lettered ? entry.Letter : QChar(u'–')));
-    painter.setFont(figures);
-    painter.setPen(CountInk);
-    const QRect share(line.left() + DetailShareLeft, line.top(), DetailInsteadLeft - DetailShareLeft,
-                      line.height());
-    if (!entry.Suggested) {
-        painter.drawText(share.adjusted(0, 0, line.width() - share.width(), 0),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("%1 helyen").arg(entry.Count));
-        return;
-    }
-    auto percent = [](float confidence) { return QStringLiteral("%1 %").arg(qRound(confidence * 100)); };
-    painter.drawText(share, Qt::AlignLeft | Qt::AlignVCenter, percent(entry.Hint.Confidence));
-    painter.drawText(QRect(line.left() + DetailInsteadLeft, line.top(),
-                           DetailAlternativeLeft[0] - DetailInsteadLeft, line.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("helyette:"));
-    for (int a = 0; a < 2; ++a) {
-        const QRect box = AlternativeRect(k, a);
-        if (box.isEmpty())
-            continue;
-        painter.fillRect(box, QColor(240, 240, 240));
-        painter.setPen(TileEdge);
-        painter.drawRect(box.adjusted(0, 0, -1, -1));
-        painter.setFont(letters);
-        painter.setPen(Qt::black);
-        painter.drawText(box, Qt::AlignCenter, QString(entry.Hint.Alternatives[size_t(a)]));
-        painter.setFont(figures);
-        painter.setPen(CountInk);
-        painter.drawText(QRect(box.right() + 3, line.top(), 32, line.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         percent(entry.Hint.AlternativeConfidence[size_t(a)]));
-    }
-}
-
-void SymbolOverviewView::paintCandidates(QPainter &painter)
-{
-    const QRect area = CandidateArea();
-    painter.setPen(TileEdge);
-    painter.drawLine(area.left(), area.top() - 2, area.right(), area.top() - 2);
-    const QFont words = PixelFont(font(), 11, false);
-    if (!note.isEmpty() || candidates.empty()) {
-        painter.setFont(PixelFont(font(), 11, false));
-        painter.setPen(note.isEmpty() ? MissingInk : QColor(160, 0, 0));
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
-        return;
-    }
-    painter.setFont(words);
-    for (int k = 0; k < int(candidates.size()); ++k) {
-        const QRect box = CandidateRect(k);
-        if (box.isEmpty())
-            break;
-        painter.setPen(QColor(0, 0, 160));
-        painter.drawText(box, Qt::AlignCenter, candidates[size_t(k)]);
-    }
 }
 
 void SymbolOverviewView::paintEvent(QPaintEvent *event)
@@ -490,34 +264,28 @@ void SymbolOverviewView::paintContents(QPainter &painter)
 {
     painter.fillRect(rect(), palette().color(QPalette::Window));
     drawFrame(&painter);
-    painter.setFont(PixelFont(font(), 11, true));
-    // Letters still to be confirmed are not a finished solution yet.
-    int suggested = 0;
-    for (const board::SymbolEntry &entry : shown.Entries)
-        suggested += entry.Suggested ? 1 : 0;
-    const QString status = suggested > 0
-        ? QStringLiteral("%1, %2 javasolt").arg(shown.ProgressText()).arg(suggested)
-        : shown.StatusText();
-    painter.setPen(shown.Complete() && suggested == 0 ? DoneInk : QColor(Qt::black));
-    const QRect heading = HeadingRect();
-    // The buttons leave the line little room: a long status drops its bold, then a
-    // pixel, before it is cut.
-    for (const auto &[pixels, bold] : {std::pair{11, false}, std::pair{10, false}}) {
-        if (painter.fontMetrics().horizontalAdvance(status) <= heading.width())
-            break;
-        painter.setFont(PixelFont(font(), pixels, bold));
+    const SymbolOverviewGeometry g = placement();
+    PaintOverviewStatus(painter, shown, g.Heading(), font());
+    PaintOverviewCandidates(painter, g.CandidateArea(), candidates, note, font());
+    int detail = -1;
+    for (int k = 0; k < shown.Distinct(); ++k)
+        if (shown.Entries[size_t(k)].Symbol == detailSymbol)
+            detail = k;
+    if (detail >= 0) {
+        const board::SymbolEntry &entry = shown.Entries[size_t(detail)];
+        PaintOverviewDetail(painter, entry, g.DetailLine(), smallPicture(entry.Symbol), font(),
+                            AlternativeFont(), {AlternativeRect(detail, 0), AlternativeRect(detail, 1)});
     }
-    painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(status, Qt::ElideRight, heading.width()));
-    paintCandidates(painter);
-    paintDetail(painter);
 
-    const QRect area = listArea();
+    const QRect area = g.ListArea();
     painter.setClipRect(area);
     for (int k = 0; k < shown.Distinct(); ++k) {
-        const QRect tile = EntryRect(k);
-        if (tile.intersects(area))
-            paintEntry(painter, shown.Entries[size_t(k)], tile);
+        const QRect tile = g.Entry(k);
+        if (tile.intersects(area)) {
+            const board::SymbolEntry &entry = shown.Entries[size_t(k)];
+            PaintOverviewTile(painter, entry, tile, smallPicture(entry.Symbol), font(),
+                              detailSymbol, hinted);
+        }
     }
 }
 

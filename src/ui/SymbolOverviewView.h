@@ -2,6 +2,7 @@
 
 #include "board/SymbolOverview.h"
 #include "ui/DrawnLook.h"
+#include "ui/SymbolOverviewGeometry.h"
 
 #include <QFrame>
 #include <QPixmap>
@@ -79,13 +80,11 @@ public:
     // The face the alternatives are written in.
     QFont AlternativeFont() const;
 
-    // Tile size in pixels: small enough that the 24 symbols of a usual cipher fit
-    // the corner in six columns of four rows, suggestion or not.
-    static constexpr int TileWidth = 34;
-    static constexpr int TileHeight = 17;
-    static constexpr int TileSpacing = 1;
-    static constexpr int CandidateLineHeight = 13;
-    static constexpr int DetailHeight = 15;
+    static constexpr int TileWidth = SymbolOverviewGeometry::TileWidth;
+    static constexpr int TileHeight = SymbolOverviewGeometry::TileHeight;
+    static constexpr int TileSpacing = SymbolOverviewGeometry::TileSpacing;
+    static constexpr int CandidateLineHeight = SymbolOverviewGeometry::CandidateLineHeight;
+    static constexpr int DetailHeight = SymbolOverviewGeometry::DetailHeight;
 
 signals:
     // An entry was clicked: its symbol and the first cell that carries it.
@@ -107,19 +106,16 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    QRect listArea() const;
-    int columns() const;
+    // The layout at the present size, scroll position and state.
+    SymbolOverviewGeometry placement() const;
     void updateScrollRange();
     void ensureScrollBar();
     int scrollOffset() const;
     int scrollBarWidth() const;
-    void paintEntry(QPainter &painter, const board::SymbolEntry &entry, const QRect &tile);
     void paintContents(QPainter &painter);
-    const QPixmap &smallPicture(int symbol);
-    bool needsScrollBar() const;
-    void paintDetail(QPainter &painter);
+    // The symbol's picture cut down to a tile's size; null for no symbol or picture.
+    QPixmap smallPicture(int symbol);
     void layoutHeading();
-    void paintCandidates(QPainter &painter);
     // What lies under a point.
     enum class HitKind { Nothing, Entry, Alternative, Candidate, Heading };
     struct Hit {
