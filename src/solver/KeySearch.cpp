@@ -342,7 +342,9 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
     rateSymbols(text, five, confidence);
     std::optional<WordPolish> polish;
     if (judge && !text.Movable.empty()) {
-        polish.emplace(text, judge, long(parameters.WordCheckSpellingsPerCell) * std::max(text.CellCount, 50));
+        const long budget = std::max(long(parameters.WordCheckSpellingsAtLeast),
+                                     long(parameters.WordCheckSpellingsPerCell) * text.CellCount);
+        polish.emplace(text, judge, budget);
         if (polishLetters(text, five, *polish, confidence, parameters, floor, deadline, suggestion.Work))
             rateSymbols(text, five, confidence);
         if (wordCandidates

@@ -344,11 +344,12 @@ private slots:
             options.TimeLimitMs = 600000;
             solver::SearchParameters parameters;
             parameters.WordCheckSpellingsPerCell = perCell;
+            parameters.WordCheckSpellingsAtLeast = 0;
             return solver::SearchKey(problem, tables_.Model(), judge, solver::WordCandidates(), options,
                                      parameters);
         };
         const int perCell = 2;
-        const long budget = long(perCell) * std::max(cells, 50);
+        const long budget = long(perCell) * cells;
         long unboundedWork = 0, work = 0;
         int unboundedWords = 0, words = 0;
         const solver::Suggestion unbounded = run(1 << 20, &unboundedWork, &unboundedWords);
