@@ -6,7 +6,8 @@
 #  3. the unzipped folder alone runs the program with the windows platform under Xvfb:
 #     a demo round imported through the window, F5, Enter, saved; the .kod is the same,
 #     byte for byte, as the Linux build's for the same steps;
-#  4. --suggest on both demo pages, --version and --help answer as the Linux build does;
+#  4. --suggest on both demo pages and on a file with accented letters in its name,
+#     --version and --help answer as the Linux build does;
 #  5. setup.exe /S into a fresh Wine prefix: the installed program starts in installed
 #     mode, its work folder appears in the user's application data with the demo pages;
 #     the uninstaller removes the program and keeps that work folder.
@@ -122,6 +123,20 @@ Linux printed
 $want"
   echo "$arguments: the same answer"
 done
+# A file name with accented letters, typed on a console: it must reach the program whole,
+# whatever the local 8-bit code page can spell. Wine hands the program its arguments from
+# the UTF-8 locale.
+accented="első forduló.htm"
+cp "$linux_app/fordulo1.htm" "$linux_app/$accented"
+cp "$app/fordulo1.htm" "$app/$accented"
+want=$(cd "$linux_app" && ./titkosiras --suggest "$accented")
+got=$(cd "$app" && LC_ALL=C.UTF-8 WINEPREFIX=$portable_prefix wine titkosiras.exe --suggest "$accented" | tr -d '\r')
+[ -n "$want" ] && [ "$got" = "$want" ] || fail "--suggest \"$accented\": Windows printed
+$got
+Linux printed
+$want"
+rm -f "$linux_app/$accented" "$app/$accented"
+echo "--suggest \"$accented\": the same answer"
 
 # ---------------------------------------------------------------- 5. the installer
 step "the installer"

@@ -31,6 +31,18 @@ bool FolderIsWritable(const QString &folder)
     return probe.open();
 }
 
+bool SameFolder(const QString &a, const QString &b)
+{
+    if (cleanAbsolute(a) == cleanAbsolute(b))
+        return true;
+    // QFileInfo compares the canonical paths (links resolved) with the letter case rule of
+    // the system's file systems; a path that leads nowhere has no canonical path, and two
+    // such would compare equal.
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    return first.exists() && second.exists() && first == second;
+}
+
 WorkFolders ChooseWorkFolders(const QString &programFolder, const QString &userDataFolder,
                               const QString &requestedFolder)
 {
@@ -136,7 +148,7 @@ QStringList RoundPagesToOffer(const QString &workFolder, const QString &dataFold
     QStringList pages = QFileInfo(workFolder).isDir() ? FilesWithEnding(workFolder, ending)
                                                       : QStringList();
     if (FolderIsWritable(workFolder)
-        || QDir::cleanPath(workFolder) == QDir::cleanPath(dataFolder))
+        || SameFolder(workFolder, dataFolder))
         return pages;
     const QDir data(dataFolder);
     for (const QString &name : FilesWithEnding(dataFolder, ending))

@@ -45,6 +45,11 @@ WorkFolders ChooseWorkFolders(const QString &programFolder, const QString &userD
 // say nothing to root, a read-only mount does).
 bool FolderIsWritable(const QString &folder);
 
+// Whether the two paths name one folder as the file system sees it: the same spelling
+// once cleaned, or the same folder when both exist, through another letter case where
+// the file system ignores case (Windows) or through a symbolic link.
+bool SameFolder(const QString &a, const QString &b);
+
 // The Hungarian text that tells the user why the command-line folder is not
 // used and which folder is used instead; empty when nothing was refused.
 QString RefusalMessage(const WorkFolders &folders);

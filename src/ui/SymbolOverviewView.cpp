@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -72,7 +73,15 @@ void SymbolOverviewView::ensureScrollBar()
         update();
     });
 
+    // The heading's buttons are only 15 pixels tall: Fusion, Qt's own style and the one
+    // Linux shows, leaves their captions room there, where the Windows style's wider
+    // margins cut "Tipp" through its descenders.
+    QStyle *headingStyle = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (headingStyle)
+        headingStyle->setParent(this);
     suggestButton = new QPushButton(QStringLiteral("Javaslat"), this);
+    if (headingStyle)
+        suggestButton->setStyle(headingStyle);
     // Focus stays on the board, where Enter confirms and Escape cancels.
     suggestButton->setFocusPolicy(Qt::NoFocus);
     suggestButton->setToolTip(QStringLiteral("Betűt javasol minden betű nélküli jelnek (F5)"));
@@ -84,6 +93,8 @@ void SymbolOverviewView::ensureScrollBar()
             emit suggestRequested();
     });
     hintButton = new QPushButton(QStringLiteral("Tipp"), this);
+    if (headingStyle)
+        hintButton->setStyle(headingStyle);
     hintButton->setFocusPolicy(Qt::NoFocus);
     hintButton->setToolTip(QStringLiteral("Egyetlen betűt javasol: a legbiztosabbat (Shift+F5)"));
     hintButton->setFont(PixelFont(font(), 11, false));

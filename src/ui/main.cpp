@@ -20,14 +20,6 @@
 
 namespace {
 
-QStringList RawArguments(int argc, char *argv[])
-{
-    QStringList args;
-    for (int i = 0; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    return args;
-}
-
 // --suggest FILE: the key suggestion without a window. The language data lies in
 // the same data folder as the pictures, portable or installed.
 int RunSuggest(int argc, char *argv[], const QString &file, bool details)
@@ -46,7 +38,9 @@ int RunSuggest(int argc, char *argv[], const QString &file, bool details)
 
 void writeError(const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stderr);
+    // UTF-8 everywhere, as the answers on standard output: Windows' local 8-bit code page
+    // cannot spell every Hungarian letter, and the console reads UTF-8 while the program runs.
+    std::fputs(text.toUtf8().constData(), stderr);
     std::fflush(stderr);
 }
 
@@ -72,7 +66,8 @@ int main(int argc, char *argv[])
     ui::platform::AttachToParentConsole();
     // These need no display, so they are answered before Qt looks for one.
     {
-        const ui::Arguments early = ui::ParseArguments(RawArguments(argc, argv));
+        const ui::Arguments early =
+            ui::ParseArguments(ui::platform::CommandLineArguments(argc, argv));
         if (early.Error != ui::ArgumentError::None) {
             writeError(ui::RefusalText(early));
             return 2;

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "files/FileLists.h"
 
 #include <QtTest>
@@ -27,21 +28,6 @@ void TestFileLists::listsFilesByEnding_data()
                                 << QStringList{".kod", "x.kod"};
 }
 
-namespace {
-
-bool ignoresCase(const QString &folder)
-{
-    QFile probe(QDir(folder).filePath(QStringLiteral("kis.probe")));
-    if (!probe.open(QIODevice::WriteOnly))
-        return false;
-    probe.close();
-    const bool same = QFileInfo::exists(QDir(folder).filePath(QStringLiteral("KIS.PROBE")));
-    probe.remove();
-    return same;
-}
-
-} // namespace
-
 void TestFileLists::listsFilesByEnding()
 {
     QFETCH(QString, ending);
@@ -50,7 +36,7 @@ void TestFileLists::listsFilesByEnding()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const bool oneCase = ignoresCase(dir.path());
+    const bool oneCase = testsupport::IgnoresCase(dir.path());
     const QStringList files{"a.htm", "B.HTM", "forduló.Htm", "c.html", "d.htmx", "htm", ".kod", "x.kod",
                             "x.KOD", "kod", "megfejtések.txt", "sub/inner.htm", "sub/inner.kod"};
     QVERIFY(QDir(dir.path()).mkpath("sub"));

@@ -1,6 +1,9 @@
 // Reading and replacing a file whole: only regular files are read and never past
 // their limit, and when a write cannot be finished the old file keeps every byte
 // and no half-written file is left beside it.
+#include "FileSizeLimit.h"
+#include "OddFiles.h"
+#include "PrivateMounts.h"
 #include "files/LineStream.h"
 #include "files/WholeFile.h"
 
@@ -9,12 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <future>
-#include <sched.h>
-#include <sys/stat.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
 
 using files::FileStatus;
 
@@ -24,39 +22,35 @@ enum class Fault { None, FileSizeLimit, FullFileSystem };
 
 enum class Kind { Regular, Fifo, Device, Directory, DanglingLink, Oversized, GrowsWhileRead };
 
-// Lays out what stands at the returned path, with a limit to read it under.
-// A file under /proc/self is regular and says it is empty, yet gives its text
-// when read: as good as a file that grows between the look and the read.
-QString makeKind(const QTemporaryDir &root, Kind kind, qint64 &limit)
+// Lays out what stands at path, with a limit to read it under.
+testsupport::OddFile makeKind(const QTemporaryDir &root, Kind kind, QString &path, qint64 &limit)
 {
     limit = 1000;
-    const QString path = root.filePath("forduló.htm");
+    path = root.filePath("forduló.htm");
+    const testsupport::OddFile made{true, false, QString()};
+    const testsupport::OddFile failed{false, false, QStringLiteral("cannot lay out ") + path};
     switch (kind) {
     case Kind::Regular: {
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(1000, 'r')) != 1000)
-            return QString();
-        return path;
+        return f.open(QIODevice::WriteOnly) && f.write(QByteArray(1000, 'r')) == 1000 ? made : failed;
     }
     case Kind::Fifo:
-        return mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+        return testsupport::MakeNamedPipe(path);
     case Kind::Device:
-        return QFile::link(QStringLiteral("/dev/zero"), path) ? path : QString();
+        return testsupport::MakeDeviceLink(path);
     case Kind::Directory:
-        return QDir().mkpath(path) ? path : QString();
+        return QDir().mkpath(path) ? made : failed;
     case Kind::DanglingLink:
-        return QFile::link(root.filePath("sehol.htm"), path) ? path : QString();
+        return testsupport::MakeSymbolicLink(root.filePath("sehol.htm"), path);
     case Kind::Oversized: {
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(1001, 'o')) != 1001)
-            return QString();
-        return path;
+        return f.open(QIODevice::WriteOnly) && f.write(QByteArray(1001, 'o')) == 1001 ? made : failed;
     }
     case Kind::GrowsWhileRead:
         limit = 100;
-        return QStringLiteral("/proc/self/maps");
+        return testsupport::FileLargerThanItSays(path);
     }
-    return QString();
+    return failed;
 }
 
 QByteArray readFile(const QString &path)
@@ -83,17 +77,13 @@ private slots:
     void linesOfAFileAcrossPieces();
 
 private:
-    QString whyNoMounts;
+    testsupport::PrivateMounts mounts;
 };
 
 void TestWholeFile::initTestCase()
 {
     // Whatever this test mounts stays inside its own mount namespace.
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        whyNoMounts = QStringLiteral("no private mount namespace (needs root): %1")
-                          .arg(QString::fromLocal8Bit(strerror(errno)));
-    // Past the file size limit a write fails with EFBIG instead of ending the process.
-    std::signal(SIGXFSZ, SIG_IGN);
+    mounts.Enter();
 }
 
 void TestWholeFile::replaceWith_data()
@@ -120,18 +110,15 @@ void TestWholeFile::replaceWith()
     QVERIFY(root.isValid());
     const QString folder = root.filePath("mappa");
     QVERIFY(QDir().mkpath(folder));
-    const QByteArray folderName = QFile::encodeName(folder);
-    bool mounted = false;
     if (fault == Fault::FullFileSystem) {
-        if (!whyNoMounts.isEmpty())
-            QSKIP(qPrintable(whyNoMounts));
-        QVERIFY(mount("tmpfs", folderName.constData(), "tmpfs", 0, "size=256k") == 0);
-        mounted = true;
+        if (!mounts.Entered())
+            QSKIP(qPrintable(mounts.WhyNot()));
+        QVERIFY2(mounts.MountTmpfs(folder, QStringLiteral("256k")), qPrintable(mounts.WhyNot()));
     }
-    const auto unmount = qScopeGuard([&] {
-        if (mounted)
-            umount2(folderName.constData(), MNT_DETACH);
-    });
+    const auto unmount = qScopeGuard([&] { mounts.UnmountAll(); });
+    testsupport::FileSizeLimit sizeLimit;
+    if (fault == Fault::FileSizeLimit && !sizeLimit.Exists())
+        QSKIP(qPrintable(sizeLimit.WhyNot()));
 
     const QString path = folder + "/régi.kod";
     const QByteArray old(6000, 'o');
@@ -149,16 +136,11 @@ void TestWholeFile::replaceWith()
         while (filler.write("x", 1) == 1) {
         }
     }
-    rlimit saved{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    if (fault == Fault::FileSizeLimit) {
-        rlimit small = saved;
-        small.rlim_cur = 8192;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    }
+    if (fault == Fault::FileSizeLimit)
+        QVERIFY2(sizeLimit.Lower(8192), qPrintable(sizeLimit.WhyNot()));
 
     const FileStatus result = files::ReplaceFileWith(path, QByteArray(newSize, 'n'));
-    setrlimit(RLIMIT_FSIZE, &saved);
+    sizeLimit.Restore();
 
     QCOMPARE(result, status);
     QCOMPARE(readFile(path), status == FileStatus::Ok ? QByteArray(newSize, 'n') : old);
@@ -192,8 +174,8 @@ void TestWholeFile::readOnlyRegularFilesWithinTheLimit()
     QTemporaryDir root;
     QVERIFY(root.isValid());
     qint64 limit = 0;
-    const QString path = makeKind(root, kind, limit);
-    QVERIFY(!path.isEmpty());
+    QString path;
+    ODD_FILE_OR_SKIP(makeKind(root, kind, path, limit));
 
     auto whole = std::async(std::launch::async, [&] {
         QByteArray bytes("left over");

@@ -3,7 +3,9 @@
 // package (bin/ beside share/titkosiras/), read-only copies, and folders named
 // on the command line. Read-only folders are read-only mounts (PrivateMounts.h).
 
+#include "OddFiles.h"
 #include "PrivateMounts.h"
+#include "TestFiles.h"
 #include "files/WorkFolders.h"
 
 #include <QDir>
@@ -38,6 +40,8 @@ private slots:
     void workFolderThatCannotBeMade();
     void unwritableWorkFolderIsToldAndOffersTheDemoPages_data();
     void unwritableWorkFolderIsToldAndOffersTheDemoPages();
+    void sameFolderAsTheFileSystemSays_data();
+    void sameFolderAsTheFileSystemSays();
 
 private:
     QString at(const QString &relative) const
@@ -327,6 +331,44 @@ void TestWorkFolders::unwritableWorkFolderIsToldAndOffersTheDemoPages()
     for (const QString &page : pages)
         expected << (page.contains(u'/') ? at(page) : page);
     QCOMPARE(files::RoundPagesToOffer(chosen.WorkFolder, chosen.DataFolder), expected);
+}
+
+// A work folder that cannot be written offers the data folder's demo pages as well,
+// unless it is the data folder: written in another letter case on a file system that
+// ignores case, or reached through a link, it still is, and its pages come once.
+void TestWorkFolders::sameFolderAsTheFileSystemSays_data()
+{
+    QTest::addColumn<QString>("a");   // under the test's folder, as written
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("same");
+    // Where the file system ignores case (Windows).
+    QTest::addColumn<bool>("sameIgnoringCase");
+    QTest::newRow("one spelling") << "program" << "program" << true << true;
+    QTest::newRow("a dot, a doubled and a trailing slash")
+        << "program" << "./program//" << true << true;
+    QTest::newRow("another letter case") << "program" << "PROGRAM" << false << true;
+    QTest::newRow("accented letters in another case") << "forduló" << "FORDULÓ" << false << true;
+    QTest::newRow("two folders") << "program" << "forduló" << false << false;
+    QTest::newRow("a folder and a name that leads nowhere") << "program" << "nincs" << false
+                                                            << false;
+    QTest::newRow("two names that lead nowhere") << "nincs" << "sehol" << false << false;
+    QTest::newRow("a folder and a link to it") << "program" << "link" << true << true;
+}
+
+void TestWorkFolders::sameFolderAsTheFileSystemSays()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, same);
+    QFETCH(bool, sameIgnoringCase);
+    makeFolder("program");
+    makeFolder("forduló");
+    if (b == "link")
+        ODD_FILE_OR_SKIP(testsupport::MakeSymbolicLink(at("program"), at("link")));
+    const QString base = root->path() + u'/';
+    const bool expected = testsupport::IgnoresCase(root->path()) ? sameIgnoringCase : same;
+    QCOMPARE(files::SameFolder(base + a, base + b), expected);
+    QCOMPARE(files::SameFolder(base + b, base + a), expected);
 }
 
 QTEST_GUILESS_MAIN(TestWorkFolders)

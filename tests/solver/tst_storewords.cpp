@@ -3,12 +3,11 @@
 #include "solver/Alphabet.h"
 #include "solver/StoreWords.h"
 
+#include "OddFiles.h"
 #include "TestFiles.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/stat.h>
 
 using files::FileStatus;
 
@@ -18,6 +17,7 @@ class TestStoreWords : public QObject {
 private slots:
     void takesTheWordsOfTheStore_data();
     void takesTheWordsOfTheStore();
+    void storeThatIsNoFileGivesNothing_data();
     void storeThatIsNoFileGivesNothing();
 };
 
@@ -70,16 +70,29 @@ void TestStoreWords::takesTheWordsOfTheStore()
     }
 }
 
+void TestStoreWords::storeThatIsNoFileGivesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<FileStatus>("status");
+    QTest::newRow("a pipe without a writer") << "pipe" << FileStatus::NotRegular;
+    QTest::newRow("a folder") << "folder" << FileStatus::Directory;
+    QTest::newRow("nothing there") << "missing" << FileStatus::Missing;
+}
+
 void TestStoreWords::storeThatIsNoFileGivesNothing()
 {
+    QFETCH(QString, kind);
+    QFETCH(FileStatus, status);
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString path = root.filePath("megfejtések.txt");
-    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    if (kind == "pipe")
+        ODD_FILE_OR_SKIP(testsupport::MakeNamedPipe(path));
+    else if (kind == "folder")
+        QVERIFY(QDir().mkpath(path));
     solver::WordList list;
-    QCOMPARE(solver::AddStoreWords(path, list), FileStatus::NotRegular);
+    QCOMPARE(solver::AddStoreWords(path, list), status);
     QCOMPARE(list.Size(), 0);
-    QCOMPARE(solver::AddStoreWords(root.filePath("nincs.txt"), list), FileStatus::Missing);
 }
 
 QTEST_GUILESS_MAIN(TestStoreWords)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 
@@ -49,6 +50,18 @@ inline bool CopySymbolPictures(const QString &programFolder)
         if (!QFile::copy(pictures.filePath(name), programFolder + "/Pic/" + name))
             return false;
     return true;
+}
+
+// Whether the file system under folder takes x.kod and X.KOD for one name (Windows).
+inline bool IgnoresCase(const QString &folder)
+{
+    QFile probe(QDir(folder).filePath(QStringLiteral("kis.probe")));
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.close();
+    const bool same = QFileInfo::exists(QDir(folder).filePath(QStringLiteral("KIS.PROBE")));
+    probe.remove();
+    return same;
 }
 
 } // namespace testsupport

@@ -1,5 +1,6 @@
 // The command line: what the words ask for, and the built program answering the
 // window-free forms without a display.
+#include "OddFiles.h"
 #include "ui/CommandLine.h"
 
 #include <QProcess>
@@ -7,13 +8,23 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
+#include <atomic>
+#include <memory>
+#include <thread>
 
 Q_DECLARE_METATYPE(ui::ArgumentError)
 
 namespace {
 
 const QString Program = QStringLiteral(TITKOS_APP_DIR "/titkosiras" TITKOS_EXECUTABLE_SUFFIX);
+
+// Whether the program's window needs a display named in the environment (X11), so that
+// without one the window is refused; a Windows session always has its desktop.
+#ifdef Q_OS_WIN
+constexpr bool WindowNeedsADisplay = false;
+#else
+constexpr bool WindowNeedsADisplay = true;
+#endif
 
 struct Finished {
     int ExitCode = -1;
@@ -47,6 +58,39 @@ Finished runProgram(const QStringList &arguments, const QString &display = QStri
     finished.Err = QString::fromUtf8(process.readAllStandardError());
     return finished;
 }
+
+// Appends the line to the file again and again on a thread of its own until stopped,
+// as `yes` would into a file, on every system.
+class EndlessWriter {
+public:
+    ~EndlessWriter() { Stop(); }
+
+    bool Start(const QString &path, const QByteArray &line)
+    {
+        auto file = std::make_shared<QFile>(path);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        QByteArray block;
+        while (block.size() < 64 * 1024)
+            block += line;
+        thread = std::thread([this, file, block] {
+            while (!stop && file->write(block) == block.size()) {
+            }
+        });
+        return true;
+    }
+
+    void Stop()
+    {
+        stop = true;
+        if (thread.joinable())
+            thread.join();
+    }
+
+private:
+    std::atomic<bool> stop{false};
+    std::thread thread;
+};
 
 QString demoPlaintext(const QString &page)
 {
@@ -185,6 +229,8 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, outContains);
         QFETCH(bool, errEmpty);
+        if (arguments.isEmpty() && !WindowNeedsADisplay)
+            QSKIP("only an X11 session can lack a display; a Windows session has its desktop");
         QVERIFY(QFile::exists(Program));
         const Finished finished = runProgram(arguments);
         QCOMPARE(finished.ExitCode, exitCode);
@@ -209,6 +255,8 @@ private slots:
     void windowWithoutADisplayIsRefused()
     {
         QFETCH(QString, display);
+        if (!WindowNeedsADisplay)
+            QSKIP("only an X11 session can lack a display; a Windows session has its desktop");
         QTemporaryDir work;
         QVERIFY(work.isValid());
         const Finished finished = runProgram({work.path()}, display);
@@ -237,35 +285,29 @@ private slots:
         QTemporaryDir root;
         QVERIFY(root.isValid());
         const QString path = root.filePath("forduló.htm");
-        const QByteArray name = QFile::encodeName(path);
-        QProcess writer;
+        EndlessWriter writer;
         if (kind == "fifo") {
-            QCOMPARE(mkfifo(name.constData(), 0600), 0);
+            ODD_FILE_OR_SKIP(testsupport::MakeNamedPipe(path));
         } else if (kind == "device") {
-            QVERIFY(QFile::link("/dev/zero", path));
+            ODD_FILE_OR_SKIP(testsupport::MakeDeviceLink(path));
         } else if (kind == "folder") {
             QVERIFY(QDir().mkpath(path));
         } else if (kind == "dangling") {
-            QVERIFY(QFile::link(root.filePath("sehol.htm"), path));
+            ODD_FILE_OR_SKIP(testsupport::MakeSymbolicLink(root.filePath("sehol.htm"), path));
         } else if (kind == "oversized") {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.resize(64 * 1024 * 1024));
         } else {
             // A writer that never stops; the read starts once a megabyte is there.
-            writer.setStandardOutputFile(path);
-            writer.start("yes", {"<IMG SRC=\"pic/t1.gif\">"});
-            QVERIFY(writer.waitForStarted());
+            QVERIFY(writer.Start(path, "<IMG SRC=\"pic/t1.gif\">\n"));
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > 1024 * 1024, 10000);
         }
         const Finished finished = runProgram({"--suggest", path}, QString(), Program, 20000);
-        if (writer.state() != QProcess::NotRunning) {
-            writer.kill();
-            writer.waitForFinished();
-        }
+        writer.Stop();
         QCOMPARE(finished.ExitCode, 1);
         QVERIFY(finished.Out.isEmpty());
-        QVERIFY2(finished.Err.contains(path), qPrintable(finished.Err));
+        QVERIFY2(finished.Err.contains(QDir::toNativeSeparators(path)), qPrintable(finished.Err));
         QVERIFY2(finished.Err.contains(reason), qPrintable(finished.Err));
     }
 
@@ -276,8 +318,9 @@ private slots:
         QTemporaryDir root;
         QVERIFY(root.isValid());
         const QDir app(QStringLiteral(TITKOS_APP_DIR));
-        const QString program = root.filePath("titkosiras");
-        QVERIFY(QFile::copy(app.filePath("titkosiras"), program));
+        const QString executable = QStringLiteral("titkosiras" TITKOS_EXECUTABLE_SUFFIX);
+        const QString program = root.filePath(executable);
+        QVERIFY(QFile::copy(app.filePath(executable), program));
         QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
         QVERIFY(QDir().mkpath(root.filePath("Pic")));
         QVERIFY(QDir().mkpath(root.filePath("nyelv")));

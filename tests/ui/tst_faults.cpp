@@ -7,6 +7,7 @@
 // in a private mount namespace (PrivateMounts.h).
 
 #include "CommandDriver.h"
+#include "OddFiles.h"
 #include "PrivateMounts.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
@@ -28,8 +29,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-
-#include <sys/stat.h>
 
 using ui::Form1;
 using Box = ScriptedDialogs::Box;
@@ -429,15 +428,14 @@ void FaultsTest::readersTakeOnlyRegularFiles()
     const QString name = store ? StoreName : command == 1 ? QStringLiteral("x.htm")
                                                           : QStringLiteral("x.kod");
     const QString path = folder + "/" + name;
-    const QByteArray encoded = QFile::encodeName(path);
     if (kind == "pipe") {
-        QCOMPARE(mkfifo(encoded.constData(), 0600), 0);
+        ODD_FILE_OR_SKIP(testsupport::MakeNamedPipe(path));
     } else if (kind == "device") {
-        QVERIFY(QFile::link("/dev/zero", path));
+        ODD_FILE_OR_SKIP(testsupport::MakeDeviceLink(path));
     } else if (kind == "folder") {
         QVERIFY(QDir().mkpath(path));
     } else if (kind == "dangling") {
-        QVERIFY(QFile::link(folder + "/sehol", path));
+        ODD_FILE_OR_SKIP(testsupport::MakeSymbolicLink(folder + "/sehol", path));
     } else {
         // Sparse: past the limit without taking the disk.
         QFile f(path);

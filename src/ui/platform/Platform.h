@@ -3,6 +3,8 @@
 // What differs between the systems the program runs on. Each system has one file
 // that defines all of these: PlatformLinux.cpp (X11, fontconfig), PlatformWindows.cpp.
 
+#include <QStringList>
+
 #include <functional>
 
 class QWidget;
@@ -22,5 +24,11 @@ void KeepEdgesFixed(QWidget *window);
 // --version and --suggest answers on the console it was started from, when there is one.
 // Standard output already given by the parent (a pipe, a file) is kept.
 void AttachToParentConsole();
+
+// The words the program was started with, its own name first, as the user typed them.
+// Linux hands them over as bytes in the locale's encoding; Windows keeps them as wide
+// characters, and its 8-bit argv holds only what the local code page can spell (an
+// "ő" in a file name would not survive it).
+QStringList CommandLineArguments(int argc, char *argv[]);
 
 } // namespace ui::platform

@@ -28,6 +28,14 @@ std::function<void()> platform::FontWarmup()
 // Started from a terminal, the program has its standard output already.
 void platform::AttachToParentConsole() {}
 
+QStringList platform::CommandLineArguments(int argc, char *argv[])
+{
+    QStringList words;
+    for (int i = 0; i < argc; ++i)
+        words << QString::fromLocal8Bit(argv[i]);
+    return words;
+}
+
 namespace {
 
 // The atoms the window needs, asked for together so that the server's answers

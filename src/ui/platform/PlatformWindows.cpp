@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -106,6 +107,24 @@ void platform::AttachToParentConsole()
     consoleCodePage = GetConsoleOutputCP();
     if (consoleCodePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
         std::atexit(restoreConsoleCodePage);
+}
+
+// The C runtime's argv went through the ANSI code page; the wide command line, split by
+// the system's own rules (those Qt uses for its arguments too), has every character.
+QStringList platform::CommandLineArguments(int argc, char *argv[])
+{
+    int count = 0;
+    LPWSTR *wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    QStringList words;
+    if (wide == nullptr) {
+        for (int i = 0; i < argc; ++i)
+            words << QString::fromLocal8Bit(argv[i]);
+        return words;
+    }
+    for (int i = 0; i < count; ++i)
+        words << QString::fromWCharArray(wide[i]);
+    LocalFree(wide);
+    return words;
 }
 
 } // namespace ui
