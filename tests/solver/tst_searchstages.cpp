@@ -316,13 +316,17 @@ private slots:
     {
         QTest::addColumn<int>("cells");
         QTest::addColumn<bool>("gaps");
-        QTest::newRow("150 cells without gaps") << 150 << false;
-        QTest::newRow("150 cells with gaps") << 150 << true;
+        QTest::addColumn<int>("atLeast");
+        QTest::newRow("150 cells without gaps") << 150 << false << 0;
+        QTest::newRow("150 cells with gaps") << 150 << true << 0;
+        // The floor is for short ciphers with gaps; a cipher without them goes by its cells.
+        QTest::newRow("150 cells without gaps, a high floor") << 150 << false << (1 << 20);
     }
     void spellingWorkStaysWithinTheBudget()
     {
         QFETCH(int, cells);
         QFETCH(bool, gaps);
+        QFETCH(int, atLeast);
         const TestCipher cipher = Encipher(text + u' ' + text, 3, 5);
         solver::Problem problem;
         for (int i = 0; i < cells; ++i) {
@@ -344,7 +348,7 @@ private slots:
             options.TimeLimitMs = 600000;
             solver::SearchParameters parameters;
             parameters.WordCheckSpellingsPerCell = perCell;
-            parameters.WordCheckSpellingsAtLeast = 0;
+            parameters.WordCheckSpellingsAtLeast = atLeast;
             return solver::SearchKey(problem, tables_.Model(), judge, solver::WordCandidates(), options,
                                      parameters);
         };
