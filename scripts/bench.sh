@@ -7,7 +7,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TITKOS_BENCH_BUILD:-$root/build-bench}
-bash "$root/scripts/deps.sh"
+bash "$root/scripts/deps.sh" bench
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTITKOS_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target titkos_bench titkos_bench_rss \
   titkos_bench_plain_window titkosiras

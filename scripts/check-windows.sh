@@ -19,6 +19,8 @@ build=$out/build
 triple=x86_64-w64-mingw32
 fail() { echo "check-windows.sh: $*" >&2; exit 1; }
 step() { echo "== $*"; }
+# The window is driven under Xvfb with xdotool, as the end-to-end tests drive it.
+bash "$root/scripts/deps.sh" test
 
 [ -f "$build/CMakeCache.txt" ] || fail "no Windows build in $build: run scripts/package-windows.sh first"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")

@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TITKOS_FUZZ_BUILD:-$root/build-fuzz}
 targets=(fuzz_roundpage fuzz_workfile fuzz_solutionline fuzz_undo fuzz_langdata fuzz_suggest)
 
-bash "$root/scripts/deps.sh"
+bash "$root/scripts/deps.sh" fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug \
   -DTITKOS_BUILD_FUZZ=ON -DTITKOS_BUILD_TESTS=OFF -DTITKOS_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_targets

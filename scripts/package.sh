@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TITKOS_PACKAGE_BUILD:-$root/build-package}
-bash "$root/scripts/deps.sh"
+bash "$root/scripts/deps.sh" package
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release \
   -DTITKOS_BUILD_TESTS=OFF -DTITKOS_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" -j8 --target titkosiras >&2

@@ -7,6 +7,7 @@
 # save there (tests/e2e/drive_installed.py). Screenshots go to build-package/check/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/deps.sh" check
 deb=$(bash "$root/scripts/package.sh" | tail -n 1)
 out=$(dirname "$deb")/check
 mkdir -p "$out"

@@ -3,7 +3,7 @@
 # (or $TITKOS_ASAN_BUILD) and runs the whole test suite there. Any sanitizer report fails the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/deps.sh"
+bash "$root/scripts/deps.sh" test
 flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 build=${TITKOS_ASAN_BUILD:-$root/build-asan}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTITKOS_BUILD_BENCH=OFF \

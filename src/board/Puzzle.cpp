@@ -409,6 +409,15 @@ int Puzzle::GiveSuggestedLetters(const std::array<SymbolHint, SymbolCount> &give
     return count;
 }
 
+std::vector<Cell> Puzzle::UsersCells() const
+{
+    std::vector<Cell> cells(Cells.begin(), Cells.begin() + CellCount);
+    for (Cell &cell : cells)
+        if (IsSuggested(cell.Symbol))
+            cell.Letter = NoLetter;
+    return cells;
+}
+
 bool Puzzle::IsSuggested(int symbol) const
 {
     return IsSymbol(symbol) && suggested[size_t(symbol)];

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <bitset>
+#include <vector>
 
 namespace board {
 
@@ -36,20 +37,34 @@ struct CellBox {
 };
 
 // A letter that the key suggestion proposes for one symbol, with how sure it is
-// (0..1) and the next two letters it would have chosen.
-struct SymbolHint {
+// (0..1) and the next two letters it would have chosen. The solver works it out in
+// doubles; the board keeps it in floats (SymbolHint), where confidences that agree to
+// seven digits are one confidence: a tie, which the hint breaks by the symbols' cells.
+template <class Real>
+struct BasicSymbolHint {
     QChar Letter = NoLetter;
-    float Confidence = 0;
+    Real Confidence = 0;
     std::array<QChar, 2> Alternatives{NoLetter, NoLetter};
-    std::array<float, 2> AlternativeConfidence{0, 0};
+    std::array<Real, 2> AlternativeConfidence{0, 0};
 
-    friend bool operator==(const SymbolHint &a, const SymbolHint &b)
+    BasicSymbolHint() = default;
+    // The same hint at another precision.
+    template <class Other>
+    explicit BasicSymbolHint(const BasicSymbolHint<Other> &other)
+        : Letter(other.Letter), Confidence(Real(other.Confidence)), Alternatives(other.Alternatives),
+          AlternativeConfidence{Real(other.AlternativeConfidence[0]),
+                                Real(other.AlternativeConfidence[1])}
+    {
+    }
+
+    friend bool operator==(const BasicSymbolHint &a, const BasicSymbolHint &b)
     {
         return a.Letter == b.Letter && a.Confidence == b.Confidence
             && a.Alternatives == b.Alternatives
             && a.AlternativeConfidence == b.AlternativeConfidence;
     }
 };
+using SymbolHint = BasicSymbolHint<float>;
 
 // Layout geometry, in twips.
 constexpr int DesignInnerWidth = 14280;   // the window's inner width when it is created
@@ -169,6 +184,8 @@ public:
     // True while the symbol's letter is the suggestion's and not yet confirmed.
     bool IsSuggested(int symbol) const;
     bool HasSuggestedLetters() const { return suggested.any(); }
+    // The board's cells with the letters the user gave: a suggested letter is left off.
+    std::vector<Cell> UsersCells() const;
     // The hint the symbol's suggested letter came with; an empty hint when the
     // symbol is not suggested.
     SymbolHint HintOf(int symbol) const;

@@ -4,6 +4,7 @@
 // cells, the search's settings and the suggested key.
 
 #include "board/Cell.h"
+#include "board/Puzzle.h"
 
 #include <QChar>
 #include <QString>
@@ -29,11 +30,9 @@ struct Problem {
 // Below this confidence a suggested letter is shown as uncertain.
 constexpr double UncertainConfidence = 0.9;
 
-struct SymbolSuggestion {
-    QChar Letter = board::NoLetter;
-    double Confidence = 0;   // 0..1
-    std::array<QChar, 2> Alternatives{board::NoLetter, board::NoLetter};
-    std::array<double, 2> AlternativeConfidence{0, 0};
+// The board's hint for one symbol, in doubles; a symbol that had the user's letter
+// answers with it.
+struct SymbolSuggestion : board::BasicSymbolHint<double> {
     bool Fixed = false;      // the user's own letter, kept as it was
 };
 

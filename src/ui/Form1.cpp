@@ -71,8 +71,8 @@ private:
 
 } // namespace
 
-Form1::Form1(const QString &programFolder, Dialogs &dialogs, QWidget *parent)
-    : Form1(programFolder, programFolder, dialogs, parent)
+Form1::Form1(const QString &folder, Dialogs &dialogs, QWidget *parent)
+    : Form1(folder, folder, dialogs, parent)
 {
 }
 

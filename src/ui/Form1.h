@@ -3,6 +3,7 @@
 #include "board/History.h"
 #include "board/Puzzle.h"
 #include "board/WindowState.h"
+#include "files/PuzzleFile.h"
 #include "ui/CellHighlight.h"
 #include "ui/Dialogs.h"
 #include "ui/LetterPictures.h"
@@ -45,8 +46,9 @@ struct SuggestionSession;
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    // programFolder is where the program reads and writes its files and finds Pic/.
-    Form1(const QString &programFolder, Dialogs &dialogs, QWidget *parent = nullptr);
+    // folder is both the work folder and the data folder: the program reads and writes
+    // its files there and finds Pic/ in it.
+    Form1(const QString &folder, Dialogs &dialogs, QWidget *parent = nullptr);
     // The round pages, .kod files and the store live in workFolder; the symbol
     // pictures are read from dataFolder's Pic/.
     Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dialogs,
@@ -188,6 +190,9 @@ private:
     // Copies what changed in the puzzle onto the widgets.
     void MirrorPuzzle();
     QString PathInWorkFolder(const QString &name) const;
+    // Reads a puzzle file named in a list from the work folder; tells a file that
+    // is gone or cannot be read, and then gives nothing.
+    std::optional<files::PuzzleFile> ReadListedPuzzle(const QString &name, files::PuzzleKind kind);
     void MovePaletteToRest();
     void BuildControls();
     // The controls beside the specified ones: the overview, Enter in the file

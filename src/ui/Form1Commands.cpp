@@ -2,7 +2,7 @@
 // work, and adding to and searching the solution store.
 #include "ui/Form1.h"
 
-#include "files/RoundPage.h"
+#include "files/PuzzleFile.h"
 #include "files/SaveName.h"
 #include "files/SolutionSearch.h"
 #include "files/SolutionStore.h"
@@ -46,6 +46,24 @@ void Form1::ShowBoard()
     unsetCursor();
 }
 
+std::optional<files::PuzzleFile> Form1::ReadListedPuzzle(const QString &name, files::PuzzleKind kind)
+{
+    WorkPath = PathInWorkFolder(name);
+    files::PuzzleFile file = files::ReadPuzzleFileAt(WorkPath, kind);
+    if (file.Read == files::FileStatus::Missing) {
+        // The list showed a file that has gone since.
+        dialogs.Message(NotFoundPrompt, NotFoundTitle);
+        RefreshFileLists();
+        return std::nullopt;
+    }
+    if (file.Read != files::FileStatus::Ok) {
+        dialogs.Message(files::ReadRefusalText(file.Read, WorkPath, files::SizeLimitOf(kind)),
+                        NotFoundTitle);
+        return std::nullopt;
+    }
+    return file;
+}
+
 void Form1::ImportRoundPage()
 {
     const QString name = Combo1[0]->currentText();
@@ -59,28 +77,11 @@ void Form1::ImportRoundPage()
         return;
     // From here on the previous puzzle is gone, whatever the page holds.
     ResetBoard();
-    WorkPath = PathInWorkFolder(name);
-    QByteArray page;
-    const files::FileStatus pageRead = files::ReadWholeFile(WorkPath, files::PageSizeLimit, page);
-    if (pageRead == files::FileStatus::Missing) {
-        dialogs.Message(NotFoundPrompt, NotFoundTitle);
-        RefreshFileLists();
+    const std::optional<files::PuzzleFile> page = ReadListedPuzzle(name, files::PuzzleKind::RoundPage);
+    if (!page)
         return;
-    }
-    if (pageRead != files::FileStatus::Ok) {
-        dialogs.Message(files::ReadRefusalText(pageRead, WorkPath, files::PageSizeLimit),
-                        NotFoundTitle);
-        return;
-    }
-    const files::RoundPageResult read = files::ReadRoundPage(page);
     // A page beyond the board's limits is refused whole: ShowBoard then finds no cells.
-    if (read.Error == files::RoundPageError::None) {
-        for (const board::Cell &cell : read.Page.Cells)
-            puzzle.AppendCell(cell.Symbol, cell.GapBefore);
-        // A blank after the last reference marks the hidden cell past the end.
-        if (read.Page.GapAfterLast && puzzle.CellCount < board::MaxCells)
-            puzzle.Cells[puzzle.CellCount].GapBefore = true;
-    }
+    files::PutOnBoard(*page, puzzle);
     ShowBoard();
     BeginPuzzle();
 }
@@ -96,27 +97,15 @@ void Form1::LoadWorkFile()
     if (!ConfirmDiscard())
         return;
     ResetBoard();
-    WorkPath = PathInWorkFolder(name);
-    QByteArray content;
-    const files::FileStatus read = files::ReadWholeFile(WorkPath, files::WorkFileSizeLimit, content);
-    if (read == files::FileStatus::Missing) {
-        dialogs.Message(NotFoundPrompt, NotFoundTitle);
-        RefreshFileLists();
+    const std::optional<files::PuzzleFile> parsed = ReadListedPuzzle(name, files::PuzzleKind::WorkFile);
+    if (!parsed)
         return;
-    }
-    if (read != files::FileStatus::Ok) {
-        dialogs.Message(files::ReadRefusalText(read, WorkPath, files::WorkFileSizeLimit),
-                        NotFoundTitle);
-        return;
-    }
-    const files::WorkFileResult parsed = files::ParseWorkFile(content);
-    if (parsed.Error != files::WorkFileError::None) {
+    if (parsed->Error != files::PuzzleFileError::None) {
         // Nothing of a file that does not parse is kept: the board stays empty.
         dialogs.Message(BadFormatPrompt, QString());
         return;
     }
-    for (const board::Cell &cell : parsed.Cells)
-        puzzle.AppendCell(cell.Symbol, cell.GapBefore, cell.Letter);
+    files::PutOnBoard(*parsed, puzzle);
     ShowBoard();
     BeginPuzzle();
 }

@@ -8,6 +8,7 @@
 #include "board/Words.h"
 #include "files/SolutionStore.h"
 #include "solver/Alphabet.h"
+#include "solver/ProblemOfCells.h"
 #include "solver/Suggester.h"
 #include "solver/WordCandidates.h"
 #include "ui/SuggestionRunner.h"
@@ -28,16 +29,7 @@ constexpr int CandidateLimit = 40;
 // not fixed and may change.
 solver::Problem problemOf(const board::Puzzle &puzzle)
 {
-    solver::Problem problem;
-    for (int i = 0; i < puzzle.CellCount; ++i) {
-        const board::Cell &cell = puzzle.Cells[size_t(i)];
-        problem.Symbols.push_back(cell.Symbol);
-        problem.GapBefore.push_back(cell.GapBefore);
-        if (board::IsSymbol(cell.Symbol) && cell.Letter != board::NoLetter
-            && !puzzle.IsSuggested(cell.Symbol))
-            problem.Fixed[size_t(cell.Symbol)] = cell.Letter;
-    }
-    return problem;
+    return solver::ProblemOf(puzzle.UsersCells());
 }
 
 bool sameProblem(const solver::Problem &a, const solver::Problem &b)
@@ -49,18 +41,11 @@ bool sameProblem(const solver::Problem &a, const solver::Problem &b)
 // every symbol the user had not given a letter.
 std::array<board::SymbolHint, board::SymbolCount> hintsOf(const solver::Suggestion &suggestion)
 {
+    // A fixed symbol answers with the user's own letter: no hint of the board's.
     std::array<board::SymbolHint, board::SymbolCount> hints{};
-    for (int s = 0; s < board::SymbolCount; ++s) {
-        const solver::SymbolSuggestion &given = suggestion.Symbols[size_t(s)];
-        if (given.Fixed)
-            continue;
-        board::SymbolHint &hint = hints[size_t(s)];
-        hint.Letter = given.Letter;
-        hint.Confidence = float(given.Confidence);
-        hint.Alternatives = given.Alternatives;
-        hint.AlternativeConfidence = {float(given.AlternativeConfidence[0]),
-                                      float(given.AlternativeConfidence[1])};
-    }
+    for (size_t s = 0; s < hints.size(); ++s)
+        if (!suggestion.Symbols[s].Fixed)
+            hints[s] = board::SymbolHint(suggestion.Symbols[s]);
     return hints;
 }
 

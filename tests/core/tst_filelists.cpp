@@ -103,7 +103,7 @@ void TestFileLists::listComesSortedByName()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    for (const QString &name : {"fordulo10.htm", "fordulo2.htm", "Fordulo1.htm", "fordulo3.kod"}) {
+    for (const char *name : {"fordulo10.htm", "fordulo2.htm", "Fordulo1.htm", "fordulo3.kod"}) {
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }

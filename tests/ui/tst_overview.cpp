@@ -370,7 +370,7 @@ void OverviewTest::typedPrefixIsNotCompleted()
 {
     QFETCH(int, list);
     QFETCH(QString, typed);
-    for (const QString &name : {"fordulo10.htm", "fordulo1.htm", "munka2.kod", "munka.kod"})
+    for (const char *name : {"fordulo10.htm", "fordulo1.htm", "munka2.kod", "munka.kod"})
         driver->Write(name, "x");
     window->RefreshFileLists();
     QComboBox *combo = window->Combo1[list];
@@ -384,7 +384,7 @@ void OverviewTest::typedPrefixIsNotCompleted()
 
 void OverviewTest::listsAreSortedByName()
 {
-    for (const QString &name : {"fordulo10.htm", "fordulo2.htm", "Fordulo1.htm", "b.kod", "A.kod"})
+    for (const char *name : {"fordulo10.htm", "fordulo2.htm", "Fordulo1.htm", "b.kod", "A.kod"})
         driver->Write(name, "x");
     window->RefreshFileLists();
     QStringList rounds;

@@ -1,6 +1,6 @@
+#include "app/CommandLine.h"
+#include "app/SuggestCommand.h"
 #include "files/WorkFolders.h"
-#include "solver/SuggestCommand.h"
-#include "ui/CommandLine.h"
 #include "ui/DisplayCheck.h"
 #include "ui/FirstFrameExit.h"
 #include "ui/FontConfigWarmup.h"
@@ -33,7 +33,7 @@ int RunSuggest(int argc, char *argv[], const QString &file, bool details)
     }
     const files::WorkFolders folders =
         files::ChooseWorkFolders(QCoreApplication::applicationDirPath(), QString());
-    return solver::RunSuggestCommand(file, folders.DataFolder, out, err, details);
+    return app::RunSuggestCommand(file, folders.DataFolder, out, err, details);
 }
 
 void writeError(const QString &text)
@@ -66,10 +66,10 @@ int main(int argc, char *argv[])
     ui::platform::AttachToParentConsole();
     // These need no display, so they are answered before Qt looks for one.
     {
-        const ui::Arguments early =
-            ui::ParseArguments(ui::platform::CommandLineArguments(argc, argv));
-        if (early.Error != ui::ArgumentError::None) {
-            writeError(ui::RefusalText(early));
+        const app::Arguments early =
+            app::ParseArguments(ui::platform::CommandLineArguments(argc, argv));
+        if (early.Error != app::ArgumentError::None) {
+            writeError(app::RefusalText(early));
             return 2;
         }
         if (early.Version) {
@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
             return 0;
         }
         if (early.Help) {
-            std::fputs(ui::UsageText().toUtf8().constData(), stdout);
+            std::fputs(app::UsageText().toUtf8().constData(), stdout);
             return 0;
         }
         if (early.Suggest)
@@ -109,7 +109,7 @@ int main(int argc, char *argv[])
     const files::WorkFolders folders = files::ChooseWorkFolders(
         QCoreApplication::applicationDirPath(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-        ui::ParseArguments(app.arguments()).Folder);
+        app::ParseArguments(app.arguments()).Folder);
     if (folders.Refusal != files::FolderRefusal::None)
         dialogs.Message(files::RefusalMessage(folders), ui::ProgramTitle());
     const files::PreparedWorkFolder prepared = files::PrepareWorkFolder(folders);

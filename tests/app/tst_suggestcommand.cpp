@@ -3,7 +3,7 @@
 #include "board/Puzzle.h"
 #include "files/RoundPage.h"
 #include "files/WorkFile.h"
-#include "solver/SuggestCommand.h"
+#include "app/SuggestCommand.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -25,7 +25,7 @@ CommandRun run(const QString &file, const QString &dataFolder = QStringLiteral(T
     CommandRun result;
     QTextStream out(&result.Out);
     QTextStream err(&result.Err);
-    result.ExitCode = solver::RunSuggestCommand(file, dataFolder, out, err, details);
+    result.ExitCode = app::RunSuggestCommand(file, dataFolder, out, err, details);
     return result;
 }
 
@@ -204,7 +204,7 @@ private slots:
         suggestion.Symbols[31].Letter = u'a';
         suggestion.Symbols[31].Confidence = 0.5;
         // Symbol 3 comes first and twice, symbol 32 once after it.
-        const QString lines = solver::DetailLines({cellOf(2), cellOf(31), cellOf(2)}, suggestion);
+        const QString lines = app::DetailLines({cellOf(2), cellOf(31), cellOf(2)}, suggestion);
         QCOMPARE(lines, expected + QStringLiteral("32\ta\t0.50\n"));
     }
 

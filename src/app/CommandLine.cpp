@@ -1,6 +1,6 @@
-#include "ui/CommandLine.h"
+#include "app/CommandLine.h"
 
-namespace ui {
+namespace app {
 
 namespace {
 
@@ -130,4 +130,4 @@ QString RefusalText(const Arguments &arguments)
     return why.arg(arguments.Offending) + QStringLiteral("\n\n") + UsageText();
 }
 
-} // namespace ui
+} // namespace app

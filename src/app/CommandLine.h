@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace ui {
+namespace app {
 
 // Why the command line was refused; the offending word is in Arguments::Offending.
 enum class ArgumentError {
@@ -38,4 +38,4 @@ QString UsageText();
 // followed by the usage text; empty when nothing was refused.
 QString RefusalText(const Arguments &arguments);
 
-} // namespace ui
+} // namespace app

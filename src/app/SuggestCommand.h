@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace solver {
+namespace app {
 
 // "titkosiras --suggest FILE": reads a round page (.htm, .html) or a work file (.kod, whose
 // letters stay as they are), proposes the missing letters and prints the board's text as
@@ -23,6 +23,6 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
 // tab-separated: the symbol's number (1..32), its letter, the confidence (0..1, two
 // decimals, "1.00" for the user's own letter) and up to two alternative letters, best first;
 // each line ends with a newline.
-QString DetailLines(const std::vector<board::Cell> &cells, const Suggestion &suggestion);
+QString DetailLines(const std::vector<board::Cell> &cells, const solver::Suggestion &suggestion);
 
-} // namespace solver
+} // namespace app

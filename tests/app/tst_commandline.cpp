@@ -1,7 +1,7 @@
 // The command line: what the words ask for, and the built program answering the
 // window-free forms without a display.
 #include "OddFiles.h"
-#include "ui/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -12,7 +12,7 @@
 #include <memory>
 #include <thread>
 
-Q_DECLARE_METATYPE(ui::ArgumentError)
+Q_DECLARE_METATYPE(app::ArgumentError)
 
 namespace {
 
@@ -147,7 +147,7 @@ private slots:
         QFETCH(bool, suggest);
         QFETCH(QString, suggestFile);
         QFETCH(QString, folder);
-        const ui::Arguments parsed = ui::ParseArguments(QStringList{"titkosiras"} + words);
+        const app::Arguments parsed = app::ParseArguments(QStringList{"titkosiras"} + words);
         QCOMPARE(parsed.Version, version);
         QCOMPARE(parsed.Help, help);
         QCOMPARE(parsed.Suggest, suggest);
@@ -158,40 +158,40 @@ private slots:
     void refusalsNameTheWord_data()
     {
         QTest::addColumn<QStringList>("words");
-        QTest::addColumn<ui::ArgumentError>("error");
+        QTest::addColumn<app::ArgumentError>("error");
         QTest::addColumn<QString>("offending");
         QTest::newRow("an unknown option") << QStringList{"--bogus"}
-                                           << ui::ArgumentError::UnknownOption << "--bogus";
+                                           << app::ArgumentError::UnknownOption << "--bogus";
         QTest::newRow("an unknown option after a folder")
-            << QStringList{"verseny", "-x"} << ui::ArgumentError::UnknownOption << "-x";
+            << QStringList{"verseny", "-x"} << app::ArgumentError::UnknownOption << "-x";
         QTest::newRow("Qt's option without its value")
-            << QStringList{"-platform"} << ui::ArgumentError::UnknownOption << "-platform";
+            << QStringList{"-platform"} << app::ArgumentError::UnknownOption << "-platform";
         QTest::newRow("suggest as the last word") << QStringList{"--suggest"}
-                                                  << ui::ArgumentError::MissingFile << "--suggest";
+                                                  << app::ArgumentError::MissingFile << "--suggest";
         QTest::newRow("a second folder") << QStringList{"egyik", "masik"}
-                                         << ui::ArgumentError::ExtraArgument << "masik";
+                                         << app::ArgumentError::ExtraArgument << "masik";
         QTest::newRow("a word beside suggest's file")
-            << QStringList{"--suggest", "a.htm", "b.htm"} << ui::ArgumentError::ExtraArgument
+            << QStringList{"--suggest", "a.htm", "b.htm"} << app::ArgumentError::ExtraArgument
             << "b.htm";
         QTest::newRow("details without suggest") << QStringList{"--details"}
-                                                 << ui::ArgumentError::UnknownOption << "--details";
+                                                 << app::ArgumentError::UnknownOption << "--details";
     }
     void refusalsNameTheWord()
     {
         QFETCH(QStringList, words);
-        QFETCH(ui::ArgumentError, error);
+        QFETCH(app::ArgumentError, error);
         QFETCH(QString, offending);
-        const ui::Arguments parsed = ui::ParseArguments(QStringList{"titkosiras"} + words);
+        const app::Arguments parsed = app::ParseArguments(QStringList{"titkosiras"} + words);
         QCOMPARE(parsed.Error, error);
         QCOMPARE(parsed.Offending, offending);
-        const QString text = ui::RefusalText(parsed);
+        const QString text = app::RefusalText(parsed);
         QVERIFY(text.contains(offending));
-        QVERIFY(text.contains(ui::UsageText()));
+        QVERIFY(text.contains(app::UsageText()));
     }
 
     void helpNamesEveryOption()
     {
-        const QString usage = ui::UsageText();
+        const QString usage = app::UsageText();
         for (const char *option : {"MAPPA", "--suggest FÁJL", "--details", "--version", "--help"})
             QVERIFY2(usage.contains(QString::fromUtf8(option)), option);
     }
