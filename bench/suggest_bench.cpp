@@ -240,6 +240,8 @@ int main(int argc, char *argv[])
     const bool resolve = !arguments.contains(QStringLiteral("--no-resolve"));
     const int keys = std::max(1, value("--keys", 3));
     const int onlyText = value("--text", -1);
+    // --slow MS: the calls told on the error output (0 tells every one, with its work).
+    const int slowMs = value("--slow", 1000);
     solver::Options base;
     base.Threads = value("--threads", 0);
     base.TimeLimitMs = value("--time-limit", base.TimeLimitMs);
@@ -314,10 +316,10 @@ int main(int argc, char *argv[])
                     row.Time += took;
                     row.TimeMax = std::max(row.TimeMax, took);
                     row.CutShort += first.Work.TimeLimitReached ? 1 : 0;
-                    if (took > 1000)
-                        std::fprintf(stderr, "%d cells%s, text %d, key %d: %.0f ms, %d restarts, %d word checks%s\n",
+                    if (took > slowMs)
+                        std::fprintf(stderr, "%d cells%s, text %d, key %d: %.0f ms, %d restarts, %d word checks (%lld spellings)%s\n",
                                      cells, withGaps ? "" : " without gaps", int(t), k, took, first.Work.Restarts,
-                                     first.Work.WordChecks, first.Work.TimeLimitReached ? ", cut short" : "");
+                                     first.Work.WordChecks, first.Work.WordCheckWork, first.Work.TimeLimitReached ? ", cut short" : "");
                     const Outcome outcome = outcomeOf(cipher, first);
                     const double share = double(outcome.Right) / cells;
                     row.Right += share;

@@ -199,7 +199,7 @@ bool polishLetters(const CipherText &text, ScoredText<FiveGram> &five, WordPolis
                    const Deadline &deadline, SearchWork &work)
 {
     bool moved = false;
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 8 && !polish.BudgetSpent(); ++round) {
         if (deadline.Passed()) {
             work.TimeLimitReached = true;
             break;
@@ -245,7 +245,7 @@ bool polishWithCandidates(const CipherText &text, ScoredText<FiveGram> &five, Wo
                           SearchWork &work)
 {
     bool moved = false;
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < 4 && !polish.BudgetSpent(); ++round) {
         if (deadline.Passed()) {
             work.TimeLimitReached = true;
             break;
@@ -342,7 +342,9 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
     rateSymbols(text, five, confidence);
     std::optional<WordPolish> polish;
     if (judge && !text.Movable.empty()) {
-        polish.emplace(text, judge);
+        const long perCell = long(parameters.WordCheckSpellingsPerCell) * text.CellCount;
+        const long budget = gapless ? perCell : std::max(long(parameters.WordCheckSpellingsAtLeast), perCell);
+        polish.emplace(text, judge, budget);
         if (polishLetters(text, five, *polish, confidence, parameters, floor, deadline, suggestion.Work))
             rateSymbols(text, five, confidence);
         if (wordCandidates
@@ -355,8 +357,10 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
     // What the user is shown is rated on a scale of its own (the polish's is stricter).
     rateSymbols(text, five, confidence, parameters.Doubt.UncertainBits);
     DoubtSymbols(text, five, polish ? &*polish : nullptr, parameters.Doubt, parameters.Marks, confidence);
-    if (polish)
+    if (polish) {
         suggestion.Work.WordChecks = polish->Checks();
+        suggestion.Work.WordCheckWork = polish->CheckWork();
+    }
 
     if (IsCancelled(options)) {
         suggestion.Error = cancelledMessage();

@@ -48,6 +48,15 @@ struct SearchParameters {
     // Then words the checker does not know are tried as the likeliest words of the list
     // that fit them, the confident letters kept: this many words of the list each.
     int WordCandidatesTried = 10;
+    // The spelling check's work, in the speller's spellings: this many per cell, and for a
+    // cipher with gaps never less than WordCheckSpellingsAtLeast. With gaps a cipher spends
+    // up to about 5,000 (the most at 40 to 60 cells, where wrong keys leave many words
+    // unknown), or 20 a cell at 150; wrong keys of a cipher without gaps give the polish many
+    // long unknown words full of foldable vowels, up to 500 a cell, seconds of the speller's
+    // time, while its right key spends no more than with gaps. Past the budget the polish
+    // stops, so its work is fixed by the cipher as the search's is.
+    int WordCheckSpellingsPerCell = 40;
+    int WordCheckSpellingsAtLeast = 10000;
     // Last, a symbol holding a full stop or a comma takes the other mark where the words
     // after the marks and the text's end weigh more than the score it costs.
     bool WeighMarks = true;

@@ -41,6 +41,7 @@ struct SearchWork {
     int Restarts = 0;            // restarts finished
     long long AnnealSteps = 0;   // annealing steps of those restarts
     int WordChecks = 0;          // words given to the spelling check
+    long long WordCheckWork = 0; // the spellings those checks cost the speller
     // The wall-clock safety net ended the search before its fixed work was done: the answer
     // rests on less search than the cipher calls for, and may differ from one machine to
     // another.

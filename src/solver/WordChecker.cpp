@@ -13,6 +13,7 @@
 
 #include <hunspell.hxx>
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -119,6 +120,14 @@ WordChecker::~WordChecker() = default;
 bool WordChecker::IsReady() const { return impl_->Speller != nullptr; }
 
 QString WordChecker::Error() const { return impl_->Error; }
+
+long WordChecker::SpellingsOf(const QString &folded)
+{
+    int vowels = 0;
+    for (QChar letter : folded)
+        vowels += board::AccentedFormOf(letter).isNull() ? 0 : 1;
+    return 2L << std::min(vowels, MaxVariedVowels);
+}
 
 bool WordChecker::IsWord(const QString &folded) const
 {

@@ -33,6 +33,10 @@ public:
     // is never a word.
     bool IsWord(const QString &folded) const;
 
+    // How many spellings the speller tries before it says a folded word is unknown (each
+    // foldable vowel doubles them, and each is tried capitalised too): what a check costs.
+    static long SpellingsOf(const QString &folded);
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

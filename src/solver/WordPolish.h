@@ -2,6 +2,7 @@
 
 #include "solver/Confidence.h"
 #include "solver/KeySearch.h"
+#include "solver/WordChecker.h"
 
 #include <QHash>
 #include <QString>
@@ -16,7 +17,10 @@ namespace solver {
 // checker knows them under the current key.
 class WordPolish {
 public:
-    WordPolish(const CipherText &text, const WordJudge &judge) : text_(text), judge_(judge)
+    // checkBudget bounds the spelling check's work, counted in the speller's spellings; once it is spent, a word
+    // not checked before counts as no word, so the polish stops where it would have run on.
+    WordPolish(const CipherText &text, const WordJudge &judge, long checkBudget = -1)
+        : text_(text), judge_(judge), budget_(checkBudget)
     {
         const int size = int(text.Sequence.size());
         int start = -1;
@@ -73,6 +77,10 @@ public:
     }
     // How many words were given to the spelling check.
     int Checks() const { return checks_; }
+    // What the checks have cost, in the speller's spellings (WordChecker::SpellingsOf).
+    long CheckWork() const { return spent_; }
+    // Whether the budget is spent: what follows sees only the words checked so far.
+    bool BudgetSpent() const { return budget_ >= 0 && spent_ >= budget_; }
     bool IsValid(const std::vector<std::uint8_t> &plain, int w) { return isWord(plain, w); }
     // The cipher symbols of a word, in order.
     std::vector<int> Pattern(int w) const
@@ -104,7 +112,10 @@ private:
         auto found = cache_.constFind(word);
         if (found != cache_.constEnd())
             return *found;
+        if (BudgetSpent())
+            return false;
         ++checks_;
+        spent_ += WordChecker::SpellingsOf(word);
         const bool valid = judge_(word);
         cache_.insert(word, valid);
         return valid;
@@ -117,6 +128,8 @@ private:
     std::vector<unsigned> seen_;
     unsigned stamp_ = 0;
     int checks_ = 0;
+    long budget_ = -1;
+    long spent_ = 0;
     QHash<QString, bool> cache_;
 };
 

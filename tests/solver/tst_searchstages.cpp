@@ -1,6 +1,6 @@
 // The search's stages on their own: the incrementally scored text, the restart pool, the
-// gaps of a cipher written without them, the cores the process may use, and the bound on
-// the work of inputs that once ran without end.
+// gaps of a cipher written without them, the cores the process may use, the bound on the
+// work of inputs that once ran without end, and the spelling check's budget.
 
 #include "SolverFixture.h"
 
@@ -9,6 +9,8 @@
 #include "solver/RestartPool.h"
 #include "solver/ScoredText.h"
 #include "solver/UsableCores.h"
+#include "solver/WordChecker.h"
+#include "solver/WordPolish.h"
 
 #include <QtTest>
 
@@ -239,6 +241,132 @@ private slots:
         }).join();
         QCOMPARE(pinned, 1);
 #endif
+    }
+
+    // The polish's spelling checks stop at the budget: a word checked before still answers,
+    // one not yet checked counts as no word, and the speller is not asked again.
+    void polishStopsCheckingAtItsBudget_data()
+    {
+        QTest::addColumn<long>("budget");
+        QTest::addColumn<int>("calls");
+        QTest::addColumn<int>("valid");
+        // "kert" and "ház" cost 2 spellings each (no foldable vowel), "utca" 4; "kert" twice.
+        QTest::newRow("no budget") << -1L << 3 << 4;
+        QTest::newRow("spent by the first word") << 2L << 1 << 2;
+        QTest::newRow("left over after the first word") << 3L << 2 << 3;
+        QTest::newRow("nothing to spend") << 0L << 0 << 0;
+    }
+    void polishStopsCheckingAtItsBudget()
+    {
+        QFETCH(long, budget);
+        QFETCH(int, calls);
+        QFETCH(int, valid);
+        // Each letter its own symbol, so the plain text under the key "symbol s is letter s"
+        // is the laid-out sequence itself.
+        solver::Problem problem;
+        const QStringList words = QStringLiteral("kert ház utca kert").split(u' ');
+        for (const QString &word : words)
+            for (qsizetype i = 0; i < word.size(); ++i) {
+                problem.Symbols.push_back(solver::CodeOfLetter(word[i]));
+                problem.GapBefore.push_back(i == 0 && !problem.GapBefore.empty());
+            }
+        const solver::CipherTextResult laid = solver::MakeCipherText(problem);
+        QVERIFY2(laid.Error.isEmpty(), qPrintable(laid.Error));
+        QStringList asked;
+        const solver::WordJudge judge = [&](const QString &word) {
+            asked << word;
+            return true;
+        };
+        solver::WordPolish polish(laid.Text, judge, budget);
+        QCOMPARE(polish.WordCount(), 4);
+        const std::vector<std::uint8_t> &plain = laid.Text.Sequence;
+        QCOMPARE(polish.AllValidWords(plain), valid);
+        QCOMPARE(polish.AllValidWords(plain), valid);   // asked again: the same, from memory
+        QCOMPARE(int(asked.size()), calls);
+        QCOMPARE(polish.Checks(), calls);
+        long spellings = 0;
+        for (const QString &word : asked)
+            spellings += solver::WordChecker::SpellingsOf(word);
+        QCOMPARE(polish.CheckWork(), spellings);
+        QCOMPARE(polish.BudgetSpent(), budget >= 0 && spellings >= budget);
+    }
+
+    // What a check costs grows with the foldable vowels, each of which the speller tries in
+    // both forms, and each spelling capitalised too.
+    void spellingsGrowWithTheFoldableVowels_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<long>("spellings");
+        QTest::newRow("no foldable vowel") << QStringLiteral("kert") << 2L;
+        QTest::newRow("accented letters are no choice") << QStringLiteral("ház") << 2L;
+        QTest::newRow("one of each foldable") << QStringLiteral("iouöü") << 64L;
+        QTest::newRow("past the varied vowels") << QStringLiteral("iiiiiiiiiiiiiiiiiiii") << 8192L;
+    }
+    void spellingsGrowWithTheFoldableVowels()
+    {
+        QFETCH(QString, word);
+        QFETCH(long, spellings);
+        QCOMPARE(solver::WordChecker::SpellingsOf(word), spellings);
+    }
+
+    // Without gaps, wrong keys give the polish many long unknown words; a cipher's budget
+    // bounds what the speller is asked, and the work told is the work done. The unbounded
+    // run shows the fixture asks for more than the small budget.
+    void spellingWorkStaysWithinTheBudget_data()
+    {
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<bool>("gaps");
+        QTest::addColumn<int>("atLeast");
+        QTest::newRow("150 cells without gaps") << 150 << false << 0;
+        QTest::newRow("150 cells with gaps") << 150 << true << 0;
+        // The floor is for short ciphers with gaps; a cipher without them goes by its cells.
+        QTest::newRow("150 cells without gaps, a high floor") << 150 << false << (1 << 20);
+    }
+    void spellingWorkStaysWithinTheBudget()
+    {
+        QFETCH(int, cells);
+        QFETCH(bool, gaps);
+        QFETCH(int, atLeast);
+        const TestCipher cipher = Encipher(text + u' ' + text, 3, 5);
+        solver::Problem problem;
+        for (int i = 0; i < cells; ++i) {
+            problem.Symbols.push_back(cipher.Problem.Symbols[size_t(i)]);
+            problem.GapBefore.push_back(gaps && cipher.Problem.GapBefore[size_t(i)]);
+        }
+        const auto run = [&](int perCell, long *asked, int *words) {
+            *asked = 0;
+            *words = 0;
+            // Words of three letters or fewer only: the polish finds little valid and keeps
+            // asking.
+            const solver::WordJudge judge = [&](const QString &word) {
+                *asked += solver::WordChecker::SpellingsOf(word);
+                ++*words;
+                return word.size() <= 3;
+            };
+            solver::Options options;
+            options.MaxRestarts = 4;
+            options.TimeLimitMs = 600000;
+            solver::SearchParameters parameters;
+            parameters.WordCheckSpellingsPerCell = perCell;
+            parameters.WordCheckSpellingsAtLeast = atLeast;
+            return solver::SearchKey(problem, tables_.Model(), judge, solver::WordCandidates(), options,
+                                     parameters);
+        };
+        const int perCell = 2;
+        const long budget = long(perCell) * cells;
+        long unboundedWork = 0, work = 0;
+        int unboundedWords = 0, words = 0;
+        const solver::Suggestion unbounded = run(1 << 20, &unboundedWork, &unboundedWords);
+        QVERIFY2(unbounded.Ok, qPrintable(unbounded.Error));
+        QVERIFY2(unboundedWork > budget, qPrintable(QString::number(unboundedWork)));
+        const solver::Suggestion bounded = run(perCell, &work, &words);
+        QVERIFY2(bounded.Ok, qPrintable(bounded.Error));
+        QCOMPARE(bounded.Work.WordChecks, words);
+        QCOMPARE(bounded.Work.WordCheckWork, (long long)work);
+        // The last check may pass the budget by its own cost, no more.
+        QVERIFY2(work < budget + solver::WordChecker::SpellingsOf(QString(solver::LongestWordLetters, u'i')),
+                 qPrintable(QString::number(work)));
+        QVERIFY(words < unboundedWords);
     }
 
     // Inputs that once ran for minutes: each finishes its fixed work, well inside the safety
