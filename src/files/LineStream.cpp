@@ -1,7 +1,6 @@
 #include "files/LineStream.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <cstring>
 
 namespace files {
@@ -15,14 +14,9 @@ constexpr qint64 Piece = 256 * 1024;
 FileStatus ForEachLineOfFile(const QString &path, qint64 limit,
                              const std::function<bool(QByteArrayView line)> &onLine)
 {
-    const FileStatus kind = CheckReadable(path);
-    if (kind != FileStatus::Ok)
-        return kind;
-    if (QFileInfo(path).size() > limit)
-        return FileStatus::TooLarge;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return FileStatus::Unreadable;
+    QFile file;
+    if (const FileStatus opened = OpenForBoundedRead(path, limit, file); opened != FileStatus::Ok)
+        return opened;
 
     QByteArray pending;            // the start of a line whose end is not read yet
     QByteArray piece(Piece, Qt::Uninitialized);

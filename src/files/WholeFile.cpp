@@ -29,17 +29,25 @@ FileStatus CheckReadable(const QString &path)
     return FileStatus::Ok;
 }
 
-FileStatus ReadWholeFile(const QString &path, qint64 limit, QByteArray &bytes)
+FileStatus OpenForBoundedRead(const QString &path, qint64 limit, QFile &file)
 {
-    bytes.clear();
     const FileStatus kind = CheckReadable(path);
     if (kind != FileStatus::Ok)
         return kind;
     if (QFileInfo(path).size() > limit)
         return FileStatus::TooLarge;
-    QFile file(path);
+    file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return FileStatus::Unreadable;
+    return FileStatus::Ok;
+}
+
+FileStatus ReadWholeFile(const QString &path, qint64 limit, QByteArray &bytes)
+{
+    bytes.clear();
+    QFile file;
+    if (const FileStatus opened = OpenForBoundedRead(path, limit, file); opened != FileStatus::Ok)
+        return opened;
     QByteArray read;
     read.reserve(qMin(file.size(), limit));
     for (;;) {

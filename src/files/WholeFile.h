@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QtGlobal>
 
@@ -26,6 +27,11 @@ enum class FileStatus {
 // What stands at path when it is not a regular file that can be read: Ok when
 // it is one (after following links), else the reason.
 FileStatus CheckReadable(const QString &path);
+
+// Opens path for reading when it is a readable regular file no larger than
+// limit by its size now; the readers still count what they read, since the file
+// may grow once it is open.
+FileStatus OpenForBoundedRead(const QString &path, qint64 limit, QFile &file);
 
 // Reads the whole file into bytes, never more than limit bytes. Only a regular
 // file is opened: a pipe would block the caller in open() and a device such as
