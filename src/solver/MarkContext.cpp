@@ -61,8 +61,11 @@ bool AnswersRelative(const QString &word)
 {
     // The demonstratives that take up a relative clause standing first: "aki ..., az",
     // "ami ..., azt", "ahol ..., ott", "amikor ..., akkor", "ahogy ..., ugy".
-    return startsWithAny(word, {u"az", u"ann", u"arr", u"abb", u"ahh", u"att", u"akk", u"amann"})
-           || isAnyOf(word, {u"ott", u"oda", u"onnan", u"ugy", u"olyan", u"annyi", u"addig"});
+    // "azonban" and "aztán" only begin like "az".
+    if (isAnyOf(word, {u"azonban", u"aztán"}))
+        return false;
+    return startsWithAny(word, {u"az", u"ann", u"arr", u"abb", u"ahh", u"att", u"akk"})
+           || isAnyOf(word, {u"ott", u"oda", u"onnan", u"ugy", u"olyan", u"addig"});
 }
 
 double MarkBias(const std::vector<std::uint8_t> &plain, const MarkWeights &weights)
