@@ -1,6 +1,7 @@
 // The key suggestion on Hungarian texts: each text is enciphered at every asked length it
-// reaches (cut after the last whole word or, in the last fifth, sentence that fits; a text
-// too short for a length is skipped there and counted), with a few keys each. For every length band it prints the share of
+// reaches (cut at a sentence's end within a fifth of the length either side, else after
+// the last whole word that fits and does not end with a comma; a text too short for a
+// length is skipped there and counted), with a few keys each. For every length band it prints the share of
 // cells right, the ciphers solved whole, the time per call, and the same after the user fixes
 // the worst wrong symbol and asks again; then the same without word gaps, and how well the
 // confidences tell the right letters from the wrong ones. Run by scripts/bench.sh; not part
@@ -69,9 +70,7 @@ Cells cellsOf(const QString &folded)
     return cells;
 }
 
-// The whole words of the text within the first `length` cells, or nothing when the text is
-// shorter than that. Where a sentence ends in the last fifth of them the cut falls there, as
-// a contest's cipher ends: the marks' rules read its last mark as a full stop.
+// The text cut near `length` cells, or nothing when the text is shorter than that.
 std::optional<Cells> cutTo(const Cells &text, int length)
 {
     if (int(text.Letters.size()) < length)
@@ -98,12 +97,15 @@ std::optional<Cells> cutTo(const Cells &text, int length)
             sentenceEnd = at;
     if (sentenceEnd > 0) {
         end = sentenceEnd;
-    } else if (text.Letters[size_t(end - 1)] == comma) {
-        int before = end - 1;
-        while (before > 0 && !endsWord(before))
-            --before;
-        if (before > 0)
+    } else {
+        while (text.Letters[size_t(end - 1)] == comma) {
+            int before = end - 1;
+            while (before > 0 && !endsWord(before))
+                --before;
+            if (before == 0)
+                break;
             end = before;
+        }
     }
     Cells cut;
     cut.Letters.assign(text.Letters.begin(), text.Letters.begin() + end);
