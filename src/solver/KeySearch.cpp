@@ -56,14 +56,32 @@ Key repairedKey(const CipherText &text, const Suggestion &previous, bool *unchan
 }
 
 // Gives a free symbol holding a full stop or a comma the other mark (exchanging the two
-// where both occur) while the marks' bias gains more than the score loses; never below the
-// floor. True when a mark moved.
+// where both occur), or a mark to a symbol that stands only at words' ends, where marks
+// stand, while the marks' bias gains more than the score loses; never below the floor.
+// True when a mark moved.
 bool weighMarks(const CipherText &text, ScoredText<FiveGram> &five, const MarkWeights &weights, double floor)
 {
     const int stop = CodeOfLetter(u'.');
     const int comma = CodeOfLetter(u',');
     const auto isFree = [&](int letter) {
         return std::find(text.FreeLetters.begin(), text.FreeLetters.end(), letter) != text.FreeLetters.end();
+    };
+    const auto onlyAtWordEnds = [&](int symbol) {
+        for (int p : text.Positions[size_t(symbol)])
+            if (text.Sequence[size_t(p + 1)] != GapCode || text.Sequence[size_t(p - 1)] == GapCode)
+                return false;
+        return true;
+    };
+    const auto tryMove = [&](int symbol, int letter) {
+        const double before = MarkBias(five.Plain(), weights);
+        const double delta = five.Try(symbol, letter);
+        const double after = MarkBias(five.Plain(), weights);
+        if (delta + after - before > 1e-6 && five.Total() + delta >= floor - 1e-6) {
+            five.Accept();
+            return true;
+        }
+        five.Reject();
+        return false;
     };
     bool movedAny = false;
     for (int pass = 0; pass < 2; ++pass) {
@@ -73,14 +91,20 @@ bool weighMarks(const CipherText &text, ScoredText<FiveGram> &five, const MarkWe
             const int other = letter == stop ? comma : stop;
             if (symbol < 0 || text.FixedLetter[size_t(symbol)] >= 0 || !isFree(other))
                 continue;
-            const double before = MarkBias(five.Plain(), weights);
-            const double delta = five.Try(symbol, other);
-            const double after = MarkBias(five.Plain(), weights);
-            if (delta + after - before > 1e-6 && five.Total() + delta >= floor - 1e-6) {
-                five.Accept();
-                moved = true;
-            } else {
-                five.Reject();
+            moved = tryMove(symbol, other) || moved;
+        }
+        for (int letter : {stop, comma}) {
+            const int holder = five.SymbolOf(letter);
+            if (!isFree(letter) || (holder >= 0 && text.FixedLetter[size_t(holder)] >= 0))
+                continue;
+            for (int s : text.Movable) {
+                const int held = five.LetterOf(s);
+                if (held == stop || held == comma || !onlyAtWordEnds(s))
+                    continue;
+                if (tryMove(s, letter))
+                    moved = true;
+                if (five.SymbolOf(letter) != holder)
+                    break;
             }
         }
         movedAny = movedAny || moved;

@@ -16,7 +16,8 @@ namespace solver {
 // before most conjunctions, and a cipher ends with its last sentence.
 struct MarkWeights {
     // Bits for a comma (against a full stop) before a word that opens a subordinate
-    // clause: hogy, mert, hanem, ami-, amely-, aki-, ahol, amikor, mint ...
+    // clause: hogy, mert, hanem, ami-, amely-, aki-, ahol, amikor, mint ...; the same before
+    // the word that takes up such a clause opening the sentence ("aki ..., annak").
     double ClauseWord = 8;
     // The same before a conjunction that often but not always follows a comma: de, és,
     // ha, majd, vagy ...
