@@ -106,7 +106,7 @@ Candidates candidateKeys(const CipherText &text, const SearchModel &model, const
     Candidates candidates;
     if (options.Previous && options.Previous->Ok) {
         candidates.Keys.push_back(repairedKey(text, *options.Previous, &candidates.PreviousFits));
-        ScoredText<FourGram> four(text, FourGram{model.Four});
+        ScoredText<FourGram> four(text, model.FourGramOf());
         four.SetKey(candidates.Keys.back());
         GreedyFinish(text, four);
         candidates.Keys.push_back(four.Letters());
@@ -301,6 +301,8 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
     if (gapless) {
         gaplessFour = GaplessTable(model.Four);
         searched.Four = gaplessFour.data();
+        searched.FourPacked = nullptr;
+        searched.FourDecode = nullptr;
     }
     Candidates candidates = candidateKeys(laid.Text, searched, options, parameters, deadline, suggestion.Work);
     if (candidates.Cancelled) {

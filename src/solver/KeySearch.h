@@ -17,6 +17,12 @@ namespace solver {
 struct SearchModel {
     const float *Four = nullptr;
     FiveGramFunction Five;
+    // The same 4-gram table packed (see FourGram), where the caller has it: the searches
+    // under Four then read it instead.
+    const std::uint8_t *FourPacked = nullptr;
+    const float *FourDecode = nullptr;
+
+    FourGram FourGramOf() const { return FourGram{Four, FourPacked, FourDecode}; }
 };
 
 // Whether a folded word (marks after it allowed) is a word; empty when there is no checker.

@@ -26,6 +26,9 @@ public:
     }
     // The same by the table index ((a*33 + b)*33 + c)*33 + d, for callers that roll it.
     float Log4At(int index) const { return decode4_[table4_[size_t(index)]]; }
+    // The dense table as it is held: one byte an entry, and the value each byte stands for.
+    const std::uint8_t *Packed4() const { return table4_.data(); }
+    const float *Decode4() const { return decode4_.data(); }
 
     // log2 P(e | a b c d) from the 5-gram model: the stored value where the five symbols
     // were seen often enough, otherwise the context's back-off weight plus Log4(b, c, d, e).

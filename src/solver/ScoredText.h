@@ -9,14 +9,20 @@
 
 namespace solver {
 
-// The dense 4-gram table as floats, indexed ((a*33 + b)*33 + c)*33 + d.
+// The dense 4-gram table, indexed ((a*33 + b)*33 + c)*33 + d: as floats, or packed as one
+// byte an entry with the 256 floats the bytes stand for. Both give the same values; the
+// packed form is a quarter of the size, and the restarts' lookups, spread over the whole
+// table and most of them missing the cache, wait on memory less for it.
 struct FourGram {
     static constexpr int Order = 4;
     const float *Table = nullptr;
+    const std::uint8_t *Packed = nullptr;   // when set, Decode[Packed[index]] replaces Table
+    const float *Decode = nullptr;
     float operator()(const std::uint8_t *end) const
     {
-        return Table[((int(end[-3]) * AlphabetSize + end[-2]) * AlphabetSize + end[-1]) * AlphabetSize
-                     + end[0]];
+        const int index = ((int(end[-3]) * AlphabetSize + end[-2]) * AlphabetSize + end[-1]) * AlphabetSize
+                          + end[0];
+        return Packed ? Decode[Packed[index]] : Table[index];
     }
 };
 

@@ -18,6 +18,8 @@ Suggestion Suggest(const Problem &problem, const LanguageModel &model, const Wor
         four[size_t(i)] = model.Log4At(i);
     SearchModel search;
     search.Four = four.data();
+    search.FourPacked = model.Packed4();
+    search.FourDecode = model.Decode4();
     search.Five = [&model](int a, int b, int c, int d, int e) { return model.Log5(a, b, c, d, e); };
     WordJudge judge;
     if (words && words->IsReady())
