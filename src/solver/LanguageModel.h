@@ -56,6 +56,12 @@ private:
     std::vector<quint8> values5_;         // one per key
     std::vector<quint32> contextKeys5_;   // sorted 4-gram context indices with a back-off weight
     std::vector<float> contextBackoff5_;  // log2 back-off weight, one per context key
+    // Where the keys of each three-letter start begin, in keys5_ and in contextKeys5_ (one
+    // more at the end): a lookup searches only the few keys of its start, not all of them.
+    std::vector<quint32> keysFrom5_;
+    std::vector<quint32> contextsFrom5_;
+
+    void indexFiveGrams();
 };
 
 struct LoadResult {
