@@ -43,19 +43,18 @@ public:
     // How many of the words holding either symbol are words under the plaintext.
     int ValidWords(const std::vector<std::uint8_t> &plain, int a, int b)
     {
-        stamp_++;
         int valid = 0;
-        for (int symbol : {a, b}) {
-            if (symbol < 0)
-                continue;
-            for (int w : wordsOfSymbol_[size_t(symbol)]) {
-                if (seen_[size_t(w)] == stamp_)
-                    continue;
-                seen_[size_t(w)] = stamp_;
-                valid += isWord(plain, w) ? 1 : 0;
-            }
-        }
+        forWordsOf(a, b, [&](int w) { valid += isWord(plain, w) ? 1 : 0; });
         return valid;
+    }
+
+    // Spends on the words holding either symbol what ValidWords would, without asking the
+    // checker yet: for a caller that would not look at the count. The budget runs out where
+    // it would have and the words are remembered as checked, so what follows sees the same
+    // answers; a word is only given to the checker once an answer needs it.
+    void ChargeWords(const std::vector<std::uint8_t> &plain, int a, int b)
+    {
+        forWordsOf(a, b, [&](int w) { lookUp(plain, w, false); });
     }
 
     int AllValidWords(const std::vector<std::uint8_t> &plain)
@@ -94,7 +93,31 @@ public:
 private:
     static bool isMark(QChar c) { return c == u'.' || c == u','; }
 
-    bool isWord(const std::vector<std::uint8_t> &plain, int w)
+    // Each word holding either symbol, once.
+    template <class Visit>
+    void forWordsOf(int a, int b, Visit visit)
+    {
+        stamp_++;
+        for (int symbol : {a, b}) {
+            if (symbol < 0)
+                continue;
+            for (int w : wordsOfSymbol_[size_t(symbol)]) {
+                if (seen_[size_t(w)] == stamp_)
+                    continue;
+                seen_[size_t(w)] = stamp_;
+                visit(w);
+            }
+        }
+    }
+
+    bool isWord(const std::vector<std::uint8_t> &plain, int w) { return lookUp(plain, w, true); }
+
+    // What a word is known as: a word, no word, or paid for and not yet asked.
+    enum class Known : std::int8_t { No, Yes, Charged };
+
+    // Whether word w is a word under the plaintext; with answer false only paid for (see
+    // ChargeWords), the result then meaningless.
+    bool lookUp(const std::vector<std::uint8_t> &plain, int w, bool answer)
     {
         // A run of cells longer than that (a cipher without gaps is one such run) counts as
         // no word.
@@ -109,15 +132,22 @@ private:
                 return false;
             word += letter;
         }
-        auto found = cache_.constFind(word);
-        if (found != cache_.constEnd())
-            return *found;
+        auto found = cache_.find(word);
+        if (found != cache_.end()) {
+            if (*found == Known::Charged && answer)
+                *found = judge_(word) ? Known::Yes : Known::No;
+            return *found == Known::Yes;
+        }
         if (BudgetSpent())
             return false;
         ++checks_;
         spent_ += WordChecker::SpellingsOf(word);
+        if (!answer) {
+            cache_.insert(word, Known::Charged);
+            return false;
+        }
         const bool valid = judge_(word);
-        cache_.insert(word, valid);
+        cache_.insert(word, valid ? Known::Yes : Known::No);
         return valid;
     }
 
@@ -130,7 +160,7 @@ private:
     int checks_ = 0;
     long budget_ = -1;
     long spent_ = 0;
-    QHash<QString, bool> cache_;
+    QHash<QString, Known> cache_;
 };
 
 // One round of word candidates: every word the checker does not know is replaced in turn
