@@ -15,6 +15,16 @@ namespace {
 
 QString cancelledMessage() { return QStringLiteral("A javaslat keresése megszakadt."); }
 
+// The 4-gram table as floats, for the stages of a cipher without gaps that read it so.
+std::vector<float> unpackedFour(const SearchModel &model)
+{
+    constexpr int entries = AlphabetSize * AlphabetSize * AlphabetSize * AlphabetSize;
+    std::vector<float> four(size_t(entries), 0.f);
+    for (int i = 0; i < entries; ++i)
+        four[size_t(i)] = model.FourDecode[model.FourPacked[i]];
+    return four;
+}
+
 // The previous suggestion's letters where they still fit: fixed symbols take their fixed
 // letters, a free symbol keeps its old letter unless that is now fixed or already given,
 // and symbols left without one take the free letters that remain, in order.
@@ -296,10 +306,16 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
     // each letter; the likeliest gaps under their best key then make the text the later
     // stages work on.
     const bool gapless = laid.Text.Gapless;
+    std::vector<float> dense;
+    const float *four = model.Four;
     std::vector<float> gaplessFour;
     SearchModel searched = model;
     if (gapless) {
-        gaplessFour = GaplessTable(model.Four);
+        if (!four) {
+            dense = unpackedFour(model);
+            four = dense.data();
+        }
+        gaplessFour = GaplessTable(four);
         searched.Four = gaplessFour.data();
         searched.FourPacked = nullptr;
         searched.FourDecode = nullptr;
@@ -318,8 +334,8 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         const float *table = searched.Four;
         for (int round = 0; round < parameters.GapRounds; ++round) {
             const std::vector<std::uint8_t> before = laid.Text.Sequence;
-            laid = withLikeliestGaps(problem, laid.Text, candidates, table, model.Four);
-            table = model.Four;
+            laid = withLikeliestGaps(problem, laid.Text, candidates, table, four);
+            table = four;
             if (round > 0 && laid.Text.Sequence == before)
                 break;
             SearchWork again;

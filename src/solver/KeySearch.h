@@ -18,7 +18,7 @@ struct SearchModel {
     const float *Four = nullptr;
     FiveGramFunction Five;
     // The same 4-gram table packed (see FourGram), where the caller has it: the searches
-    // under Four then read it instead.
+    // then read it instead, and Four may be null (a cipher without gaps unpacks it then).
     const std::uint8_t *FourPacked = nullptr;
     const float *FourDecode = nullptr;
 
