@@ -227,9 +227,20 @@ bool polishLetters(const CipherText &text, ScoredText<FiveGram> &five, WordPolis
                 const int other = five.SymbolOf(letter);
                 const int before = polish.ValidWords(five.Plain(), s, other);
                 const double delta = five.Try(s, letter);
-                const int after = polish.ValidWords(five.Plain(), s, other);
+                // The speller is asked about the trial's words only where the most they can
+                // be would make the move the best so far: mostly the words of an uncertain
+                // symbol are words already, and no other letter can make more of them.
+                const WordPolish::WordsKnown known = polish.ChargeWords(five.Plain(), s, other);
+                const int most = known.Valid + known.Open;
+                if (most <= before || five.Total() + delta < floor - 1e-6
+                    || (parameters.PolishBitsPerWord >= 0
+                        && parameters.PolishBitsPerWord * (most - before) + delta <= bestGain)) {
+                    five.Reject();
+                    continue;
+                }
+                const int after = known.Open > 0 ? polish.ValidWords(five.Plain(), s, other) : known.Valid;
                 five.Reject();
-                if (after <= before || five.Total() + delta < floor - 1e-6)
+                if (after <= before)
                     continue;
                 const double gain = parameters.PolishBitsPerWord * (after - before) + delta;
                 if (gain > bestGain) {

@@ -48,13 +48,25 @@ public:
         return valid;
     }
 
+    // What is known of some words without asking the checker: how many are words, and how
+    // many are paid for but not yet asked (each may be one or not).
+    struct WordsKnown {
+        int Valid = 0;
+        int Open = 0;
+    };
     // Spends on the words holding either symbol what ValidWords would, without asking the
-    // checker yet: for a caller that would not look at the count. The budget runs out where
-    // it would have and the words are remembered as checked, so what follows sees the same
+    // checker yet: for a caller that may not need the count. The budget runs out where it
+    // would have and the words are remembered as checked, so what follows sees the same
     // answers; a word is only given to the checker once an answer needs it.
-    void ChargeWords(const std::vector<std::uint8_t> &plain, int a, int b)
+    WordsKnown ChargeWords(const std::vector<std::uint8_t> &plain, int a, int b)
     {
-        forWordsOf(a, b, [&](int w) { lookUp(plain, w, false); });
+        WordsKnown known;
+        forWordsOf(a, b, [&](int w) {
+            const Known k = lookUp(plain, w, false);
+            known.Valid += k == Known::Yes ? 1 : 0;
+            known.Open += k == Known::Charged ? 1 : 0;
+        });
+        return known;
     }
 
     int AllValidWords(const std::vector<std::uint8_t> &plain)
@@ -110,45 +122,41 @@ private:
         }
     }
 
-    bool isWord(const std::vector<std::uint8_t> &plain, int w) { return lookUp(plain, w, true); }
-
     // What a word is known as: a word, no word, or paid for and not yet asked.
     enum class Known : std::int8_t { No, Yes, Charged };
 
-    // Whether word w is a word under the plaintext; with answer false only paid for (see
-    // ChargeWords), the result then meaningless.
-    bool lookUp(const std::vector<std::uint8_t> &plain, int w, bool answer)
+    bool isWord(const std::vector<std::uint8_t> &plain, int w) { return lookUp(plain, w, true) == Known::Yes; }
+
+    // What word w is under the plaintext; with answer false the checker is not asked, and a
+    // word not known yet is paid for and answered as Charged.
+    Known lookUp(const std::vector<std::uint8_t> &plain, int w, bool answer)
     {
         // A run of cells longer than that (a cipher without gaps is one such run) counts as
         // no word.
         if (!CanBeWord(w))
-            return false;
+            return Known::No;
         QString word;
         for (int p = words_[size_t(w)].first; p < words_[size_t(w)].second; ++p) {
             const QChar letter = LetterOfCode(plain[size_t(p)]);
             // A mark stands only at a word's end; a run with one inside is no word, and
             // the speller would take a tenth of a second over its compounds to say so.
             if (!word.isEmpty() && isMark(word.back()) && !isMark(letter))
-                return false;
+                return Known::No;
             word += letter;
         }
         auto found = cache_.find(word);
         if (found != cache_.end()) {
             if (*found == Known::Charged && answer)
                 *found = judge_(word) ? Known::Yes : Known::No;
-            return *found == Known::Yes;
+            return *found;
         }
         if (BudgetSpent())
-            return false;
+            return Known::No;
         ++checks_;
         spent_ += WordChecker::SpellingsOf(word);
-        if (!answer) {
-            cache_.insert(word, Known::Charged);
-            return false;
-        }
-        const bool valid = judge_(word);
-        cache_.insert(word, valid ? Known::Yes : Known::No);
-        return valid;
+        const Known known = !answer ? Known::Charged : judge_(word) ? Known::Yes : Known::No;
+        cache_.insert(word, known);
+        return known;
     }
 
     const CipherText &text_;
