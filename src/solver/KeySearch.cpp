@@ -177,9 +177,9 @@ double rankCandidates(const CipherText &text, const Candidates &candidates, Scor
 // The cipher again with the gaps that the best candidate under the gapless table reads
 // likeliest with.
 CipherTextResult withLikeliestGaps(const Problem &problem, const CipherText &text, const Candidates &candidates,
-                                   const float *gaplessFour, const float *four)
+                                   const FourGram &gaplessFour, const float *four)
 {
-    ScoredText<FourGram> scored(text, FourGram{gaplessFour});
+    ScoredText<FourGram> scored(text, gaplessFour);
     Key best = candidates.Keys.front();
     double bestScore = -INFINITY;
     for (const Key &key : candidates.Keys) {
@@ -326,10 +326,14 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
             dense = unpackedFour(model);
             four = dense.data();
         }
-        gaplessFour = GaplessTable(four);
-        searched.Four = gaplessFour.data();
         searched.FourPacked = nullptr;
-        searched.FourDecode = nullptr;
+        searched.FourWide = model.GaplessPacked;
+        searched.FourDecode = model.GaplessDecode;
+        searched.Four = nullptr;
+        if (!model.GaplessPacked) {
+            gaplessFour = GaplessTable(four);
+            searched.Four = gaplessFour.data();
+        }
     }
     Candidates candidates = candidateKeys(laid.Text, searched, options, parameters, deadline, suggestion.Work);
     if (candidates.Cancelled) {
@@ -342,11 +346,11 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         // among the candidates. The previous key (if any) keeps its first place: its score
         // is the floor.
         const long previous = options.Previous && options.Previous->Ok ? 2 : 0;
-        const float *table = searched.Four;
+        FourGram table = searched.FourGramOf();
         for (int round = 0; round < parameters.GapRounds; ++round) {
             const std::vector<std::uint8_t> before = laid.Text.Sequence;
             laid = withLikeliestGaps(problem, laid.Text, candidates, table, four);
-            table = four;
+            table = FourGram{four};
             if (round > 0 && laid.Text.Sequence == before)
                 break;
             SearchWork again;

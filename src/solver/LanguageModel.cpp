@@ -1,11 +1,13 @@
 #include "solver/LanguageModel.h"
 
 #include "solver/DataFile.h"
+#include "solver/Gapless.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace solver {
 
@@ -143,6 +145,39 @@ std::vector<quint32> firstOfEachStart(const std::vector<quint32> &keys, quint32 
 }
 
 } // namespace
+
+LanguageModel::WideTable LanguageModel::GaplessTable4() const
+{
+    std::call_once(gapless_->Made, [this] {
+        std::vector<float> dense(table4_.size());
+        for (size_t i = 0; i < dense.size(); ++i)
+            dense[i] = decode4_[table4_[i]];
+        const std::vector<float> table = GaplessTable(dense.data());
+        // The values told apart by their bits, so that every entry decodes to exactly the
+        // float it was.
+        const auto bitsOf = [](float value) {
+            std::uint32_t bits;
+            std::memcpy(&bits, &value, sizeof bits);
+            return bits;
+        };
+        std::vector<std::uint32_t> values(table.size());
+        std::transform(table.begin(), table.end(), values.begin(), bitsOf);
+        std::sort(values.begin(), values.end());
+        values.erase(std::unique(values.begin(), values.end()), values.end());
+        if (values.size() > 65536)
+            return;
+        gapless_->Decode.resize(values.size());
+        for (size_t v = 0; v < values.size(); ++v)
+            std::memcpy(&gapless_->Decode[v], &values[v], sizeof(float));
+        gapless_->Index.resize(table.size());
+        for (size_t i = 0; i < table.size(); ++i)
+            gapless_->Index[i] = std::uint16_t(std::lower_bound(values.begin(), values.end(), bitsOf(table[i]))
+                                               - values.begin());
+    });
+    if (gapless_->Index.empty())
+        return {};
+    return {gapless_->Index.data(), gapless_->Decode.data()};
+}
 
 void LanguageModel::indexFiveGrams()
 {

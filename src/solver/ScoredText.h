@@ -13,16 +13,18 @@ namespace solver {
 // byte an entry with the 256 floats the bytes stand for. Both give the same values; the
 // packed form is a quarter of the size, and the restarts' lookups, spread over the whole
 // table and most of them missing the cache, wait on memory less for it.
+// A table of more than 256 values (the gapless one) packs as two bytes an entry the same way.
 struct FourGram {
     static constexpr int Order = 4;
     const float *Table = nullptr;
     const std::uint8_t *Packed = nullptr;   // when set, Decode[Packed[index]] replaces Table
     const float *Decode = nullptr;
+    const std::uint16_t *Wide = nullptr;    // when set, Decode[Wide[index]] replaces Table
     float operator()(const std::uint8_t *end) const
     {
         const int index = ((int(end[-3]) * AlphabetSize + end[-2]) * AlphabetSize + end[-1]) * AlphabetSize
                           + end[0];
-        return Packed ? Decode[Packed[index]] : Table[index];
+        return Packed ? Decode[Packed[index]] : Wide ? Decode[Wide[index]] : Table[index];
     }
 };
 

@@ -5,6 +5,8 @@
 #include "solver/WordChecker.h"
 #include "solver/WordList.h"
 
+#include <algorithm>
+
 namespace solver {
 
 Suggestion Suggest(const Problem &problem, const LanguageModel &model, const WordChecker *words,
@@ -16,6 +18,12 @@ Suggestion Suggest(const Problem &problem, const LanguageModel &model, const Wor
     SearchModel search;
     search.FourPacked = model.Packed4();
     search.FourDecode = model.Decode4();
+    if (problem.GapBefore.size() > 1
+        && std::none_of(problem.GapBefore.begin() + 1, problem.GapBefore.end(), [](bool gap) { return gap; })) {
+        const LanguageModel::WideTable gapless = model.GaplessTable4();
+        search.GaplessPacked = gapless.Index;
+        search.GaplessDecode = gapless.Decode;
+    }
     search.Five = [&model](int a, int b, int c, int d, int e) { return model.Log5(a, b, c, d, e); };
     WordJudge judge;
     if (words && words->IsReady())
