@@ -19,6 +19,9 @@ class WordPolish {
 public:
     // checkBudget bounds the spelling check's work, counted in the speller's spellings; once it is spent, a word
     // not checked before counts as no word, so the polish stops where it would have run on.
+    // Every word looked up is charged, also one whose answer turned out not to be needed
+    // and was never asked (ChargeWords): what the checker is asked stays within the budget,
+    // and the budget runs out at the same word whichever answers were needed.
     WordPolish(const CipherText &text, const WordJudge &judge, long checkBudget = -1)
         : text_(text), judge_(judge), budget_(checkBudget)
     {
@@ -88,8 +91,9 @@ public:
     }
     // How many words were given to the spelling check.
     int Checks() const { return checks_; }
-    // What the checks have cost, in the speller's spellings (WordChecker::SpellingsOf).
-    long CheckWork() const { return spent_; }
+    // What the checks have cost, in the speller's spellings (WordChecker::SpellingsOf); the
+    // budget's charge may be more (see the constructor).
+    long CheckWork() const { return asked_; }
     // Whether the budget is spent: what follows sees only the words checked so far.
     bool BudgetSpent() const { return budget_ >= 0 && spent_ >= budget_; }
     bool IsValid(const std::vector<std::uint8_t> &plain, int w) { return isWord(plain, w); }
@@ -147,16 +151,22 @@ private:
         auto found = cache_.find(word);
         if (found != cache_.end()) {
             if (*found == Known::Charged && answer)
-                *found = judge_(word) ? Known::Yes : Known::No;
+                *found = ask(word);
             return *found;
         }
         if (BudgetSpent())
             return Known::No;
-        ++checks_;
         spent_ += WordChecker::SpellingsOf(word);
-        const Known known = !answer ? Known::Charged : judge_(word) ? Known::Yes : Known::No;
+        const Known known = answer ? ask(word) : Known::Charged;
         cache_.insert(word, known);
         return known;
+    }
+
+    Known ask(const QString &word)
+    {
+        ++checks_;
+        asked_ += WordChecker::SpellingsOf(word);
+        return judge_(word) ? Known::Yes : Known::No;
     }
 
     const CipherText &text_;
@@ -167,7 +177,8 @@ private:
     unsigned stamp_ = 0;
     int checks_ = 0;
     long budget_ = -1;
-    long spent_ = 0;
+    long spent_ = 0;   // what the budget is charged: every word looked up, asked or not
+    long asked_ = 0;   // what the checker was asked
     QHash<QString, Known> cache_;
 };
 
