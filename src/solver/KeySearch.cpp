@@ -3,15 +3,20 @@
 #include "solver/Confidence.h"
 #include "solver/Gapless.h"
 #include "solver/RestartPool.h"
+#include "solver/UsableCores.h"
 #include "solver/WordPolish.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <thread>
 
 namespace solver {
 
 namespace {
+
+// Below this many symbols to rate a thread more is not worth its start.
+constexpr int MovablePerRatingThread = 8;
 
 QString cancelledMessage() { return QStringLiteral("A javaslat keresése megszakadt."); }
 
@@ -194,11 +199,29 @@ CipherTextResult withLikeliestGaps(const Problem &problem, const CipherText &tex
     return MakeCipherText(parted);
 }
 
-void rateSymbols(const CipherText &text, ScoredText<FiveGram> &five, Confidences &confidence,
+// Each symbol's confidence is rated apart from the others' (a trial leaves the scored text
+// as it was), so the symbols are dealt out in turn to the threads, each trying them on a
+// copy of its own and writing only their places: the same confidences on any number of
+// threads.
+void rateSymbols(const CipherText &text, ScoredText<FiveGram> &five, Confidences &confidence, int threads,
                  double uncertainBits = 10)
 {
-    for (int s : text.Movable)
-        confidence[size_t(s)] = ConfidenceOf(AlternativesOf(text, five, s), uncertainBits);
+    const int movable = int(text.Movable.size());
+    const int count = std::max(1, std::min(threads, movable / MovablePerRatingThread));
+    const auto rate = [&](ScoredText<FiveGram> &scored, int first) {
+        for (int k = first; k < movable; k += count) {
+            const int s = text.Movable[size_t(k)];
+            confidence[size_t(s)] = ConfidenceOf(AlternativesOf(text, scored, s), uncertainBits);
+        }
+    };
+    // The copies are made before any trial writes into the text.
+    std::vector<ScoredText<FiveGram>> copies(size_t(count - 1), five);
+    std::vector<std::thread> workers;
+    for (int t = 1; t < count; ++t)
+        workers.emplace_back([&, t] { rate(copies[size_t(t - 1)], t); });
+    rate(five, 0);
+    for (std::thread &worker : workers)
+        worker.join();
 }
 
 // Moves of single uncertain symbols while they make more words valid: each round makes the
@@ -368,27 +391,28 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         }
     }
     const CipherText &text = laid.Text;
+    const int threads = options.Threads > 0 ? options.Threads : UsableCores();
     ScoredText<FiveGram> five(text, FiveGram{&model.Five});
     const double floor = rankCandidates(text, candidates, five);
 
     Confidences confidence{};
-    rateSymbols(text, five, confidence);
+    rateSymbols(text, five, confidence, threads);
     std::optional<WordPolish> polish;
     if (judge && !text.Movable.empty()) {
         const long perCell = long(parameters.WordCheckSpellingsPerCell) * text.CellCount;
         const long budget = gapless ? perCell : std::max(long(parameters.WordCheckSpellingsAtLeast), perCell);
         polish.emplace(text, judge, budget);
         if (polishLetters(text, five, *polish, confidence, parameters, floor, deadline, suggestion.Work))
-            rateSymbols(text, five, confidence);
+            rateSymbols(text, five, confidence, threads);
         if (wordCandidates
             && polishWithCandidates(text, five, *polish, wordCandidates, confidence, parameters, floor,
                                     deadline, suggestion.Work))
-            rateSymbols(text, five, confidence);
+            rateSymbols(text, five, confidence, threads);
     }
     if (parameters.WeighMarks && weighMarks(text, five, parameters.Marks, floor))
-        rateSymbols(text, five, confidence);
+        rateSymbols(text, five, confidence, threads);
     // What the user is shown is rated on a scale of its own (the polish's is stricter).
-    rateSymbols(text, five, confidence, parameters.Doubt.UncertainBits);
+    rateSymbols(text, five, confidence, threads, parameters.Doubt.UncertainBits);
     DoubtSymbols(text, five, polish ? &*polish : nullptr, parameters.Doubt, parameters.Marks, confidence);
     if (polish) {
         suggestion.Work.WordChecks = polish->Checks();
