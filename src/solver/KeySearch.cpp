@@ -101,7 +101,7 @@ struct Candidates {
 
 Candidates candidateKeys(const CipherText &text, const SearchModel &model, const Options &options,
                          const SearchParameters &parameters, const Deadline &deadline, SearchWork &work,
-                         double restartShare = 1)
+                         double restartShare = 1, const Key *start = nullptr, double stepShare = 1)
 {
     Candidates candidates;
     if (options.Previous && options.Previous->Ok) {
@@ -119,7 +119,8 @@ Candidates candidateKeys(const CipherText &text, const SearchModel &model, const
     const SearchEffort effort = EffortFor(text);
     const int wanted = options.MaxRestarts > 0 ? options.MaxRestarts : effort.Restarts;
     const int restarts = std::max(1, int(std::lround(wanted * restartShare)));
-    RestartRun run = RunRestarts(text, model, options, parameters, restarts, effort.AnnealSteps, deadline);
+    const int steps = std::max(1, int(std::lround(effort.AnnealSteps * stepShare)));
+    RestartRun run = RunRestarts(text, model, options, parameters, restarts, steps, deadline, start);
     work.Restarts = int(run.Finished.size());
     work.AnnealSteps = run.AnnealSteps;
     work.TimeLimitReached = run.TimeLimitReached;
@@ -164,13 +165,13 @@ double rankCandidates(const CipherText &text, const Candidates &candidates, Scor
     return floor;
 }
 
-// The cipher again with the gaps that the best candidate under the gapless table reads
-// likeliest with.
+// The cipher again with the gaps that the best candidate under the table (on the text as it
+// was) reads likeliest with; that candidate in best.
 CipherTextResult withLikeliestGaps(const Problem &problem, const CipherText &text, const Candidates &candidates,
-                                   const float *gaplessFour, const float *four)
+                                   const float *gaplessFour, const float *four, Key &best)
 {
     ScoredText<FourGram> scored(text, FourGram{gaplessFour});
-    Key best = candidates.Keys.front();
+    best = candidates.Keys.front();
     double bestScore = -INFINITY;
     for (const Key &key : candidates.Keys) {
         scored.SetKey(key);
@@ -308,21 +309,31 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         return suggestion;
     }
     if (gapless && !laid.Text.Movable.empty()) {
-        // With the gaps in place the restarts run again as on any cipher, and the gaps are
-        // placed anew under their best key, until the gaps stay; every round's keys stay
+        // With the gaps in place the restarts run again under the dense table, and the gaps
+        // are placed anew under their best key, until the gaps stay; every round's keys stay
         // among the candidates. The previous key (if any) keeps its first place: its score
         // is the floor.
         const long previous = options.Previous && options.Previous->Ok ? 2 : 0;
         const float *table = searched.Four;
         for (int round = 0; round < parameters.GapRounds; ++round) {
             const std::vector<std::uint8_t> before = laid.Text.Sequence;
-            laid = withLikeliestGaps(problem, laid.Text, candidates, table, model.Four);
+            Key best;
+            laid = withLikeliestGaps(problem, laid.Text, candidates, table, model.Four, best);
             table = model.Four;
             if (round > 0 && laid.Text.Sequence == before)
                 break;
+            // The round's restarts begin from the best key, finished under the dense table with
+            // its gaps: most of its letters are right where its gaps are, and random keys
+            // with gaps placed by a wrong key rarely found better.
+            ScoredText<FourGram> four(laid.Text, FourGram{model.Four});
+            four.SetKey(best);
+            GreedyFinish(laid.Text, four);
+            const Key start = four.Letters();
             SearchWork again;
-            const Candidates parted = candidateKeys(laid.Text, model, options, parameters, deadline, again,
-                                                    parameters.GapRoundRestartShare);
+            Candidates parted = candidateKeys(laid.Text, model, options, parameters, deadline, again,
+                                              parameters.GapRoundRestartShare, &start,
+                                              parameters.GapRoundStepShare);
+            parted.Keys.insert(parted.Keys.begin() + previous, start);
             if (parted.Cancelled) {
                 suggestion.Error = cancelledMessage();
                 return suggestion;

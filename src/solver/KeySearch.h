@@ -29,16 +29,20 @@ using WordCandidates = std::function<std::vector<QString>(
 
 struct SearchParameters {
     AnnealParameters Anneal;
-    // Restarts stop early once this many of them have found the best key so far.
+    // Restarts stop early once this many of them have found the best key so far; without gaps
+    // fewer do, their longer walks finding the key more often (on the tuning texts three
+    // agreeing left the cells right as they were at 250 and 400 cells, for less work).
     int AgreeingRestarts = 4;
+    int GaplessAgreeingRestarts = 3;
     // The best distinct keys of the restarts that the 5-gram model ranks again.
     int RerankedKeys = 8;
     // A cipher without gaps: rounds of placing the likeliest gaps under the best key so far
     // and searching again with them, until the gaps stay.
     int GapRounds = 2;
-    // With the gaps placed the restarts agree sooner: each such round runs this share of the
-    // cipher's restarts.
+    // Each such round runs this share of the cipher's restarts, from the best key so far,
+    // and this share of their steps.
     double GapRoundRestartShare = 0.25;
+    double GapRoundStepShare = 0.5;
     // The word polish moves uncertain symbols to other letters while that makes more words
     // valid, each new valid word weighing this many bits against the score it costs (at 12
     // a key with two or three letters exchanged among p, f and v kept its wrong words).
