@@ -12,18 +12,20 @@ namespace solver {
 // The dense 4-gram table as floats, indexed ((a*33 + b)*33 + c)*33 + d.
 struct FourGram {
     static constexpr int Order = 4;
+    static constexpr bool Prefetched = true;
     const float *Table = nullptr;
-    float operator()(const std::uint8_t *end) const
+    const float *Entry(const std::uint8_t *end) const
     {
-        return Table[((int(end[-3]) * AlphabetSize + end[-2]) * AlphabetSize + end[-1]) * AlphabetSize
-                     + end[0]];
+        return Table + ((int(end[-3]) * AlphabetSize + end[-2]) * AlphabetSize + end[-1]) * AlphabetSize + end[0];
     }
+    float operator()(const std::uint8_t *end) const { return *Entry(end); }
 };
 
 // Any 5-gram source: log2 P(e | a b c d).
 using FiveGramFunction = std::function<float(int, int, int, int, int)>;
 struct FiveGram {
     static constexpr int Order = 5;
+    static constexpr bool Prefetched = false;
     const FiveGramFunction *Function = nullptr;
     float operator()(const std::uint8_t *end) const
     {
@@ -90,6 +92,13 @@ public:
                 plain_[size_t(p)] = std::uint8_t(oldLetter);
         double delta = 0;
         trialScores_.resize(touched_.size());
+        // The table is megabytes and its entries are wanted at random: asking for them all
+        // first lets their fetches from memory overlap.
+#if defined(__GNUC__) || defined(__clang__)
+        if constexpr (Ngram::Prefetched)
+            for (int q : touched_)
+                __builtin_prefetch(ngram_.Entry(&plain_[size_t(q)]));
+#endif
         for (size_t k = 0; k < touched_.size(); ++k) {
             const int q = touched_[k];
             trialScores_[k] = ngram_(&plain_[size_t(q)]);
