@@ -26,7 +26,8 @@ struct AnnealParameters {
     double GaplessEndShare = 0.5;
     // The same for a restart that begins from a given key rather than a random one (a cipher
     // without gaps, once its gaps are placed): cool enough to keep most of the key, warm enough
-    // to move the letters the gaps showed wrong.
+    // to move the letters the gaps showed wrong (on the tuning texts 2, 5 and 10 bits did
+    // about as well: the greedy finish from the key does most of the work).
     double GivenKeyStartTemperature = 5;
     int Steps = 20000;
 };

@@ -40,7 +40,7 @@ struct SearchParameters {
     // and searching again with them, until the gaps stay.
     int GapRounds = 2;
     // Each such round runs this share of the cipher's restarts, from the best key so far,
-    // and this share of their steps.
+    // and this share of their steps: from a key mostly right they agree soon.
     double GapRoundRestartShare = 0.25;
     double GapRoundStepShare = 0.5;
     // The word polish moves uncertain symbols to other letters while that makes more words
