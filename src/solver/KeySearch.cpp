@@ -353,7 +353,9 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
     rateSymbols(text, five, confidence);
     std::optional<WordPolish> polish;
     if (judge && !text.Movable.empty()) {
-        const long perCell = long(parameters.WordCheckSpellingsPerCell) * text.CellCount;
+        const long perCell =
+            long(gapless ? parameters.GaplessWordCheckSpellingsPerCell : parameters.WordCheckSpellingsPerCell)
+            * text.CellCount;
         const long budget = gapless ? perCell : std::max(long(parameters.WordCheckSpellingsAtLeast), perCell);
         polish.emplace(text, judge, budget);
         if (polishLetters(text, five, *polish, confidence, parameters, floor, deadline, suggestion.Work))

@@ -61,6 +61,11 @@ struct SearchParameters {
     // stops, so its work is fixed by the cipher as the search's is.
     int WordCheckSpellingsPerCell = 40;
     int WordCheckSpellingsAtLeast = 10000;
+    // Without gaps the right key spends 6 to 13 a cell (150 to 400 cells of the tuning
+    // texts) and the polish seldom mends a wrong one, so the budget is half: at 150 cells
+    // the cells right stayed within a tenth of a point, and the calls whose key was wrong
+    // got faster.
+    int GaplessWordCheckSpellingsPerCell = 20;
     // Last, a symbol holding a full stop or a comma takes the other mark where the words
     // after the marks and the text's end weigh more than the score it costs.
     bool WeighMarks = true;
