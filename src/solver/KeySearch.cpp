@@ -3,17 +3,32 @@
 #include "solver/Confidence.h"
 #include "solver/Gapless.h"
 #include "solver/RestartPool.h"
+#include "solver/UsableCores.h"
 #include "solver/WordPolish.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <thread>
 
 namespace solver {
 
 namespace {
 
+// Below this many symbols to rate a thread more is not worth its start.
+constexpr int MovablePerRatingThread = 8;
+
 QString cancelledMessage() { return QStringLiteral("A javaslat keresése megszakadt."); }
+
+// The 4-gram table as floats, for the stages of a cipher without gaps that read it so.
+std::vector<float> unpackedFour(const SearchModel &model)
+{
+    constexpr int entries = AlphabetSize * AlphabetSize * AlphabetSize * AlphabetSize;
+    std::vector<float> four(size_t(entries), 0.f);
+    for (int i = 0; i < entries; ++i)
+        four[size_t(i)] = model.FourDecode[model.FourPacked[i]];
+    return four;
+}
 
 // The previous suggestion's letters where they still fit: fixed symbols take their fixed
 // letters, a free symbol keeps its old letter unless that is now fixed or already given,
@@ -106,7 +121,7 @@ Candidates candidateKeys(const CipherText &text, const SearchModel &model, const
     Candidates candidates;
     if (options.Previous && options.Previous->Ok) {
         candidates.Keys.push_back(repairedKey(text, *options.Previous, &candidates.PreviousFits));
-        ScoredText<FourGram> four(text, FourGram{model.Four});
+        ScoredText<FourGram> four(text, model.FourGramOf());
         four.SetKey(candidates.Keys.back());
         GreedyFinish(text, four);
         candidates.Keys.push_back(four.Letters());
@@ -168,9 +183,9 @@ double rankCandidates(const CipherText &text, const Candidates &candidates, Scor
 // The cipher again with the gaps that the best candidate under the table (on the text as it
 // was) reads likeliest with; that candidate in best.
 CipherTextResult withLikeliestGaps(const Problem &problem, const CipherText &text, const Candidates &candidates,
-                                   const float *gaplessFour, const float *four, Key &best)
+                                   const FourGram &gaplessFour, const float *four, Key &best)
 {
-    ScoredText<FourGram> scored(text, FourGram{gaplessFour});
+    ScoredText<FourGram> scored(text, gaplessFour);
     best = candidates.Keys.front();
     double bestScore = -INFINITY;
     for (const Key &key : candidates.Keys) {
@@ -185,11 +200,29 @@ CipherTextResult withLikeliestGaps(const Problem &problem, const CipherText &tex
     return MakeCipherText(parted);
 }
 
-void rateSymbols(const CipherText &text, ScoredText<FiveGram> &five, Confidences &confidence,
+// Each symbol's confidence is rated apart from the others' (a trial leaves the scored text
+// as it was), so the symbols are dealt out in turn to the threads, each trying them on a
+// copy of its own and writing only their places: the same confidences on any number of
+// threads.
+void rateSymbols(const CipherText &text, ScoredText<FiveGram> &five, Confidences &confidence, int threads,
                  double uncertainBits = 10)
 {
-    for (int s : text.Movable)
-        confidence[size_t(s)] = ConfidenceOf(AlternativesOf(text, five, s), uncertainBits);
+    const int movable = int(text.Movable.size());
+    const int count = std::max(1, std::min(threads, movable / MovablePerRatingThread));
+    const auto rate = [&](ScoredText<FiveGram> &scored, int first) {
+        for (int k = first; k < movable; k += count) {
+            const int s = text.Movable[size_t(k)];
+            confidence[size_t(s)] = ConfidenceOf(AlternativesOf(text, scored, s), uncertainBits);
+        }
+    };
+    // The copies are made before any trial writes into the text.
+    std::vector<ScoredText<FiveGram>> copies(size_t(count - 1), five);
+    std::vector<std::thread> workers;
+    for (int t = 1; t < count; ++t)
+        workers.emplace_back([&, t] { rate(copies[size_t(t - 1)], t); });
+    rate(five, 0);
+    for (std::thread &worker : workers)
+        worker.join();
 }
 
 // Moves of single uncertain symbols while they make more words valid: each round makes the
@@ -218,9 +251,20 @@ bool polishLetters(const CipherText &text, ScoredText<FiveGram> &five, WordPolis
                 const int other = five.SymbolOf(letter);
                 const int before = polish.ValidWords(five.Plain(), s, other);
                 const double delta = five.Try(s, letter);
-                const int after = polish.ValidWords(five.Plain(), s, other);
+                // The speller is asked about the trial's words only where the most they can
+                // be would make the move the best so far: mostly the words of an uncertain
+                // symbol are words already, and no other letter can make more of them.
+                const WordPolish::WordsKnown known = polish.ChargeWords(five.Plain(), s, other);
+                const int most = known.Valid + known.Open;
+                if (most <= before || five.Total() + delta < floor - 1e-6
+                    || (parameters.PolishBitsPerWord >= 0
+                        && parameters.PolishBitsPerWord * (most - before) + delta <= bestGain)) {
+                    five.Reject();
+                    continue;
+                }
+                const int after = known.Open > 0 ? polish.ValidWords(five.Plain(), s, other) : known.Valid;
                 five.Reject();
-                if (after <= before || five.Total() + delta < floor - 1e-6)
+                if (after <= before)
                     continue;
                 const double gain = parameters.PolishBitsPerWord * (after - before) + delta;
                 if (gain > bestGain) {
@@ -297,11 +341,23 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
     // each letter; the likeliest gaps under their best key then make the text the later
     // stages work on.
     const bool gapless = laid.Text.Gapless;
+    std::vector<float> dense;
+    const float *four = model.Four;
     std::vector<float> gaplessFour;
     SearchModel searched = model;
     if (gapless) {
-        gaplessFour = GaplessTable(model.Four);
-        searched.Four = gaplessFour.data();
+        if (!four) {
+            dense = unpackedFour(model);
+            four = dense.data();
+        }
+        searched.FourPacked = nullptr;
+        searched.FourWide = model.GaplessPacked;
+        searched.FourDecode = model.GaplessDecode;
+        searched.Four = nullptr;
+        if (!model.GaplessPacked) {
+            gaplessFour = GaplessTable(four);
+            searched.Four = gaplessFour.data();
+        }
     }
     Candidates candidates = candidateKeys(laid.Text, searched, options, parameters, deadline, suggestion.Work);
     if (candidates.Cancelled) {
@@ -314,21 +370,21 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         // among the candidates. The previous key (if any) keeps its first place: its score
         // is the floor.
         const long previous = options.Previous && options.Previous->Ok ? 2 : 0;
-        const float *table = searched.Four;
+        FourGram table = searched.FourGramOf();
         for (int round = 0; round < parameters.GapRounds; ++round) {
             const std::vector<std::uint8_t> before = laid.Text.Sequence;
             Key best;
-            laid = withLikeliestGaps(problem, laid.Text, candidates, table, model.Four, best);
-            table = model.Four;
+            laid = withLikeliestGaps(problem, laid.Text, candidates, table, four, best);
+            table = FourGram{four};
             if (round > 0 && laid.Text.Sequence == before)
                 break;
             // The round's restarts begin from the best key, finished under the dense table with
             // its gaps: most of its letters are right where its gaps are, and random keys
             // with gaps placed by a wrong key rarely found better.
-            ScoredText<FourGram> four(laid.Text, FourGram{model.Four});
-            four.SetKey(best);
-            GreedyFinish(laid.Text, four);
-            const Key start = four.Letters();
+            ScoredText<FourGram> finished(laid.Text, model.FourGramOf());
+            finished.SetKey(best);
+            GreedyFinish(laid.Text, finished);
+            const Key start = finished.Letters();
             SearchWork again;
             Candidates parted = candidateKeys(laid.Text, model, options, parameters, deadline, again,
                                               parameters.GapRoundRestartShare, &start,
@@ -346,11 +402,12 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         }
     }
     const CipherText &text = laid.Text;
+    const int threads = options.Threads > 0 ? options.Threads : UsableCores();
     ScoredText<FiveGram> five(text, FiveGram{&model.Five});
     const double floor = rankCandidates(text, candidates, five);
 
     Confidences confidence{};
-    rateSymbols(text, five, confidence);
+    rateSymbols(text, five, confidence, threads);
     std::optional<WordPolish> polish;
     if (judge && !text.Movable.empty()) {
         const long perCell =
@@ -359,16 +416,16 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         const long budget = gapless ? perCell : std::max(long(parameters.WordCheckSpellingsAtLeast), perCell);
         polish.emplace(text, judge, budget);
         if (polishLetters(text, five, *polish, confidence, parameters, floor, deadline, suggestion.Work))
-            rateSymbols(text, five, confidence);
+            rateSymbols(text, five, confidence, threads);
         if (wordCandidates
             && polishWithCandidates(text, five, *polish, wordCandidates, confidence, parameters, floor,
                                     deadline, suggestion.Work))
-            rateSymbols(text, five, confidence);
+            rateSymbols(text, five, confidence, threads);
     }
     if (parameters.WeighMarks && weighMarks(text, five, parameters.Marks, floor))
-        rateSymbols(text, five, confidence);
+        rateSymbols(text, five, confidence, threads);
     // What the user is shown is rated on a scale of its own (the polish's is stricter).
-    rateSymbols(text, five, confidence, parameters.Doubt.UncertainBits);
+    rateSymbols(text, five, confidence, threads, parameters.Doubt.UncertainBits);
     DoubtSymbols(text, five, polish ? &*polish : nullptr, parameters.Doubt, parameters.Marks, confidence);
     if (polish) {
         suggestion.Work.WordChecks = polish->Checks();

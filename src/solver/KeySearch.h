@@ -17,6 +17,17 @@ namespace solver {
 struct SearchModel {
     const float *Four = nullptr;
     FiveGramFunction Five;
+    // The same 4-gram table packed (see FourGram), where the caller has it: the searches
+    // then read it instead, and Four may be null (a cipher without gaps unpacks it then).
+    const std::uint8_t *FourPacked = nullptr;
+    const std::uint16_t *FourWide = nullptr;   // or packed two bytes an entry
+    const float *FourDecode = nullptr;
+    // The table for a cipher without gaps (GaplessTable) packed two bytes an entry, where
+    // the caller keeps it made; otherwise a cipher without gaps makes it anew.
+    const std::uint16_t *GaplessPacked = nullptr;
+    const float *GaplessDecode = nullptr;
+
+    FourGram FourGramOf() const { return FourGram{Four, FourPacked, FourDecode, FourWide}; }
 };
 
 // Whether a folded word (marks after it allowed) is a word; empty when there is no checker.

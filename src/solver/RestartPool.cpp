@@ -63,7 +63,7 @@ private:
             const std::function<bool()> stop = [this, restart] {
                 return IsCancelled(options_) || stop_.load() || pastDeadline(restart);
             };
-            RestartResult result = RunRestart(text_, FourGram{model_.Four},
+            RestartResult result = RunRestart(text_, model_.FourGramOf(),
                                               RestartSeed(options_.Seed, restart), anneal_, stop, start_);
             if (!result.Done)
                 return;

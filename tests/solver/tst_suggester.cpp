@@ -325,6 +325,7 @@ private slots:
             QCOMPARE(shared.Symbols[size_t(s)].Letter, alone.Symbols[size_t(s)].Letter);
             QCOMPARE(shared.Symbols[size_t(s)].Confidence, alone.Symbols[size_t(s)].Confidence);
             QCOMPARE(shared.Symbols[size_t(s)].Alternatives, alone.Symbols[size_t(s)].Alternatives);
+            QCOMPARE(shared.Symbols[size_t(s)].AlternativeConfidence, alone.Symbols[size_t(s)].AlternativeConfidence);
         }
     }
 
