@@ -140,7 +140,7 @@ struct Candidates {
 
 Candidates candidateKeys(const CipherText &text, const SearchModel &model, const Options &options,
                          const SearchParameters &parameters, const Deadline &deadline, SearchWork &work,
-                         double restartShare = 1)
+                         double restartShare = 1, const Key *start = nullptr, double stepShare = 1)
 {
     Candidates candidates;
     if (options.Previous && options.Previous->Ok) {
@@ -158,7 +158,8 @@ Candidates candidateKeys(const CipherText &text, const SearchModel &model, const
     const SearchEffort effort = EffortFor(text);
     const int wanted = options.MaxRestarts > 0 ? options.MaxRestarts : effort.Restarts;
     const int restarts = std::max(1, int(std::lround(wanted * restartShare)));
-    RestartRun run = RunRestarts(text, model, options, parameters, restarts, effort.AnnealSteps, deadline);
+    const int steps = std::max(1, int(std::lround(effort.AnnealSteps * stepShare)));
+    RestartRun run = RunRestarts(text, model, options, parameters, restarts, steps, deadline, start);
     work.Restarts = int(run.Finished.size());
     work.AnnealSteps = run.AnnealSteps;
     work.TimeLimitReached = run.TimeLimitReached;
@@ -203,13 +204,13 @@ double rankCandidates(const CipherText &text, const Candidates &candidates, Scor
     return floor;
 }
 
-// The cipher again with the gaps that the best candidate under the gapless table reads
-// likeliest with.
+// The cipher again with the gaps that the best candidate under the table (on the text as it
+// was) reads likeliest with; that candidate in best.
 CipherTextResult withLikeliestGaps(const Problem &problem, const CipherText &text, const Candidates &candidates,
-                                   const FourGram &gaplessFour, const float *four)
+                                   const FourGram &gaplessFour, const float *four, Key &best)
 {
     ScoredText<FourGram> scored(text, gaplessFour);
-    Key best = candidates.Keys.front();
+    best = candidates.Keys.front();
     double bestScore = -INFINITY;
     for (const Key &key : candidates.Keys) {
         scored.SetKey(key);
@@ -388,21 +389,31 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         return suggestion;
     }
     if (gapless && !laid.Text.Movable.empty()) {
-        // With the gaps in place the restarts run again as on any cipher, and the gaps are
-        // placed anew under their best key, until the gaps stay; every round's keys stay
+        // With the gaps in place the restarts run again under the dense table, and the gaps
+        // are placed anew under their best key, until the gaps stay; every round's keys stay
         // among the candidates. The previous key (if any) keeps its first place: its score
         // is the floor.
         const long previous = options.Previous && options.Previous->Ok ? 2 : 0;
         FourGram table = searched.FourGramOf();
         for (int round = 0; round < parameters.GapRounds; ++round) {
             const std::vector<std::uint8_t> before = laid.Text.Sequence;
-            laid = withLikeliestGaps(problem, laid.Text, candidates, table, four);
+            Key best;
+            laid = withLikeliestGaps(problem, laid.Text, candidates, table, four, best);
             table = FourGram{four};
             if (round > 0 && laid.Text.Sequence == before)
                 break;
+            // The round's restarts begin from the best key, finished under the dense table with
+            // its gaps: most of its letters are right where its gaps are, and random keys
+            // with gaps placed by a wrong key rarely found better.
+            ScoredText<FourGram> finished(laid.Text, model.FourGramOf());
+            finished.SetKey(best);
+            GreedyFinish(laid.Text, finished);
+            const Key start = finished.Letters();
             SearchWork again;
-            const Candidates parted = candidateKeys(laid.Text, model, options, parameters, deadline, again,
-                                                    parameters.GapRoundRestartShare);
+            Candidates parted = candidateKeys(laid.Text, model, options, parameters, deadline, again,
+                                              parameters.GapRoundRestartShare, &start,
+                                              parameters.GapRoundStepShare);
+            parted.Keys.insert(parted.Keys.begin() + previous, start);
             if (parted.Cancelled) {
                 suggestion.Error = cancelledMessage();
                 return suggestion;
@@ -423,7 +434,9 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
     rateSymbols(text, five, confidence, threads);
     std::optional<WordPolish> polish;
     if (judge && !text.Movable.empty()) {
-        const long perCell = long(parameters.WordCheckSpellingsPerCell) * text.CellCount;
+        const long perCell =
+            long(gapless ? parameters.GaplessWordCheckSpellingsPerCell : parameters.WordCheckSpellingsPerCell)
+            * text.CellCount;
         const long budget = gapless ? perCell : std::max(long(parameters.WordCheckSpellingsAtLeast), perCell);
         polish.emplace(text, judge, budget);
         if (polishLetters(text, five, *polish, confidence, parameters, floor, deadline, suggestion.Work))

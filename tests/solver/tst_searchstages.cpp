@@ -409,6 +409,7 @@ private slots:
             options.TimeLimitMs = 600000;
             solver::SearchParameters parameters;
             parameters.WordCheckSpellingsPerCell = perCell;
+            parameters.GaplessWordCheckSpellingsPerCell = perCell;
             parameters.WordCheckSpellingsAtLeast = atLeast;
             return solver::SearchKey(problem, tables_.Model(), judge, solver::WordCandidates(), options,
                                      parameters);
