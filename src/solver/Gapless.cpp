@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "solver/Annealer.h"
+
 namespace solver {
 
 namespace {
@@ -29,7 +31,7 @@ std::vector<float> GaplessTable(const float *four)
     return table;
 }
 
-std::vector<bool> LikeliestGaps(const CipherText &text, const Key &key, const float *four)
+std::vector<bool> LikeliestGaps(const CipherText &text, const Key &key, const float *four, double *score_)
 {
     // The letters in order: the cipher's sequence holds no gap between its padding.
     std::vector<int> letters;
@@ -38,8 +40,11 @@ std::vector<bool> LikeliestGaps(const CipherText &text, const Key &key, const fl
             letters.push_back(key[text.Sequence[p]]);
     const int n = int(letters.size());
     std::vector<bool> gaps(size_t(n), false);
-    if (n < 2)
+    if (n < 2) {
+        if (score_)
+            *score_ = 0;
         return gaps;
+    }
     const auto score = [four](int a, int b, int c, int d) { return double(four[indexOf(a, b, c, d)]); };
     // State after letter i: whether a gap stood before letter i (bit 0) and before letter
     // i-1 (bit 1). The last three symbols written follow from it: two gaps never stand side
@@ -97,11 +102,51 @@ std::vector<bool> LikeliestGaps(const CipherText &text, const Key &key, const fl
             state = s;
         }
     }
+    if (score_)
+        *score_ = top;
     for (int i = n - 1; i >= 1; --i) {
         gaps[size_t(i)] = state & 1;
         state = from[size_t(i)][size_t(state)];
     }
     return gaps;
+}
+
+Key GappedFinish(const CipherText &text, const Key &start, const float *four)
+{
+    Key key = start;
+    double current = 0;
+    LikeliestGaps(text, key, four, &current);
+    std::array<int, LetterCount> holder;
+    for (int pass = 0; pass < MaxGreedyPasses; ++pass) {
+        bool improved = false;
+        for (int symbol : text.Movable) {
+            for (int letter : text.FreeLetters) {
+                const int old = key[size_t(symbol)];
+                if (letter == old)
+                    continue;
+                holder.fill(-1);
+                for (int s : text.Movable)
+                    holder[size_t(key[size_t(s)])] = s;
+                const int other = holder[size_t(letter)];
+                key[size_t(symbol)] = std::int8_t(letter);
+                if (other >= 0)
+                    key[size_t(other)] = std::int8_t(old);
+                double trial = 0;
+                LikeliestGaps(text, key, four, &trial);
+                if (trial > current + 1e-6) {
+                    current = trial;
+                    improved = true;
+                    continue;
+                }
+                key[size_t(symbol)] = std::int8_t(old);
+                if (other >= 0)
+                    key[size_t(other)] = std::int8_t(letter);
+            }
+        }
+        if (!improved)
+            break;
+    }
+    return key;
 }
 
 } // namespace solver

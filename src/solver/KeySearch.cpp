@@ -207,12 +207,17 @@ double rankCandidates(const CipherText &text, const Candidates &candidates, Scor
 // The cipher again with the gaps that the best candidate under the table (on the text as it
 // was) reads likeliest with; that candidate in best.
 CipherTextResult withLikeliestGaps(const Problem &problem, const CipherText &text, const Candidates &candidates,
-                                   const FourGram &gaplessFour, const float *four, Key &best)
+                                   const FourGram &gaplessFour, const float *four, Key &best,
+                                   const Key *chosen = nullptr)
 {
     ScoredText<FourGram> scored(text, gaplessFour);
     best = candidates.Keys.front();
     double bestScore = -INFINITY;
     for (const Key &key : candidates.Keys) {
+        if (chosen) {
+            best = *chosen;
+            break;
+        }
         scored.SetKey(key);
         if (scored.Total() > bestScore) {
             bestScore = scored.Total();
@@ -395,10 +400,29 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         // is the floor.
         const long previous = options.Previous && options.Previous->Ok ? 2 : 0;
         FourGram table = searched.FourGramOf();
+        // The gapless table's best key, moved while the text with its gaps placed anew reads
+        // likelier: the gaps are placed from it.
+        std::optional<Key> finished;
+        if (parameters.GaplessGappedFinish) {
+            ScoredText<FourGram> scored(laid.Text, table);
+            Key best = candidates.Keys.front();
+            double bestScore = -INFINITY;
+            for (const Key &key : candidates.Keys) {
+                scored.SetKey(key);
+                if (scored.Total() > bestScore) {
+                    bestScore = scored.Total();
+                    best = key;
+                }
+            }
+            finished = GappedFinish(laid.Text, best, four);
+            if (*finished != best)
+                candidates.Keys.insert(candidates.Keys.begin() + previous, *finished);
+        }
         for (int round = 0; round < parameters.GapRounds; ++round) {
             const std::vector<std::uint8_t> before = laid.Text.Sequence;
             Key best;
-            laid = withLikeliestGaps(problem, laid.Text, candidates, table, four, best);
+            laid = withLikeliestGaps(problem, laid.Text, candidates, table, four, best,
+                                     round == 0 && finished ? &*finished : nullptr);
             table = FourGram{four};
             if (round > 0 && laid.Text.Sequence == before)
                 break;
