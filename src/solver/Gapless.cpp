@@ -31,7 +31,7 @@ std::vector<float> GaplessTable(const float *four)
     return table;
 }
 
-std::vector<bool> LikeliestGaps(const CipherText &text, const Key &key, const float *four, double *score_)
+std::vector<bool> LikeliestGaps(const CipherText &text, const Key &key, const float *four)
 {
     // The letters in order: the cipher's sequence holds no gap between its padding.
     std::vector<int> letters;
@@ -40,11 +40,8 @@ std::vector<bool> LikeliestGaps(const CipherText &text, const Key &key, const fl
             letters.push_back(key[text.Sequence[p]]);
     const int n = int(letters.size());
     std::vector<bool> gaps(size_t(n), false);
-    if (n < 2) {
-        if (score_)
-            *score_ = 0;
+    if (n < 2)
         return gaps;
-    }
     const auto score = [four](int a, int b, int c, int d) { return double(four[indexOf(a, b, c, d)]); };
     // State after letter i: whether a gap stood before letter i (bit 0) and before letter
     // i-1 (bit 1). The last three symbols written follow from it: two gaps never stand side
@@ -102,8 +99,6 @@ std::vector<bool> LikeliestGaps(const CipherText &text, const Key &key, const fl
             state = s;
         }
     }
-    if (score_)
-        *score_ = top;
     for (int i = n - 1; i >= 1; --i) {
         gaps[size_t(i)] = state & 1;
         state = from[size_t(i)][size_t(state)];
@@ -111,12 +106,92 @@ std::vector<bool> LikeliestGaps(const CipherText &text, const Key &key, const fl
     return gaps;
 }
 
-Key GappedFinish(const CipherText &text, const Key &start, const float *four)
+namespace {
+
+// The score LikeliestGaps reaches, without the path: two rows of the same dynamic programming.
+double gappedScore(const std::vector<int> &letters, const FourGram &four)
 {
+    const int n = int(letters.size());
+    if (n < 2)
+        return 0;
+    const auto score = [&four](int a, int b, int c, int d) {
+        const int index = indexOf(a, b, c, d);
+        return double(four.Packed ? four.Decode[four.Packed[index]]
+                      : four.Wide ? four.Decode[four.Wide[index]]
+                                  : four.Table[index]);
+    };
+    constexpr double none = -1e300;
+    std::array<double, 4> row;
+    row.fill(none);
+    row[1] = score(GapCode, GapCode, GapCode, letters[0]);
+    for (int i = 0; i + 1 < n; ++i) {
+        const int x = letters[size_t(i + 1)];
+        const int cur = letters[size_t(i)];
+        const int w = i >= 1 ? letters[size_t(i - 1)] : GapCode;
+        const int v = i >= 2 ? letters[size_t(i - 2)] : GapCode;
+        std::array<double, 4> next;
+        next.fill(none);
+        for (int state = 0; state < 4; ++state) {
+            const double base = row[size_t(state)];
+            if (base <= none)
+                continue;
+            int c0 = v, c1 = w;
+            if (state & 1) {
+                c0 = w;
+                c1 = GapCode;
+            } else if (state & 2) {
+                c0 = GapCode;
+            }
+            const int joined = (state & 1) << 1;
+            const double join = base + score(c0, c1, cur, x);
+            if (join > next[size_t(joined)])
+                next[size_t(joined)] = join;
+            const int parted = 1 | ((state & 1) << 1);
+            const double part = base + score(c0, c1, cur, GapCode) + score(c1, cur, GapCode, x);
+            if (part > next[size_t(parted)])
+                next[size_t(parted)] = part;
+        }
+        row = next;
+    }
+    double top = none;
+    const int cur = letters[size_t(n - 1)];
+    const int w = letters[size_t(n - 2)];
+    const int v = n >= 3 ? letters[size_t(n - 3)] : GapCode;
+    for (int state = 0; state < 4; ++state) {
+        if (row[size_t(state)] <= none)
+            continue;
+        int c0 = v, c1 = w;
+        if (state & 1) {
+            c0 = w;
+            c1 = GapCode;
+        } else if (state & 2) {
+            c0 = GapCode;
+        }
+        top = std::max(top, row[size_t(state)] + score(c0, c1, cur, GapCode));
+    }
+    return top;
+}
+
+} // namespace
+
+Key GappedFinish(const CipherText &text, const Key &start, const FourGram &four)
+{
+    std::vector<int> symbols;
+    for (size_t p = size_t(text.FirstScored()); p < text.Sequence.size(); ++p)
+        if (text.Sequence[p] != GapCode)
+            symbols.push_back(text.Sequence[p]);
     Key key = start;
-    double current = 0;
-    LikeliestGaps(text, key, four, &current);
-    std::array<int, LetterCount> holder;
+    std::vector<int> letters(symbols.size());
+    const auto scoreOf = [&] {
+        for (size_t i = 0; i < symbols.size(); ++i)
+            letters[i] = key[size_t(symbols[i])];
+        return gappedScore(letters, four);
+    };
+    double current = scoreOf();
+    std::array<int, AlphabetSize> holder;
+    holder.fill(-1);
+    for (int s : text.Movable)
+        holder[size_t(key[size_t(s)])] = s;
     for (int pass = 0; pass < MaxGreedyPasses; ++pass) {
         bool improved = false;
         for (int symbol : text.Movable) {
@@ -124,18 +199,16 @@ Key GappedFinish(const CipherText &text, const Key &start, const float *four)
                 const int old = key[size_t(symbol)];
                 if (letter == old)
                     continue;
-                holder.fill(-1);
-                for (int s : text.Movable)
-                    holder[size_t(key[size_t(s)])] = s;
                 const int other = holder[size_t(letter)];
                 key[size_t(symbol)] = std::int8_t(letter);
                 if (other >= 0)
                     key[size_t(other)] = std::int8_t(old);
-                double trial = 0;
-                LikeliestGaps(text, key, four, &trial);
+                const double trial = scoreOf();
                 if (trial > current + 1e-6) {
                     current = trial;
                     improved = true;
+                    holder[size_t(letter)] = symbol;
+                    holder[size_t(old)] = other;
                     continue;
                 }
                 key[size_t(symbol)] = std::int8_t(old);

@@ -22,15 +22,14 @@ std::vector<float> GaplessTable(const float *four);
 // The word gaps that make the text likeliest under the dense 4-gram table, given the key:
 // GapBefore for each cell (never before the first), by dynamic programming over whether
 // a gap stands before each of the last two letters.
-// score, when given, takes the text's log2 likelihood with those gaps.
-std::vector<bool> LikeliestGaps(const CipherText &text, const Key &key, const float *four,
-                                double *score = nullptr);
+std::vector<bool> LikeliestGaps(const CipherText &text, const Key &key, const float *four);
 
 // Single letter moves (a swap with the symbol holding the letter, or a move to an unused
 // one) while any makes the text likelier with its likeliest gaps placed anew; ends in a local
 // maximum of that score. The gapless table sums a gap's two cases over one letter only, so it
 // can prefer a key that reads a mark where a letter stands, which the whole text with its
 // gaps does not.
-Key GappedFinish(const CipherText &text, const Key &key, const float *four);
+// four is the dense table, in any of its forms.
+Key GappedFinish(const CipherText &text, const Key &key, const FourGram &four);
 
 } // namespace solver

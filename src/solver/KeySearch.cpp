@@ -414,7 +414,7 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
                     best = key;
                 }
             }
-            finished = GappedFinish(laid.Text, best, four);
+            finished = GappedFinish(laid.Text, best, model.Four ? FourGram{model.Four} : model.FourGramOf());
             if (*finished != best)
                 candidates.Keys.insert(candidates.Keys.begin() + previous, *finished);
         }
