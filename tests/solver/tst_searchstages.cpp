@@ -207,6 +207,46 @@ private slots:
         QVERIFY2(wrong * 2 < truth, qPrintable(QStringLiteral("%1 of %2 gaps wrong").arg(wrong).arg(truth)));
     }
 
+    // A key a few letters off the truth, of the kinds the restarts under the gapless table
+    // end in, comes back to the truth once each move is scored with its gaps placed anew.
+    // (A move to a letter not in the text is a move as any other: "l,,q" leaves "q" unused.)
+    void gappedFinishMendsTheKey_data()
+    {
+        QTest::addColumn<QString>("mixUp");   // pairs of letters: the first's symbol takes the second
+        QTest::newRow("two letters exchanged") << QStringLiteral("eaae");
+        QTest::newRow("two rare letters exchanged") << QStringLiteral("ybby");
+        QTest::newRow("a letter read as a comma, the comma as a letter not in the text")
+            << QStringLiteral("l,,q");
+        QTest::newRow("three letters round") << QStringLiteral("tkkssz");
+    }
+
+    void gappedFinishMendsTheKey()
+    {
+        QFETCH(QString, mixUp);
+        const TestCipher cipher = Encipher(text, 9, 2);
+        const solver::CipherTextResult laid = solver::MakeCipherText(withoutGaps(cipher.Problem));
+        QVERIFY(laid.Text.Gapless);
+        solver::Key truth;
+        truth.fill(-1);
+        for (size_t i = 0; i < cipher.Plain.size(); ++i)
+            truth[size_t(cipher.Problem.Symbols[i])] = std::int8_t(solver::CodeOfLetter(cipher.Plain[i]));
+        solver::Key start = truth;
+        for (int k = 0; k + 1 < mixUp.size(); k += 2) {
+            const int from = solver::CodeOfLetter(mixUp[k]);
+            const auto symbol = std::find(truth.begin(), truth.end(), std::int8_t(from));
+            QVERIFY(symbol != truth.end());
+            start[size_t(symbol - truth.begin())] = std::int8_t(solver::CodeOfLetter(mixUp[k + 1]));
+        }
+        QVERIFY(start != truth);
+        const solver::FourGram four{tables_.Four.data()};
+        const solver::Key mended = solver::GappedFinish(laid.Text, start, four);
+        // A text this short has a few letters the model reads otherwise (the full stop and
+        // the comma exchanged among them): from the truth the finish ends in the same key.
+        const solver::Key fromTruth = solver::GappedFinish(laid.Text, truth, four);
+        QVERIFY(start != fromTruth);
+        QVERIFY(mended == fromTruth);
+    }
+
     // The gapless table adds the chance of an unseen gap: never below the dense table, the
     // same where the gap is written.
     void gaplessTableAddsTheUnseenGap()
