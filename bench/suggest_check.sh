@@ -54,7 +54,7 @@ run() {
   shift
   mkdir -p "$work/$name"
   {
-    echo "# cores $(nproc), load before $(cut -d' ' -f1-3 /proc/loadavg)"
+    echo "# ${*:-every one of $(nproc) cores}, load before $(cut -d' ' -f1-3 /proc/loadavg)"
     while IFS=$'\t' read -r case rest; do
       [[ $case == '#'* ]] && continue
       status=0
