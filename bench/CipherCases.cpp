@@ -45,25 +45,42 @@ TextFile ReadTexts(const QString &path)
     return read;
 }
 
-std::optional<Cells> CutTo(const Cells &text, int length)
+std::optional<Cells> CutTo(const Cells &text, int length, int limit)
 {
     if (int(text.Letters.size()) < length)
         return std::nullopt;
     const int size = int(text.Letters.size());
     const auto endsWord = [&](int end) { return end == size || text.GapBefore[size_t(end)]; };
+    const int stop = solver::CodeOfLetter(u'.');
+    const int comma = solver::CodeOfLetter(u',');
+    const auto endsSentence = [&](int end) { return endsWord(end) && text.Letters[size_t(end - 1)] == stop; };
     int end = length;
     while (end > 0 && !endsWord(end))
         --end;
     if (end == 0)
         end = length;
-    // A contest's cipher ends where a sentence does when one ends near its length: the
-    // marks' rules read its last mark as a full stop.
-    const int stop = solver::CodeOfLetter(u'.');
-    for (int at = end; at * 5 >= length * 4; --at)
-        if (endsWord(at) && text.Letters[size_t(at - 1)] == stop) {
-            end = at;
-            break;
+    // A contest's cipher ends with a sentence: the last sentence end in the last fifth of
+    // the length, else the first in the fifth beyond it; failing both, a cut after a word
+    // but never after a comma, which no cipher ends with.
+    int sentenceEnd = 0;
+    for (int at = end; at > 0 && at * 5 >= length * 4 && sentenceEnd == 0; --at)
+        if (endsSentence(at))
+            sentenceEnd = at;
+    for (int at = length + 1; at <= size && at <= limit && at * 5 <= length * 6 && sentenceEnd == 0; ++at)
+        if (endsSentence(at))
+            sentenceEnd = at;
+    if (sentenceEnd > 0) {
+        end = sentenceEnd;
+    } else {
+        while (text.Letters[size_t(end - 1)] == comma) {
+            int before = end - 1;
+            while (before > 0 && !endsWord(before))
+                --before;
+            if (before == 0)
+                break;
+            end = before;
         }
+    }
     Cells cut;
     cut.Letters.assign(text.Letters.begin(), text.Letters.begin() + end);
     cut.GapBefore.assign(text.GapBefore.begin(), text.GapBefore.begin() + end);

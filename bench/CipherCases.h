@@ -11,6 +11,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -35,9 +36,11 @@ struct TextFile {
 // skipped), folded and read as cells.
 TextFile ReadTexts(const QString &path);
 
-// The whole words of the text within the first `length` cells, or nothing when the text is
-// shorter than that. Where a sentence ends in the last fifth of them the cut falls there.
-std::optional<Cells> CutTo(const Cells &text, int length);
+// The text cut near `length` cells, or nothing when the text is shorter than that: at a
+// sentence's end within a fifth of the length either side (the last one before it, else the
+// first beyond it, never past `limit` cells), else after the last whole word that fits and
+// does not end with a comma.
+std::optional<Cells> CutTo(const Cells &text, int length, int limit = std::numeric_limits<int>::max());
 
 struct Cipher {
     solver::Problem Problem;

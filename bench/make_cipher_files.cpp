@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
     for (const bool withGaps : {true, false})
         for (const int length : lengths)
             for (size_t t = 0; t < read.Texts.size(); ++t) {
-                const std::optional<bench::Cells> cut = bench::CutTo(read.Texts[t], length);
+                const std::optional<bench::Cells> cut = bench::CutTo(read.Texts[t], length, board::MaxCells);
                 if (!cut)
                     continue;
                 for (int k = 0; k < keys; ++k) {

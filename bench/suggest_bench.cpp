@@ -1,13 +1,14 @@
 // The key suggestion on Hungarian texts: each text is enciphered at every asked length it
-// reaches (cut after the last whole word or, in the last fifth, sentence that fits; a text
-// too short for a length is skipped there and counted), with a few keys each. For every length band it prints the share of
+// reaches (cut at a sentence's end within a fifth of the length either side, else after
+// the last whole word that fits and does not end with a comma; a text too short for a
+// length is skipped there and counted), with a few keys each. For every length band it prints the share of
 // cells right, the ciphers solved whole, the time per call, and the same after the user fixes
 // the worst wrong symbol and asks again; then the same without word gaps, and how well the
 // confidences tell the right letters from the wrong ones. Run by scripts/bench.sh; not part
 // of ctest.
 //
 // Usage: suggest_bench [--texts FILE] [--keys N] [--threads N] [--time-limit MS] [--wrong]
-//                      [--no-resolve] [--check]
+//                      [--no-resolve] [--check] [--answers FILE]
 //   --texts: paragraphs to encipher, one a line ("#" lines are comments), instead of the
 //     held-out ones (tuning runs on texts of their own, so that the held-out figures stay an
 //     honest measure).
@@ -16,6 +17,9 @@
 //     none), to look at a few of them.
 //   --text: only the text of this number (from 0), under the same keys as in a full run.
 //   --wrong: print each cipher that is not solved whole, the truth above the suggestion.
+//   --answers: write every call's answer to FILE, one line each: the cipher, the suggested
+//     text, and each symbol's letter, confidence and alternatives with their shares at full
+//     precision, so that two builds' answers can be compared with diff.
 //   --check: exit 1 when a figure misses its limit: below 93 % at 80 cells, below 99 % at 150,
 //     below 97 % at 400 without gaps, more than 1 % of the symbols shown as certain wrong, a
 //     call over 1 s, or a search cut short by the safety net.
@@ -30,6 +34,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -141,6 +146,28 @@ struct Row {
     Calibration Confidence;
 };
 
+// One call's answer as one line of the --answers file: enough to tell any change of letter,
+// confidence or alternative, to the last bit of the doubles, and the work that led to it.
+QString answerLine(const QString &which, const solver::Problem &problem, const solver::Suggestion &suggestion)
+{
+    QString line = which + u'\t' + suggestedOf(problem, suggestion);
+    const auto exact = [](double value) { return QString::number(value, 'g', 17); };
+    line += u'\t' + exact(suggestion.Score);
+    line += QStringLiteral("\t%1 restarts, %2 spellings").arg(suggestion.Work.Restarts).arg(suggestion.Work.WordCheckWork);
+    std::array<bool, 32> shown{};
+    for (int s : problem.Symbols) {
+        if (shown[size_t(s)])
+            continue;
+        shown[size_t(s)] = true;
+        const solver::SymbolSuggestion &symbol = suggestion.Symbols[size_t(s)];
+        line += QStringLiteral("\t%1:%2%3").arg(s).arg(symbol.Letter).arg(symbol.Fixed ? QStringLiteral("!") : QString());
+        line += u'=' + exact(symbol.Confidence);
+        for (size_t k = 0; k < 2; ++k)
+            line += u'/' + QString(symbol.Alternatives[k]) + u'=' + exact(symbol.AlternativeConfidence[k]);
+    }
+    return line + u'\n';
+}
+
 QString percent(double share) { return QString::number(100 * share, 'f', 2) + QStringLiteral(" %"); }
 QString ms(double value) { return QString::number(value, 'f', 0); }
 
@@ -205,6 +232,16 @@ int main(int argc, char *argv[])
     };
     listOf("--lengths", lengths);
     listOf("--gapless-lengths", gaplessLengths);
+    std::optional<QFile> answersFile;
+    std::optional<QTextStream> answers;
+    if (const int at = int(arguments.indexOf(QStringLiteral("--answers"))); at > 0 && at + 1 < arguments.size()) {
+        answersFile.emplace(arguments.at(at + 1));
+        if (!answersFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            std::fprintf(stderr, "Cannot write the answers: %s\n", qPrintable(arguments.at(at + 1)));
+            return 2;
+        }
+        answers.emplace(&*answersFile);
+    }
     std::map<std::pair<bool, int>, Row> rows;   // (without gaps, length)
     Calibration shortToMid;                     // 80 to 150 cells, with gaps
     Calibration all;
@@ -232,6 +269,9 @@ int main(int argc, char *argv[])
                     row.Time += took;
                     row.TimeMax = std::max(row.TimeMax, took);
                     row.CutShort += first.Work.TimeLimitReached ? 1 : 0;
+                    const QString which = QStringLiteral("%1%2 t%3 k%4").arg(cells).arg(withGaps ? "" : "g").arg(t).arg(k);
+                    if (answers)
+                        *answers << answerLine(which, cipher.Problem, first);
                     if (took > slowMs)
                         std::fprintf(stderr, "%d cells%s, text %d, key %d: %.0f ms, %d restarts, %d word checks (%lld spellings)%s\n",
                                      cells, withGaps ? "" : " without gaps", int(t), k, took, first.Work.Restarts,
@@ -274,6 +314,8 @@ int main(int argc, char *argv[])
                     timer.restart();
                     const solver::Suggestion second = solver::Suggest(fixedOne, *loaded.Model, &words, options);
                     const double again = timer.nsecsElapsed() / 1e6;
+                    if (answers)
+                        *answers << answerLine(which + QStringLiteral(" again"), fixedOne, second);
                     row.Again += again;
                     row.AgainMax = std::max(row.AgainMax, again);
                     ++row.Resolves;

@@ -50,7 +50,7 @@ void TestCipherFiles::savedCipherReadsBack()
     QFETCH(bool, withGaps);
     int ciphers = 0;
     for (size_t t = 0; t < texts.Texts.size(); ++t) {
-        const std::optional<bench::Cells> cut = bench::CutTo(texts.Texts[t], length);
+        const std::optional<bench::Cells> cut = bench::CutTo(texts.Texts[t], length, board::MaxCells);
         if (!cut)
             continue;
         for (int k = 0; k < 3; ++k) {

@@ -21,16 +21,20 @@ Key RandomKey(const CipherText &text, Random &random)
 }
 
 RestartResult RunRestart(const CipherText &text, FourGram ngram, std::uint64_t seed,
-                         const AnnealParameters &parameters, const std::function<bool()> &stop)
+                         const AnnealParameters &parameters, const std::function<bool()> &stop,
+                         const Key *startKey)
 {
     RestartResult result;
     Random random(seed);
     ScoredText<FourGram> scored(text, ngram);
-    scored.SetKey(RandomKey(text, random));
+    scored.SetKey(startKey ? *startKey : RandomKey(text, random));
 
-    const double base = text.Gapless ? parameters.GaplessStartTemperature : parameters.StartTemperature;
+    const double base = startKey       ? parameters.GivenKeyStartTemperature
+                        : text.Gapless ? parameters.GaplessStartTemperature
+                                       : parameters.StartTemperature;
     const double start = base * std::sqrt(text.CellCount / 100.0);
-    if (!Anneal(text, scored, random, start, parameters.Steps, stop))
+    const double end = !startKey && text.Gapless ? start * parameters.GaplessEndShare : 0;
+    if (!Anneal(text, scored, random, start, end, parameters.Steps, stop))
         return result;
     GreedyFinish(text, scored);
     result.Letters = scored.Letters();

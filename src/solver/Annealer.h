@@ -18,6 +18,17 @@ struct AnnealParameters {
     // smoother and a hot start walks away from the keys that read well (measured on the
     // tuning texts: 2 to 4 bits find the right key most often).
     double GaplessStartTemperature = 3;
+    // There the walk ends at this share of its start temperature, the greedy finish taking
+    // over: under the gapless table the key forms between about half the start temperature
+    // and the start, and the last, cold half of a walk to zero was wasted (on the tuning
+    // texts at 250 cells the restarts' best key was right on 39 ciphers of 54 instead of 28,
+    // at 150 cells on 20 of 135 instead of 10, for the same steps).
+    double GaplessEndShare = 0.5;
+    // The same for a restart that begins from a given key rather than a random one (a cipher
+    // without gaps, once its gaps are placed): cool enough to keep most of the key, warm enough
+    // to move the letters the gaps showed wrong (on the tuning texts 2, 5 and 10 bits did
+    // about as well: the greedy finish from the key does most of the work).
+    double GivenKeyStartTemperature = 5;
     int Steps = 20000;
 };
 
@@ -59,11 +70,11 @@ void GreedyFinish(const CipherText &text, ScoredText<Ngram> &scored)
     }
 }
 
-// Simulated annealing over letter moves with a linearly falling temperature (bits), from
-// the key the scored text holds. False when stop said so before the end.
+// Simulated annealing over letter moves with a temperature (bits) falling linearly from start
+// to end, from the key the scored text holds. False when stop said so before the end.
 template <class Ngram>
 bool Anneal(const CipherText &text, ScoredText<Ngram> &scored, Random &random, double start,
-            int steps, const std::function<bool()> &stop)
+            double end, int steps, const std::function<bool()> &stop)
 {
     const int movable = int(text.Movable.size());
     const int letters = int(text.FreeLetters.size());
@@ -72,7 +83,7 @@ bool Anneal(const CipherText &text, ScoredText<Ngram> &scored, Random &random, d
     for (int step = 0; step < steps; ++step) {
         if ((step & 255) == 0 && stop && stop())
             return false;
-        const double temperature = std::max(start * (1.0 - double(step) / steps), 1e-3);
+        const double temperature = std::max(start + (end - start) * (double(step) / steps), 1e-3);
         const int symbol = text.Movable[size_t(random.Below(movable))];
         const int letter = text.FreeLetters[size_t(random.Below(letters))];
         if (letter == scored.LetterOf(symbol))
@@ -86,10 +97,11 @@ bool Anneal(const CipherText &text, ScoredText<Ngram> &scored, Random &random, d
     return true;
 }
 
-// One restart: simulated annealing from a random key over letter moves, then the greedy
-// finish. stop is asked now and then; when it says so the restart ends unfinished
-// (Done false).
+// One restart: simulated annealing from a random key (or from startKey, when given) over letter
+// moves, then the greedy finish. stop is asked now and then; when it says so the restart ends
+// unfinished (Done false).
 RestartResult RunRestart(const CipherText &text, FourGram ngram, std::uint64_t seed,
-                         const AnnealParameters &parameters, const std::function<bool()> &stop);
+                         const AnnealParameters &parameters, const std::function<bool()> &stop,
+                         const Key *startKey = nullptr);
 
 } // namespace solver

@@ -20,15 +20,6 @@ void DoubtSymbols(const CipherText &text, ScoredText<FiveGram> &five, WordPolish
         const int alternative = c.Best[0].Letter;
         const double drop = alternative >= 0 ? c.Best[0].Drop : INFINITY;
         const bool rare = int(text.Positions[size_t(s)].size()) <= rules.RareOccurrences;
-        bool spellsToo = false;
-        if (alternative >= 0 && polish) {
-            const int other = five.SymbolOf(alternative);
-            const int before = polish->ValidWords(five.Plain(), s, other);
-            five.Try(s, alternative);
-            const int after = polish->ValidWords(five.Plain(), s, other);
-            five.Reject();
-            spellsToo = before > 0 && after >= before;
-        }
         // What the marks' rules gain when a mark takes the other mark.
         double markGain = 0;
         const int letter = five.LetterOf(s);
@@ -40,11 +31,33 @@ void DoubtSymbols(const CipherText &text, ScoredText<FiveGram> &five, WordPolish
             markGain = MarkBias(five.Plain(), marks) - biasBefore;
             five.Reject();
         }
-        bool doubtful = doubtAll;
-        doubtful = doubtful || (rare && drop < (spellsToo ? rules.RareWordStrongBits : rules.RareStrongBits));
-        doubtful = doubtful || (spellsToo && drop < rules.WordStrongBits);
-        // A mark the score put where the marks' own rules want the other one.
-        doubtful = doubtful || markGain > 1e-6;
+        const auto doubtfulIf = [&](bool spellsToo) {
+            return doubtAll || (rare && drop < (spellsToo ? rules.RareWordStrongBits : rules.RareStrongBits))
+                   || (spellsToo && drop < rules.WordStrongBits)
+                   // A mark the score put where the marks' own rules want the other one.
+                   || markGain > 1e-6;
+        };
+        // The words are asked only where their answer can lower the confidence; elsewhere
+        // they are paid for all the same, so that the budget left to the symbols after this
+        // one is what it always was.
+        const bool wordsDecide = doubtfulIf(true) != doubtfulIf(false) && c.Own > rules.Doubtful;
+        bool spellsToo = false;
+        if (alternative >= 0 && polish) {
+            const int other = five.SymbolOf(alternative);
+            if (wordsDecide) {
+                const int before = polish->ValidWords(five.Plain(), s, other);
+                five.Try(s, alternative);
+                const int after = polish->ValidWords(five.Plain(), s, other);
+                five.Reject();
+                spellsToo = before > 0 && after >= before;
+            } else {
+                polish->ChargeWords(five.Plain(), s, other);
+                five.Try(s, alternative);
+                polish->ChargeWords(five.Plain(), s, other);
+                five.Reject();
+            }
+        }
+        const bool doubtful = doubtfulIf(spellsToo);
         if (doubtful)
             c.Own = std::min(c.Own, rules.Doubtful);
     }

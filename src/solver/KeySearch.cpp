@@ -3,17 +3,32 @@
 #include "solver/Confidence.h"
 #include "solver/Gapless.h"
 #include "solver/RestartPool.h"
+#include "solver/UsableCores.h"
 #include "solver/WordPolish.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <thread>
 
 namespace solver {
 
 namespace {
 
+// Below this many symbols to rate a thread more is not worth its start.
+constexpr int MovablePerRatingThread = 8;
+
 QString cancelledMessage() { return QStringLiteral("A javaslat keresése megszakadt."); }
+
+// The 4-gram table as floats, for the stages of a cipher without gaps that read it so.
+std::vector<float> unpackedFour(const SearchModel &model)
+{
+    constexpr int entries = AlphabetSize * AlphabetSize * AlphabetSize * AlphabetSize;
+    std::vector<float> four(size_t(entries), 0.f);
+    for (int i = 0; i < entries; ++i)
+        four[size_t(i)] = model.FourDecode[model.FourPacked[i]];
+    return four;
+}
 
 // The previous suggestion's letters where they still fit: fixed symbols take their fixed
 // letters, a free symbol keeps its old letter unless that is now fixed or already given,
@@ -56,14 +71,32 @@ Key repairedKey(const CipherText &text, const Suggestion &previous, bool *unchan
 }
 
 // Gives a free symbol holding a full stop or a comma the other mark (exchanging the two
-// where both occur) while the marks' bias gains more than the score loses; never below the
-// floor. True when a mark moved.
+// where both occur), or a mark to a symbol that stands only at words' ends, where marks
+// stand, while the marks' bias gains more than the score loses; never below the floor.
+// True when a mark moved.
 bool weighMarks(const CipherText &text, ScoredText<FiveGram> &five, const MarkWeights &weights, double floor)
 {
     const int stop = CodeOfLetter(u'.');
     const int comma = CodeOfLetter(u',');
     const auto isFree = [&](int letter) {
         return std::find(text.FreeLetters.begin(), text.FreeLetters.end(), letter) != text.FreeLetters.end();
+    };
+    const auto onlyAtWordEnds = [&](int symbol) {
+        for (int p : text.Positions[size_t(symbol)])
+            if (text.Sequence[size_t(p + 1)] != GapCode || text.Sequence[size_t(p - 1)] == GapCode)
+                return false;
+        return true;
+    };
+    const auto tryMove = [&](int symbol, int letter) {
+        const double before = MarkBias(five.Plain(), weights);
+        const double delta = five.Try(symbol, letter);
+        const double after = MarkBias(five.Plain(), weights);
+        if (delta + after - before > 1e-6 && five.Total() + delta >= floor - 1e-6) {
+            five.Accept();
+            return true;
+        }
+        five.Reject();
+        return false;
     };
     bool movedAny = false;
     for (int pass = 0; pass < 2; ++pass) {
@@ -73,14 +106,20 @@ bool weighMarks(const CipherText &text, ScoredText<FiveGram> &five, const MarkWe
             const int other = letter == stop ? comma : stop;
             if (symbol < 0 || text.FixedLetter[size_t(symbol)] >= 0 || !isFree(other))
                 continue;
-            const double before = MarkBias(five.Plain(), weights);
-            const double delta = five.Try(symbol, other);
-            const double after = MarkBias(five.Plain(), weights);
-            if (delta + after - before > 1e-6 && five.Total() + delta >= floor - 1e-6) {
-                five.Accept();
-                moved = true;
-            } else {
-                five.Reject();
+            moved = tryMove(symbol, other) || moved;
+        }
+        for (int letter : {stop, comma}) {
+            const int holder = five.SymbolOf(letter);
+            if (!isFree(letter) || (holder >= 0 && text.FixedLetter[size_t(holder)] >= 0))
+                continue;
+            for (int s : text.Movable) {
+                const int held = five.LetterOf(s);
+                if (held == stop || held == comma || !onlyAtWordEnds(s))
+                    continue;
+                if (tryMove(s, letter))
+                    moved = true;
+                if (five.SymbolOf(letter) != holder)
+                    break;
             }
         }
         movedAny = movedAny || moved;
@@ -101,12 +140,12 @@ struct Candidates {
 
 Candidates candidateKeys(const CipherText &text, const SearchModel &model, const Options &options,
                          const SearchParameters &parameters, const Deadline &deadline, SearchWork &work,
-                         double restartShare = 1)
+                         double restartShare = 1, const Key *start = nullptr, double stepShare = 1)
 {
     Candidates candidates;
     if (options.Previous && options.Previous->Ok) {
         candidates.Keys.push_back(repairedKey(text, *options.Previous, &candidates.PreviousFits));
-        ScoredText<FourGram> four(text, FourGram{model.Four});
+        ScoredText<FourGram> four(text, model.FourGramOf());
         four.SetKey(candidates.Keys.back());
         GreedyFinish(text, four);
         candidates.Keys.push_back(four.Letters());
@@ -119,7 +158,8 @@ Candidates candidateKeys(const CipherText &text, const SearchModel &model, const
     const SearchEffort effort = EffortFor(text);
     const int wanted = options.MaxRestarts > 0 ? options.MaxRestarts : effort.Restarts;
     const int restarts = std::max(1, int(std::lround(wanted * restartShare)));
-    RestartRun run = RunRestarts(text, model, options, parameters, restarts, effort.AnnealSteps, deadline);
+    const int steps = std::max(1, int(std::lround(effort.AnnealSteps * stepShare)));
+    RestartRun run = RunRestarts(text, model, options, parameters, restarts, steps, deadline, start);
     work.Restarts = int(run.Finished.size());
     work.AnnealSteps = run.AnnealSteps;
     work.TimeLimitReached = run.TimeLimitReached;
@@ -164,13 +204,13 @@ double rankCandidates(const CipherText &text, const Candidates &candidates, Scor
     return floor;
 }
 
-// The cipher again with the gaps that the best candidate under the gapless table reads
-// likeliest with.
+// The cipher again with the gaps that the best candidate under the table (on the text as it
+// was) reads likeliest with; that candidate in best.
 CipherTextResult withLikeliestGaps(const Problem &problem, const CipherText &text, const Candidates &candidates,
-                                   const float *gaplessFour, const float *four)
+                                   const FourGram &gaplessFour, const float *four, Key &best)
 {
-    ScoredText<FourGram> scored(text, FourGram{gaplessFour});
-    Key best = candidates.Keys.front();
+    ScoredText<FourGram> scored(text, gaplessFour);
+    best = candidates.Keys.front();
     double bestScore = -INFINITY;
     for (const Key &key : candidates.Keys) {
         scored.SetKey(key);
@@ -184,11 +224,29 @@ CipherTextResult withLikeliestGaps(const Problem &problem, const CipherText &tex
     return MakeCipherText(parted);
 }
 
-void rateSymbols(const CipherText &text, ScoredText<FiveGram> &five, Confidences &confidence,
+// Each symbol's confidence is rated apart from the others' (a trial leaves the scored text
+// as it was), so the symbols are dealt out in turn to the threads, each trying them on a
+// copy of its own and writing only their places: the same confidences on any number of
+// threads.
+void rateSymbols(const CipherText &text, ScoredText<FiveGram> &five, Confidences &confidence, int threads,
                  double uncertainBits = 10)
 {
-    for (int s : text.Movable)
-        confidence[size_t(s)] = ConfidenceOf(AlternativesOf(text, five, s), uncertainBits);
+    const int movable = int(text.Movable.size());
+    const int count = std::max(1, std::min(threads, movable / MovablePerRatingThread));
+    const auto rate = [&](ScoredText<FiveGram> &scored, int first) {
+        for (int k = first; k < movable; k += count) {
+            const int s = text.Movable[size_t(k)];
+            confidence[size_t(s)] = ConfidenceOf(AlternativesOf(text, scored, s), uncertainBits);
+        }
+    };
+    // The copies are made before any trial writes into the text.
+    std::vector<ScoredText<FiveGram>> copies(size_t(count - 1), five);
+    std::vector<std::thread> workers;
+    for (int t = 1; t < count; ++t)
+        workers.emplace_back([&, t] { rate(copies[size_t(t - 1)], t); });
+    rate(five, 0);
+    for (std::thread &worker : workers)
+        worker.join();
 }
 
 // Moves of single uncertain symbols while they make more words valid: each round makes the
@@ -217,9 +275,20 @@ bool polishLetters(const CipherText &text, ScoredText<FiveGram> &five, WordPolis
                 const int other = five.SymbolOf(letter);
                 const int before = polish.ValidWords(five.Plain(), s, other);
                 const double delta = five.Try(s, letter);
-                const int after = polish.ValidWords(five.Plain(), s, other);
+                // The speller is asked about the trial's words only where the most they can
+                // be would make the move the best so far: mostly the words of an uncertain
+                // symbol are words already, and no other letter can make more of them.
+                const WordPolish::WordsKnown known = polish.ChargeWords(five.Plain(), s, other);
+                const int most = known.Valid + known.Open;
+                if (most <= before || five.Total() + delta < floor - 1e-6
+                    || (parameters.PolishBitsPerWord >= 0
+                        && parameters.PolishBitsPerWord * (most - before) + delta <= bestGain)) {
+                    five.Reject();
+                    continue;
+                }
+                const int after = known.Open > 0 ? polish.ValidWords(five.Plain(), s, other) : known.Valid;
                 five.Reject();
-                if (after <= before || five.Total() + delta < floor - 1e-6)
+                if (after <= before)
                     continue;
                 const double gain = parameters.PolishBitsPerWord * (after - before) + delta;
                 if (gain > bestGain) {
@@ -296,11 +365,23 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
     // each letter; the likeliest gaps under their best key then make the text the later
     // stages work on.
     const bool gapless = laid.Text.Gapless;
+    std::vector<float> dense;
+    const float *four = model.Four;
     std::vector<float> gaplessFour;
     SearchModel searched = model;
     if (gapless) {
-        gaplessFour = GaplessTable(model.Four);
-        searched.Four = gaplessFour.data();
+        if (!four) {
+            dense = unpackedFour(model);
+            four = dense.data();
+        }
+        searched.FourPacked = nullptr;
+        searched.FourWide = model.GaplessPacked;
+        searched.FourDecode = model.GaplessDecode;
+        searched.Four = nullptr;
+        if (!model.GaplessPacked) {
+            gaplessFour = GaplessTable(four);
+            searched.Four = gaplessFour.data();
+        }
     }
     Candidates candidates = candidateKeys(laid.Text, searched, options, parameters, deadline, suggestion.Work);
     if (candidates.Cancelled) {
@@ -308,21 +389,31 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         return suggestion;
     }
     if (gapless && !laid.Text.Movable.empty()) {
-        // With the gaps in place the restarts run again as on any cipher, and the gaps are
-        // placed anew under their best key, until the gaps stay; every round's keys stay
+        // With the gaps in place the restarts run again under the dense table, and the gaps
+        // are placed anew under their best key, until the gaps stay; every round's keys stay
         // among the candidates. The previous key (if any) keeps its first place: its score
         // is the floor.
         const long previous = options.Previous && options.Previous->Ok ? 2 : 0;
-        const float *table = searched.Four;
+        FourGram table = searched.FourGramOf();
         for (int round = 0; round < parameters.GapRounds; ++round) {
             const std::vector<std::uint8_t> before = laid.Text.Sequence;
-            laid = withLikeliestGaps(problem, laid.Text, candidates, table, model.Four);
-            table = model.Four;
+            Key best;
+            laid = withLikeliestGaps(problem, laid.Text, candidates, table, four, best);
+            table = FourGram{four};
             if (round > 0 && laid.Text.Sequence == before)
                 break;
+            // The round's restarts begin from the best key, finished under the dense table with
+            // its gaps: most of its letters are right where its gaps are, and random keys
+            // with gaps placed by a wrong key rarely found better.
+            ScoredText<FourGram> finished(laid.Text, model.FourGramOf());
+            finished.SetKey(best);
+            GreedyFinish(laid.Text, finished);
+            const Key start = finished.Letters();
             SearchWork again;
-            const Candidates parted = candidateKeys(laid.Text, model, options, parameters, deadline, again,
-                                                    parameters.GapRoundRestartShare);
+            Candidates parted = candidateKeys(laid.Text, model, options, parameters, deadline, again,
+                                              parameters.GapRoundRestartShare, &start,
+                                              parameters.GapRoundStepShare);
+            parted.Keys.insert(parted.Keys.begin() + previous, start);
             if (parted.Cancelled) {
                 suggestion.Error = cancelledMessage();
                 return suggestion;
@@ -335,27 +426,30 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         }
     }
     const CipherText &text = laid.Text;
+    const int threads = options.Threads > 0 ? options.Threads : UsableCores();
     ScoredText<FiveGram> five(text, FiveGram{&model.Five});
     const double floor = rankCandidates(text, candidates, five);
 
     Confidences confidence{};
-    rateSymbols(text, five, confidence);
+    rateSymbols(text, five, confidence, threads);
     std::optional<WordPolish> polish;
     if (judge && !text.Movable.empty()) {
-        const long perCell = long(parameters.WordCheckSpellingsPerCell) * text.CellCount;
+        const long perCell =
+            long(gapless ? parameters.GaplessWordCheckSpellingsPerCell : parameters.WordCheckSpellingsPerCell)
+            * text.CellCount;
         const long budget = gapless ? perCell : std::max(long(parameters.WordCheckSpellingsAtLeast), perCell);
         polish.emplace(text, judge, budget);
         if (polishLetters(text, five, *polish, confidence, parameters, floor, deadline, suggestion.Work))
-            rateSymbols(text, five, confidence);
+            rateSymbols(text, five, confidence, threads);
         if (wordCandidates
             && polishWithCandidates(text, five, *polish, wordCandidates, confidence, parameters, floor,
                                     deadline, suggestion.Work))
-            rateSymbols(text, five, confidence);
+            rateSymbols(text, five, confidence, threads);
     }
     if (parameters.WeighMarks && weighMarks(text, five, parameters.Marks, floor))
-        rateSymbols(text, five, confidence);
+        rateSymbols(text, five, confidence, threads);
     // What the user is shown is rated on a scale of its own (the polish's is stricter).
-    rateSymbols(text, five, confidence, parameters.Doubt.UncertainBits);
+    rateSymbols(text, five, confidence, threads, parameters.Doubt.UncertainBits);
     DoubtSymbols(text, five, polish ? &*polish : nullptr, parameters.Doubt, parameters.Marks, confidence);
     if (polish) {
         suggestion.Work.WordChecks = polish->Checks();

@@ -17,6 +17,17 @@ namespace solver {
 struct SearchModel {
     const float *Four = nullptr;
     FiveGramFunction Five;
+    // The same 4-gram table packed (see FourGram), where the caller has it: the searches
+    // then read it instead, and Four may be null (a cipher without gaps unpacks it then).
+    const std::uint8_t *FourPacked = nullptr;
+    const std::uint16_t *FourWide = nullptr;   // or packed two bytes an entry
+    const float *FourDecode = nullptr;
+    // The table for a cipher without gaps (GaplessTable) packed two bytes an entry, where
+    // the caller keeps it made; otherwise a cipher without gaps makes it anew.
+    const std::uint16_t *GaplessPacked = nullptr;
+    const float *GaplessDecode = nullptr;
+
+    FourGram FourGramOf() const { return FourGram{Four, FourPacked, FourDecode, FourWide}; }
 };
 
 // Whether a folded word (marks after it allowed) is a word; empty when there is no checker.
@@ -29,16 +40,20 @@ using WordCandidates = std::function<std::vector<QString>(
 
 struct SearchParameters {
     AnnealParameters Anneal;
-    // Restarts stop early once this many of them have found the best key so far.
+    // Restarts stop early once this many of them have found the best key so far; without gaps
+    // fewer do, their longer walks finding the key more often (on the tuning texts three
+    // agreeing left the cells right as they were at 250 and 400 cells, for less work).
     int AgreeingRestarts = 4;
+    int GaplessAgreeingRestarts = 3;
     // The best distinct keys of the restarts that the 5-gram model ranks again.
     int RerankedKeys = 8;
     // A cipher without gaps: rounds of placing the likeliest gaps under the best key so far
     // and searching again with them, until the gaps stay.
     int GapRounds = 2;
-    // With the gaps placed the restarts agree sooner: each such round runs this share of the
-    // cipher's restarts.
+    // Each such round runs this share of the cipher's restarts, from the best key so far,
+    // and this share of their steps: from a key mostly right they agree soon.
     double GapRoundRestartShare = 0.25;
+    double GapRoundStepShare = 0.5;
     // The word polish moves uncertain symbols to other letters while that makes more words
     // valid, each new valid word weighing this many bits against the score it costs (at 12
     // a key with two or three letters exchanged among p, f and v kept its wrong words).
@@ -57,6 +72,11 @@ struct SearchParameters {
     // stops, so its work is fixed by the cipher as the search's is.
     int WordCheckSpellingsPerCell = 40;
     int WordCheckSpellingsAtLeast = 10000;
+    // Without gaps the right key spends 6 to 13 a cell (150 to 400 cells of the tuning
+    // texts) and the polish seldom mends a wrong one, so the budget is half: at 150 cells
+    // the cells right stayed within a tenth of a point, and the calls whose key was wrong
+    // got faster.
+    int GaplessWordCheckSpellingsPerCell = 20;
     // Last, a symbol holding a full stop or a comma takes the other mark where the words
     // after the marks and the text's end weigh more than the score it costs.
     bool WeighMarks = true;

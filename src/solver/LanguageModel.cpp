@@ -1,11 +1,13 @@
 #include "solver/LanguageModel.h"
 
 #include "solver/DataFile.h"
+#include "solver/Gapless.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace solver {
 
@@ -105,6 +107,7 @@ struct LanguageModelReader {
             return truncated();
         if (in.Remaining() != 0)
             return refused(QStringLiteral("%1 a vártnál hosszabb.").arg(what()));
+        model.indexFiveGrams();
         return {std::move(model), QString()};
     }
 };
@@ -123,16 +126,78 @@ LoadResult LoadLanguageModelFile(const QString &path)
 
 QString LanguageModelFileName() { return QStringLiteral("nyelv/hu.ngram"); }
 
+namespace {
+
+constexpr quint32 Starts3 = quint32(AlphabetSize) * AlphabetSize * AlphabetSize;
+
+// For each three-letter start t (below Starts3), the first of the sorted keys whose start is
+// t or later, with keys.size() at the end; a key's start is key / perStart.
+std::vector<quint32> firstOfEachStart(const std::vector<quint32> &keys, quint32 perStart)
+{
+    std::vector<quint32> from(size_t(Starts3) + 1, quint32(keys.size()));
+    size_t k = 0;
+    for (quint32 start = 0; start < Starts3; ++start) {
+        while (k < keys.size() && keys[k] / perStart < start)
+            ++k;
+        from[start] = quint32(k);
+    }
+    return from;
+}
+
+} // namespace
+
+LanguageModel::WideTable LanguageModel::GaplessTable4() const
+{
+    std::call_once(gapless_->Made, [this] {
+        std::vector<float> dense(table4_.size());
+        for (size_t i = 0; i < dense.size(); ++i)
+            dense[i] = decode4_[table4_[i]];
+        const std::vector<float> table = GaplessTable(dense.data());
+        // The values told apart by their bits, so that every entry decodes to exactly the
+        // float it was.
+        const auto bitsOf = [](float value) {
+            std::uint32_t bits;
+            std::memcpy(&bits, &value, sizeof bits);
+            return bits;
+        };
+        std::vector<std::uint32_t> values(table.size());
+        std::transform(table.begin(), table.end(), values.begin(), bitsOf);
+        std::sort(values.begin(), values.end());
+        values.erase(std::unique(values.begin(), values.end()), values.end());
+        if (values.size() > 65536)
+            return;
+        gapless_->Decode.resize(values.size());
+        for (size_t v = 0; v < values.size(); ++v)
+            std::memcpy(&gapless_->Decode[v], &values[v], sizeof(float));
+        gapless_->Index.resize(table.size());
+        for (size_t i = 0; i < table.size(); ++i)
+            gapless_->Index[i] = std::uint16_t(std::lower_bound(values.begin(), values.end(), bitsOf(table[i]))
+                                               - values.begin());
+    });
+    if (gapless_->Index.empty())
+        return {};
+    return {gapless_->Index.data(), gapless_->Decode.data()};
+}
+
+void LanguageModel::indexFiveGrams()
+{
+    keysFrom5_ = firstOfEachStart(keys5_, quint32(AlphabetSize) * AlphabetSize);
+    contextsFrom5_ = firstOfEachStart(contextKeys5_, quint32(AlphabetSize));
+}
+
 float LanguageModel::Log5(int a, int b, int c, int d, int e) const
 {
-    const quint32 context = quint32(((a * AlphabetSize + b) * AlphabetSize + c) * AlphabetSize + d);
+    const quint32 start = quint32((a * AlphabetSize + b) * AlphabetSize + c);
+    const quint32 context = start * AlphabetSize + quint32(d);
     const quint32 key = context * AlphabetSize + quint32(e);
-    const auto found = std::lower_bound(keys5_.begin(), keys5_.end(), key);
-    if (found != keys5_.end() && *found == key)
+    const auto keysEnd = keys5_.begin() + keysFrom5_[start + 1];
+    const auto found = std::lower_bound(keys5_.begin() + keysFrom5_[start], keysEnd, key);
+    if (found != keysEnd && *found == key)
         return decode5_[values5_[size_t(found - keys5_.begin())]];
     float backoff = 0.0f;
-    const auto weight = std::lower_bound(contextKeys5_.begin(), contextKeys5_.end(), context);
-    if (weight != contextKeys5_.end() && *weight == context)
+    const auto contextsEnd = contextKeys5_.begin() + contextsFrom5_[start + 1];
+    const auto weight = std::lower_bound(contextKeys5_.begin() + contextsFrom5_[start], contextsEnd, context);
+    if (weight != contextsEnd && *weight == context)
         backoff = contextBackoff5_[size_t(weight - contextKeys5_.begin())];
     return std::min(0.0f, backoff + Log4(b, c, d, e));
 }

@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -26,6 +28,18 @@ public:
     }
     // The same by the table index ((a*33 + b)*33 + c)*33 + d, for callers that roll it.
     float Log4At(int index) const { return decode4_[table4_[size_t(index)]]; }
+    // The dense table as it is held: one byte an entry, and the value each byte stands for.
+    const std::uint8_t *Packed4() const { return table4_.data(); }
+    const float *Decode4() const { return decode4_.data(); }
+    // The table for a cipher without gaps (GaplessTable of the dense one) packed the same
+    // way, two bytes an entry: made on the first call (a few tens of milliseconds, 2.4 MB)
+    // and kept, so that each such cipher does not make its own 4.7 MB of floats. Both null
+    // if it had more values than two bytes tell apart.
+    struct WideTable {
+        const std::uint16_t *Index = nullptr;
+        const float *Decode = nullptr;
+    };
+    WideTable GaplessTable4() const;
 
     // log2 P(e | a b c d) from the 5-gram model: the stored value where the five symbols
     // were seen often enough, otherwise the context's back-off weight plus Log4(b, c, d, e).
@@ -53,6 +67,20 @@ private:
     std::vector<quint8> values5_;         // one per key
     std::vector<quint32> contextKeys5_;   // sorted 4-gram context indices with a back-off weight
     std::vector<float> contextBackoff5_;  // log2 back-off weight, one per context key
+    // Where the keys of each three-letter start begin, in keys5_ and in contextKeys5_ (one
+    // more at the end): a lookup searches only the few keys of its start, not all of them.
+    std::vector<quint32> keysFrom5_;
+    std::vector<quint32> contextsFrom5_;
+
+    void indexFiveGrams();
+
+    // The gapless table, shared by copies of the model (it follows from table4_ alone).
+    struct Gapless {
+        std::once_flag Made;
+        std::vector<std::uint16_t> Index;
+        std::vector<float> Decode;
+    };
+    std::shared_ptr<Gapless> gapless_ = std::make_shared<Gapless>();
 };
 
 struct LoadResult {

@@ -50,56 +50,100 @@ int CommaPull(const QString &word)
 
 bool OpensSubordinateClause(const QString &word)
 {
+    // A relative word opening a sentence ("Aki korán kel, aranyat lel") needs its main
+    // clause after a comma just as "amikor" or "ha" does.
     return isAnyOf(word, {u"amikor", u"ha", u"mivel", u"bár", u"noha", u"miután", u"mielött",
-                          u"mig", u"amig", u"ahogy", u"amint", u"mihelyt", u"mikor"});
+                          u"mig", u"amig", u"ahogy", u"amint", u"mihelyt", u"mikor"})
+           || (CommaPull(word) == 2 && startsWithAny(word, {u"ami", u"amely", u"aki", u"aho"}));
+}
+
+bool AnswersRelative(const QString &word)
+{
+    // The demonstratives that take up a relative clause standing first: "aki ..., az",
+    // "ami ..., azt", "ahol ..., ott", "amikor ..., akkor", "ahogy ..., ugy".
+    // "azonban" and "aztán" only begin like "az".
+    if (isAnyOf(word, {u"azonban", u"aztán"}))
+        return false;
+    return startsWithAny(word, {u"az", u"ann", u"arr", u"abb", u"ahh", u"att", u"akk"})
+           || isAnyOf(word, {u"ott", u"oda", u"onnan", u"ugy", u"olyan", u"addig"});
 }
 
 double MarkBias(const std::vector<std::uint8_t> &plain, const MarkWeights &weights)
 {
     double bias = 0;
     const int size = int(plain.size());
-    // The last letter: the sequence ends with one gap after it.
+    // The last letter: the sequence ends with one gap after it. A cipher ends with its last
+    // sentence, so a mark there is all but surely a full stop ("!" and "?" fold to it).
     int last = size - 1;
     while (last >= 0 && plain[size_t(last)] == GapCode)
         --last;
     if (last >= 0 && plain[size_t(last)] == fullStop)
         bias += weights.FinalStop;
+    else if (last >= 0 && plain[size_t(last)] == comma)
+        bias -= weights.FinalStop;
+    const auto isMark = [&](int q) { return plain[size_t(q)] == comma || plain[size_t(q)] == fullStop; };
     const auto wordAt = [&](int q, QString *word) {
         word->clear();
         for (; q < size && plain[size_t(q)] != GapCode; ++q)
-            if (plain[size_t(q)] != comma && plain[size_t(q)] != fullStop)
+            if (!isMark(q))
                 *word += LetterOfCode(plain[size_t(q)]);
+    };
+    // A mark that ends a word: a letter before it, the gap after it.
+    const auto endsWordAt = [&](int q) {
+        return q > 0 && q + 1 < size && isMark(q) && plain[size_t(q + 1)] == GapCode
+               && plain[size_t(q - 1)] != GapCode;
+    };
+    // Whether the first mark ending a word after q is a comma taken up by a demonstrative.
+    const auto answeredAfter = [&](int q) {
+        for (; q + 1 < size; ++q)
+            if (endsWordAt(q)) {
+                if (plain[size_t(q)] != comma)
+                    return false;
+                QString word;
+                wordAt(q + 2, &word);
+                return AnswersRelative(word);
+            }
+        return false;
     };
     QString next;
     int wordsInSentence = 0;
-    bool opensWithClause = false, commaInSentence = false;
+    bool opensWithClause = false, commaInSentence = false, opensAnswered = false;
+    const auto openSentence = [&](int q) {
+        wordAt(q, &next);
+        opensWithClause = OpensSubordinateClause(next);
+        opensAnswered = opensWithClause && answeredAfter(q);
+    };
     for (int p = 0; p + 1 < size; ++p) {
         if (plain[size_t(p)] == GapCode) {
             if (p > 0 && plain[size_t(p - 1)] != GapCode)
                 ++wordsInSentence;
-            else if (wordsInSentence == 0 && plain[size_t(p + 1)] != GapCode) {
-                wordAt(p + 1, &next);
-                opensWithClause = OpensSubordinateClause(next);
-            }
+            else if (wordsInSentence == 0 && plain[size_t(p + 1)] != GapCode)
+                openSentence(p + 1);
             continue;
         }
-        const bool endsWord = plain[size_t(p + 1)] == GapCode && p > 0 && plain[size_t(p - 1)] != GapCode;
-        if (plain[size_t(p)] == fullStop && endsWord) {
+        if (!endsWordAt(p))
+            continue;
+        if (plain[size_t(p)] == fullStop) {
             // This word is the sentence's last.
             if (wordsInSentence + 1 < weights.ShortSentenceWords)
                 bias -= weights.ShortSentence;
             if (opensWithClause && !commaInSentence)
                 bias -= weights.ClauseWithoutComma;
             wordsInSentence = -1;   // the gap after the stop counts this word again
-            opensWithClause = commaInSentence = false;
-            wordAt(p + 2, &next);
-            opensWithClause = OpensSubordinateClause(next);
+            commaInSentence = false;
+            openSentence(p + 2);
             continue;
         }
-        if (plain[size_t(p)] != comma || !endsWord)
-            continue;
         commaInSentence = true;
         wordAt(p + 2, &next);
+        if (opensAnswered) {
+            // The comma after the opening clause, before the word that takes it up.
+            opensAnswered = false;
+            if (AnswersRelative(next)) {
+                bias += weights.ClauseWord;
+                continue;
+            }
+        }
         const int pull = CommaPull(next);
         bias += pull == 2 ? weights.ClauseWord : pull == 1 ? weights.Conjunction : 0;
     }

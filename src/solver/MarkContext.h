@@ -16,13 +16,16 @@ namespace solver {
 // before most conjunctions, and a cipher ends with its last sentence.
 struct MarkWeights {
     // Bits for a comma (against a full stop) before a word that opens a subordinate
-    // clause: hogy, mert, hanem, ami-, amely-, aki-, ahol, amikor, mint ...
+    // clause: hogy, mert, hanem, ami-, amely-, aki-, ahol, amikor, mint ...; the same before
+    // the word that takes up such a clause opening the sentence ("aki ..., annak").
     double ClauseWord = 8;
     // The same before a conjunction that often but not always follows a comma: de, és,
     // ha, majd, vagy ...
     double Conjunction = 2;
-    // Bits for a full stop (against a comma) as the text's last letter.
-    double FinalStop = 4;
+    // Bits for a full stop as the text's last letter, and as many against a comma there: a
+    // cipher ends with its sentence, while the letter model, which knows no end of text,
+    // reads a comma after "kérem" and the like there.
+    double FinalStop = 12;
     // Bits against a full stop that ends a sentence of fewer than ShortSentenceWords words
     // (counted from the text's start or the last full stop).
     double ShortSentence = 4;
@@ -38,6 +41,10 @@ int CommaPull(const QString &word);
 
 // Whether a sentence opening with this word (folded) starts with a subordinate clause.
 bool OpensSubordinateClause(const QString &word);
+
+// Whether this word (folded) can take up a subordinate clause standing before it, after
+// its comma: "aki ..., az", "ahol ..., ott", "amikor ..., akkor".
+bool AnswersRelative(const QString &word);
 
 // The marks' bias of a symbol sequence (letters by palette place, the gap as GapCode):
 // the weights summed over every comma and full stop that ends a word, in bits. Only the

@@ -14,9 +14,10 @@ namespace {
 class RestartPool {
 public:
     RestartPool(const CipherText &text, const SearchModel &model, const Options &options,
-                const SearchParameters &parameters, int restarts, int steps, const Deadline &deadline)
+                const SearchParameters &parameters, int restarts, int steps, const Deadline &deadline,
+                const Key *start)
         : text_(text), model_(model), options_(options), parameters_(parameters),
-          restarts_(std::max(1, restarts)), deadline_(deadline)
+          restarts_(std::max(1, restarts)), deadline_(deadline), start_(start)
     {
         anneal_ = parameters.Anneal;
         anneal_.Steps = steps;
@@ -62,8 +63,8 @@ private:
             const std::function<bool()> stop = [this, restart] {
                 return IsCancelled(options_) || stop_.load() || pastDeadline(restart);
             };
-            RestartResult result = RunRestart(text_, FourGram{model_.Four},
-                                              RestartSeed(options_.Seed, restart), anneal_, stop);
+            RestartResult result = RunRestart(text_, model_.FourGramOf(),
+                                              RestartSeed(options_.Seed, restart), anneal_, stop, start_);
             if (!result.Done)
                 return;
             std::lock_guard<std::mutex> lock(mutex_);
@@ -78,7 +79,8 @@ private:
                 } else if (next.Letters == bestKey_) {
                     ++agreeing_;
                 }
-                if (agreeing_ >= parameters_.AgreeingRestarts) {
+                const int enough = text_.Gapless ? parameters_.GaplessAgreeingRestarts : parameters_.AgreeingRestarts;
+                if (agreeing_ >= enough) {
                     agreed_ = true;
                     stop_.store(true);
                 }
@@ -92,6 +94,7 @@ private:
     const SearchParameters &parameters_;
     const int restarts_;
     const Deadline &deadline_;
+    const Key *start_;
     AnnealParameters anneal_;
     std::atomic<int> next_{0};
     std::atomic<bool> stop_{false};
@@ -109,9 +112,9 @@ private:
 
 RestartRun RunRestarts(const CipherText &text, const SearchModel &model, const Options &options,
                        const SearchParameters &parameters, int restarts, int steps,
-                       const Deadline &deadline)
+                       const Deadline &deadline, const Key *start)
 {
-    return RestartPool(text, model, options, parameters, restarts, steps, deadline).Run();
+    return RestartPool(text, model, options, parameters, restarts, steps, deadline, start).Run();
 }
 
 } // namespace solver

@@ -23,9 +23,10 @@ struct RestartRun {
 // the process may use) until their count or their agreement ends them; the deadline stops
 // them early, restart 0 excepted, so that there is always an answer. The answer depends on
 // which restarts finished, never on the order they finished in, so with the deadline unpassed
-// it is the same on any number of threads.
+// it is the same on any number of threads. With start given every restart begins from that
+// key (each with a random walk of its own) instead of a random one.
 RestartRun RunRestarts(const CipherText &text, const SearchModel &model, const Options &options,
                        const SearchParameters &parameters, int restarts, int steps,
-                       const Deadline &deadline);
+                       const Deadline &deadline, const Key *start = nullptr);
 
 } // namespace solver

@@ -9,14 +9,22 @@
 
 namespace solver {
 
-// The dense 4-gram table as floats, indexed ((a*33 + b)*33 + c)*33 + d.
+// The dense 4-gram table, indexed ((a*33 + b)*33 + c)*33 + d: as floats, or packed as one
+// byte an entry with the 256 floats the bytes stand for. Both give the same values; the
+// packed form is a quarter of the size, and the restarts' lookups, spread over the whole
+// table and most of them missing the cache, wait on memory less for it.
+// A table of more than 256 values (the gapless one) packs as two bytes an entry the same way.
 struct FourGram {
     static constexpr int Order = 4;
     const float *Table = nullptr;
+    const std::uint8_t *Packed = nullptr;   // when set, Decode[Packed[index]] replaces Table
+    const float *Decode = nullptr;
+    const std::uint16_t *Wide = nullptr;    // when set, Decode[Wide[index]] replaces Table
     float operator()(const std::uint8_t *end) const
     {
-        return Table[((int(end[-3]) * AlphabetSize + end[-2]) * AlphabetSize + end[-1]) * AlphabetSize
-                     + end[0]];
+        const int index = ((int(end[-3]) * AlphabetSize + end[-2]) * AlphabetSize + end[-1]) * AlphabetSize
+                          + end[0];
+        return Packed ? Decode[Packed[index]] : Wide ? Decode[Wide[index]] : Table[index];
     }
 };
 
@@ -40,11 +48,11 @@ template <class Ngram>
 class ScoredText {
 public:
     ScoredText(const CipherText &text, Ngram ngram)
-        : text_(text), ngram_(ngram), plain_(text.Sequence), scores_(text.Sequence.size(), 0.f),
-          stamps_(text.Sequence.size(), 0)
+        : text_(text), ngram_(ngram), plain_(text.Sequence), scores_(text.Sequence.size(), 0.f)
     {
         letterOf_.fill(-1);
         symbolOf_.fill(-1);
+        layWindows();
     }
 
     void SetKey(const Key &key)
@@ -78,23 +86,41 @@ public:
         trialLetter_ = letter;
         trialOther_ = symbolOf_[size_t(letter)];
         const int oldLetter = letterOf_[size_t(symbol)];
-        ++stamp_;
-        touched_.clear();
-        collect(symbol);
-        if (trialOther_ >= 0)
-            collect(trialOther_);
         for (int p : text_.Positions[size_t(symbol)])
             plain_[size_t(p)] = std::uint8_t(letter);
         if (trialOther_ >= 0)
             for (int p : text_.Positions[size_t(trialOther_)])
                 plain_[size_t(p)] = std::uint8_t(oldLetter);
+        // The n-grams the symbol ends, then those the other symbol ends that the first does
+        // not, each in text order: the order the sum has always been taken in, so that the
+        // score is the same to the last bit.
         double delta = 0;
-        trialScores_.resize(touched_.size());
-        for (size_t k = 0; k < touched_.size(); ++k) {
-            const int q = touched_[k];
-            trialScores_[k] = ngram_(&plain_[size_t(q)]);
-            delta += double(trialScores_[k]) - scores_[size_t(q)];
+        int *touched = touched_.data();
+        float *trial = trialScores_.data();
+        const int *first = windows_.data() + windowStart_[size_t(symbol)];
+        const int *firstEnd = windows_.data() + windowStart_[size_t(symbol) + 1];
+        for (const int *w = first; w != firstEnd; ++w) {
+            const int q = *w;
+            const float score = ngram_(&plain_[size_t(q)]);
+            *touched++ = q;
+            *trial++ = score;
+            delta += double(score) - scores_[size_t(q)];
         }
+        if (trialOther_ >= 0) {
+            const std::uint32_t ownBit = std::uint32_t(1) << symbol;
+            const int *second = windows_.data() + windowStart_[size_t(trialOther_)];
+            const int *secondEnd = windows_.data() + windowStart_[size_t(trialOther_) + 1];
+            for (const int *w = second; w != secondEnd; ++w) {
+                const int q = *w;
+                if (holders_[size_t(q)] & ownBit)
+                    continue;
+                const float score = ngram_(&plain_[size_t(q)]);
+                *touched++ = q;
+                *trial++ = score;
+                delta += double(score) - scores_[size_t(q)];
+            }
+        }
+        touchedCount_ = int(touched - touched_.data());
         trialDelta_ = delta;
         return delta;
     }
@@ -102,8 +128,8 @@ public:
     void Accept()
     {
         const int oldLetter = letterOf_[size_t(trialSymbol_)];
-        for (size_t k = 0; k < touched_.size(); ++k)
-            scores_[size_t(touched_[k])] = trialScores_[k];
+        for (int k = 0; k < touchedCount_; ++k)
+            scores_[size_t(touched_[size_t(k)])] = trialScores_[size_t(k)];
         total_ += trialDelta_;
         letterOf_[size_t(trialSymbol_)] = std::int8_t(trialLetter_);
         symbolOf_[size_t(trialLetter_)] = std::int8_t(trialSymbol_);
@@ -126,28 +152,43 @@ public:
     }
 
 private:
-    void collect(int symbol)
+    // Where each symbol's letter is read: the n-grams ending at its cells and at the next
+    // Order - 1 positions, ascending and each once, and for every position the symbols its
+    // n-gram reads. A trial walks these lists instead of gathering them anew each time.
+    void layWindows()
     {
         const int last = int(plain_.size()) - 1;
-        for (int p : text_.Positions[size_t(symbol)]) {
-            const int end = std::min(p + Ngram::Order - 1, last);
-            for (int q = p; q <= end; ++q) {
-                if (stamps_[size_t(q)] != stamp_) {
-                    stamps_[size_t(q)] = stamp_;
-                    touched_.push_back(q);
+        holders_.assign(plain_.size(), 0);
+        windowStart_.fill(0);
+        size_t widest = 0;
+        for (int s = 0; s < board::SymbolCount; ++s) {
+            windowStart_[size_t(s)] = int(windows_.size());
+            int unlisted = 0;   // the symbol's n-grams before this one are listed already
+            for (int p : text_.Positions[size_t(s)]) {
+                const int end = std::min(p + Ngram::Order - 1, last);
+                for (int q = std::max(p, unlisted); q <= end; ++q) {
+                    windows_.push_back(q);
+                    holders_[size_t(q)] |= std::uint32_t(1) << s;
                 }
+                unlisted = std::max(unlisted, end + 1);
             }
+            widest = std::max(widest, windows_.size() - size_t(windowStart_[size_t(s)]));
         }
+        windowStart_[board::SymbolCount] = int(windows_.size());
+        touched_.resize(2 * widest);
+        trialScores_.resize(2 * widest);
     }
 
     const CipherText &text_;
     Ngram ngram_;
     std::vector<std::uint8_t> plain_;
     std::vector<float> scores_;
-    std::vector<unsigned> stamps_;
-    unsigned stamp_ = 0;
-    std::vector<int> touched_;
-    std::vector<float> trialScores_;
+    std::vector<int> windows_;                                // each symbol's n-gram ends
+    std::array<int, board::SymbolCount + 1> windowStart_{};  // where each symbol's ends begin in windows_
+    std::vector<std::uint32_t> holders_;                      // per position: the symbols its n-gram reads
+    std::vector<int> touched_;                                // the trial's n-gram ends
+    std::vector<float> trialScores_;                          // and their new scores
+    int touchedCount_ = 0;
     Key letterOf_;
     std::array<std::int8_t, LetterCount> symbolOf_;   // the cipher symbol holding each letter, or -1
     double total_ = 0;

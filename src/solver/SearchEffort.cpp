@@ -18,6 +18,18 @@ SearchEffort EffortFor(const CipherText &text)
     // about as many trials whatever the alphabet the cipher uses.
     const int movable = int(text.Movable.size());
     effort.AnnealSteps = std::max(2000, 700 * movable);
+    // Without gaps the key forms slowly under the gapless table: longer walks find it where
+    // more restarts do not (on the tuning texts at 250 cells, with the walk ending at half its
+    // start temperature: 24 restarts of three times the steps left 98 % of the cells right,
+    // twice the steps 89 %, 72 restarts of the same steps fewer than 24 of three times). A
+    // long cipher needs less and each of its steps costs more: at 400 cells twice the steps
+    // solved every tuning cipher. The restarts are fewer than a short cipher with gaps gets
+    // (at 150 cells 24 instead of 32 left 79 % of the cells right instead of 82 %, for about a
+    // fifth less time), so that a call stays within about the time of one with gaps.
+    if (text.Gapless) {
+        effort.Restarts = 24;
+        effort.AnnealSteps *= cells <= 300 ? 3 : 2;
+    }
     return effort;
 }
 

@@ -19,6 +19,9 @@ class WordPolish {
 public:
     // checkBudget bounds the spelling check's work, counted in the speller's spellings; once it is spent, a word
     // not checked before counts as no word, so the polish stops where it would have run on.
+    // Every word looked up is charged, also one whose answer turned out not to be needed
+    // and was never asked (ChargeWords): what the checker is asked stays within the budget,
+    // and the budget runs out at the same word whichever answers were needed.
     WordPolish(const CipherText &text, const WordJudge &judge, long checkBudget = -1)
         : text_(text), judge_(judge), budget_(checkBudget)
     {
@@ -43,19 +46,30 @@ public:
     // How many of the words holding either symbol are words under the plaintext.
     int ValidWords(const std::vector<std::uint8_t> &plain, int a, int b)
     {
-        stamp_++;
         int valid = 0;
-        for (int symbol : {a, b}) {
-            if (symbol < 0)
-                continue;
-            for (int w : wordsOfSymbol_[size_t(symbol)]) {
-                if (seen_[size_t(w)] == stamp_)
-                    continue;
-                seen_[size_t(w)] = stamp_;
-                valid += isWord(plain, w) ? 1 : 0;
-            }
-        }
+        forWordsOf(a, b, [&](int w) { valid += isWord(plain, w) ? 1 : 0; });
         return valid;
+    }
+
+    // What is known of some words without asking the checker: how many are words, and how
+    // many are paid for but not yet asked (each may be one or not).
+    struct WordsKnown {
+        int Valid = 0;
+        int Open = 0;
+    };
+    // Spends on the words holding either symbol what ValidWords would, without asking the
+    // checker yet: for a caller that may not need the count. The budget runs out where it
+    // would have and the words are remembered as checked, so what follows sees the same
+    // answers; a word is only given to the checker once an answer needs it.
+    WordsKnown ChargeWords(const std::vector<std::uint8_t> &plain, int a, int b)
+    {
+        WordsKnown known;
+        forWordsOf(a, b, [&](int w) {
+            const Known k = lookUp(plain, w, false);
+            known.Valid += k == Known::Yes ? 1 : 0;
+            known.Open += k == Known::Charged ? 1 : 0;
+        });
+        return known;
     }
 
     int AllValidWords(const std::vector<std::uint8_t> &plain)
@@ -77,8 +91,9 @@ public:
     }
     // How many words were given to the spelling check.
     int Checks() const { return checks_; }
-    // What the checks have cost, in the speller's spellings (WordChecker::SpellingsOf).
-    long CheckWork() const { return spent_; }
+    // What the checks have cost, in the speller's spellings (WordChecker::SpellingsOf); the
+    // budget's charge may be more (see the constructor).
+    long CheckWork() const { return asked_; }
     // Whether the budget is spent: what follows sees only the words checked so far.
     bool BudgetSpent() const { return budget_ >= 0 && spent_ >= budget_; }
     bool IsValid(const std::vector<std::uint8_t> &plain, int w) { return isWord(plain, w); }
@@ -94,31 +109,64 @@ public:
 private:
     static bool isMark(QChar c) { return c == u'.' || c == u','; }
 
-    bool isWord(const std::vector<std::uint8_t> &plain, int w)
+    // Each word holding either symbol, once.
+    template <class Visit>
+    void forWordsOf(int a, int b, Visit visit)
+    {
+        stamp_++;
+        for (int symbol : {a, b}) {
+            if (symbol < 0)
+                continue;
+            for (int w : wordsOfSymbol_[size_t(symbol)]) {
+                if (seen_[size_t(w)] == stamp_)
+                    continue;
+                seen_[size_t(w)] = stamp_;
+                visit(w);
+            }
+        }
+    }
+
+    // What a word is known as: a word, no word, or paid for and not yet asked.
+    enum class Known : std::int8_t { No, Yes, Charged };
+
+    bool isWord(const std::vector<std::uint8_t> &plain, int w) { return lookUp(plain, w, true) == Known::Yes; }
+
+    // What word w is under the plaintext; with answer false the checker is not asked, and a
+    // word not known yet is paid for and answered as Charged.
+    Known lookUp(const std::vector<std::uint8_t> &plain, int w, bool answer)
     {
         // A run of cells longer than that (a cipher without gaps is one such run) counts as
         // no word.
         if (!CanBeWord(w))
-            return false;
+            return Known::No;
         QString word;
         for (int p = words_[size_t(w)].first; p < words_[size_t(w)].second; ++p) {
             const QChar letter = LetterOfCode(plain[size_t(p)]);
             // A mark stands only at a word's end; a run with one inside is no word, and
             // the speller would take a tenth of a second over its compounds to say so.
             if (!word.isEmpty() && isMark(word.back()) && !isMark(letter))
-                return false;
+                return Known::No;
             word += letter;
         }
-        auto found = cache_.constFind(word);
-        if (found != cache_.constEnd())
+        auto found = cache_.find(word);
+        if (found != cache_.end()) {
+            if (*found == Known::Charged && answer)
+                *found = ask(word);
             return *found;
+        }
         if (BudgetSpent())
-            return false;
-        ++checks_;
+            return Known::No;
         spent_ += WordChecker::SpellingsOf(word);
-        const bool valid = judge_(word);
-        cache_.insert(word, valid);
-        return valid;
+        const Known known = answer ? ask(word) : Known::Charged;
+        cache_.insert(word, known);
+        return known;
+    }
+
+    Known ask(const QString &word)
+    {
+        ++checks_;
+        asked_ += WordChecker::SpellingsOf(word);
+        return judge_(word) ? Known::Yes : Known::No;
     }
 
     const CipherText &text_;
@@ -129,8 +177,9 @@ private:
     unsigned stamp_ = 0;
     int checks_ = 0;
     long budget_ = -1;
-    long spent_ = 0;
-    QHash<QString, bool> cache_;
+    long spent_ = 0;   // what the budget is charged: every word looked up, asked or not
+    long asked_ = 0;   // what the checker was asked
+    QHash<QString, Known> cache_;
 };
 
 // One round of word candidates: every word the checker does not know is replaced in turn

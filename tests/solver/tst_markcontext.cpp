@@ -1,10 +1,16 @@
+#include "ProgramDictionary.h"
 #include "SolverFixture.h"
 
 #include "solver/CipherText.h"
 #include "solver/KeySearch.h"
 #include "solver/MarkContext.h"
+#include "solver/Suggester.h"
+#include "solver/WordChecker.h"
+#include "solver/WordList.h"
 
 #include <QtTest>
+
+#include <memory>
 
 using namespace testsupport;
 
@@ -40,6 +46,8 @@ class TestMarkContext : public QObject {
     Q_OBJECT
 
     std::optional<solver::LanguageModel> model_;
+    std::unique_ptr<solver::WordChecker> checker_;
+    std::optional<solver::WordList> vocabulary_;
 
 private slots:
     void initTestCase()
@@ -47,6 +55,12 @@ private slots:
         QString error;
         model_ = LoadCommittedModel(&error);
         QVERIFY2(model_.has_value(), qPrintable(error));
+        checker_ = ProgramWordChecker();
+        QVERIFY2(checker_->IsReady(), qPrintable(checker_->Error()));
+        solver::WordListLoadResult list = solver::LoadWordListFile(
+            QStringLiteral(TITKOS_SOURCE_DIR "/app/") + solver::WordListFileName());
+        QVERIFY2(list.List.has_value(), qPrintable(list.Error));
+        vocabulary_ = std::move(list.List);
     }
 
     void commaPullOfWords_data()
@@ -77,6 +91,28 @@ private slots:
         QCOMPARE(solver::CommaPull(word), pull);
     }
 
+    void wordsThatTakeUpAnOpeningClause_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("az") << QStringLiteral("az") << true;
+        QTest::newRow("inflected demonstrative: annak") << QStringLiteral("annak") << true;
+        QTest::newRow("inflected demonstrative: abban") << QStringLiteral("abban") << true;
+        QTest::newRow("of place: ott") << QStringLiteral("ott") << true;
+        QTest::newRow("of time: akkor") << QStringLiteral("akkor") << true;
+        QTest::newRow("folded: ugy") << QStringLiteral("ugy") << true;
+        QTest::newRow("conjunction that only begins like az: azonban") << QStringLiteral("azonban") << false;
+        QTest::newRow("adverb that only begins like az: aztán") << QStringLiteral("aztán") << false;
+        QTest::newRow("the article a") << QStringLiteral("a") << false;
+        QTest::newRow("plain word") << QStringLiteral("alma") << false;
+    }
+    void wordsThatTakeUpAnOpeningClause()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, answers);
+        QCOMPARE(solver::AnswersRelative(word), answers);
+    }
+
     // The text as written against the same text with every full stop and comma exchanged.
     void biasPrefersTheWrittenMarks_data()
     {
@@ -89,6 +125,19 @@ private slots:
             << QStringLiteral("kedves anna, köszönöm a leveledet, nagyon örültem neki");
         QTest::newRow("opening clause closed by its comma")
             << QStringLiteral("amikor végre hazaért a munkábol, leült a kályha mellé");
+        QTest::newRow("question folded to a full stop at the end")
+            << QStringLiteral("és ki fogja sétáltatni, amikor esik az esö.");
+        QTest::newRow("letter closing in short sentences before the last full stop")
+            << QStringLiteral("vasárnap felhivlak. ölel, gábor.");
+        QTest::newRow("relative clause opening the sentence, taken up by az")
+            << QStringLiteral("aki korán kel, az aranyat lel");
+        QTest::newRow("relative of place opening the sentence, taken up by ott")
+            << QStringLiteral("ahol a munka sok, ott a bér is jobb");
+        QTest::newRow("relative clause of a sentence of its own, taken up by annak")
+            << QStringLiteral("a város szép. aki szereti a muzeumokat, annak a régi vár tetszik majd.");
+        QTest::newRow("reported letter: ahol and de after commas, the name closing it")
+            << QStringLiteral("most egy könyvkiadonál vagyok, ahol a munka sok, a bér nem tul magas, "
+                              "de szeretem. vasárnap felhivlak. ölel, gábor.");
     }
     void biasPrefersTheWrittenMarks()
     {
@@ -164,6 +213,41 @@ private slots:
             if (plain == u'.' || plain == u',')
                 QCOMPARE(suggestion.Symbols[size_t(cipher.Problem.Symbols[i])].Letter, plain);
         }
+    }
+
+    // A letter that came back with every mark exchanged under every key: the letter model
+    // reads a comma after "kérem"-like endings at the text's end and full stops before "a",
+    // so only the words around the marks and the cipher's end put them right.
+    void searchKeepsTheMarksOfALetter_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("shift");
+        QTest::newRow("key shifted by 3") << 1 << 3;
+        QTest::newRow("key of step 5") << 5 << 17;
+        QTest::newRow("key of step 31") << 31 << 8;
+    }
+    void searchKeepsTheMarksOfALetter()
+    {
+        QFETCH(int, step);
+        QFETCH(int, shift);
+        const TestCipher cipher = Encipher(
+            QStringLiteral("kedves kati. megkaptam a csomagot, köszönöm. most egy könyvkiadonál vagyok, "
+                           "ahol a munka sok, a bér nem tul magas, de szeretem. vasárnap felhivlak. "
+                           "ölel, gábor."),
+            step, shift);
+        solver::Options options;
+        options.Seed = 4;
+        options.TimeLimitMs = 60000;   // a slow sanitizer run must not reach the safety net
+        options.Vocabulary = &*vocabulary_;
+        const solver::Suggestion suggestion = solver::Suggest(cipher.Problem, *model_, checker_.get(), options);
+        QVERIFY2(suggestion.Ok, qPrintable(suggestion.Error));
+        QString marks, expected;
+        for (size_t i = 0; i < cipher.Plain.size(); ++i)
+            if (cipher.Plain[i] == u'.' || cipher.Plain[i] == u',') {
+                expected += cipher.Plain[i];
+                marks += suggestion.Symbols[size_t(cipher.Problem.Symbols[i])].Letter;
+            }
+        QCOMPARE(marks, expected);
     }
 };
 

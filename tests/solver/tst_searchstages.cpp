@@ -291,6 +291,67 @@ private slots:
         QCOMPARE(polish.BudgetSpent(), budget >= 0 && spellings >= budget);
     }
 
+    // Words paid for without an answer (ChargeWords) spend the budget as a lookup would: what
+    // the polish knows afterwards is the same, the speller is asked only once an answer is
+    // needed, and never twice for a word.
+    void chargedWordsSpendTheBudgetAsLookupsDo_data()
+    {
+        QTest::addColumn<long>("budget");
+        QTest::addColumn<int>("valid");
+        // "ház" costs 2 spellings, "utca" 4, "kert" 2 (see above).
+        QTest::newRow("no budget") << -1L << 4;
+        QTest::newRow("spent by the first charged word") << 2L << 1;
+        QTest::newRow("spent by the charged words") << 6L << 2;
+        QTest::newRow("left over for the words after them") << 7L << 4;
+        QTest::newRow("nothing to spend") << 0L << 0;
+    }
+    void chargedWordsSpendTheBudgetAsLookupsDo()
+    {
+        QFETCH(long, budget);
+        QFETCH(int, valid);
+        solver::Problem problem;
+        const QStringList words = QStringLiteral("kert ház utca kert").split(u' ');
+        for (const QString &word : words)
+            for (qsizetype i = 0; i < word.size(); ++i) {
+                problem.Symbols.push_back(solver::CodeOfLetter(word[i]));
+                problem.GapBefore.push_back(i == 0 && !problem.GapBefore.empty());
+            }
+        const solver::CipherTextResult laid = solver::MakeCipherText(problem);
+        QVERIFY2(laid.Error.isEmpty(), qPrintable(laid.Error));
+        const std::vector<std::uint8_t> &plain = laid.Text.Sequence;
+        const int h = solver::CodeOfLetter(u'h');
+        const int u = solver::CodeOfLetter(u'u');
+
+        QStringList lookedUpAsked;
+        const solver::WordJudge lookedUpJudge = [&](const QString &word) {
+            lookedUpAsked << word;
+            return true;
+        };
+        solver::WordPolish lookedUp(laid.Text, lookedUpJudge, budget);
+        lookedUp.ValidWords(plain, h, u);
+
+        QStringList chargedAsked;
+        const solver::WordJudge chargedJudge = [&](const QString &word) {
+            chargedAsked << word;
+            return true;
+        };
+        solver::WordPolish charged(laid.Text, chargedJudge, budget);
+        const solver::WordPolish::WordsKnown known = charged.ChargeWords(plain, h, u);
+        QCOMPARE(chargedAsked.size(), 0);
+        QCOMPARE(known.Valid, 0);
+        QCOMPARE(known.Open, int(lookedUpAsked.size()));
+        QCOMPARE(charged.BudgetSpent(), lookedUp.BudgetSpent());
+
+        QCOMPARE(charged.AllValidWords(plain), valid);
+        QCOMPARE(lookedUp.AllValidWords(plain), valid);
+        QCOMPARE(charged.BudgetSpent(), lookedUp.BudgetSpent());
+        chargedAsked.sort();
+        lookedUpAsked.sort();
+        QCOMPARE(chargedAsked, lookedUpAsked);
+        QCOMPARE(chargedAsked.removeDuplicates(), qsizetype(0));
+        QCOMPARE(charged.Checks(), int(chargedAsked.size()));
+    }
+
     // What a check costs grows with the foldable vowels, each of which the speller tries in
     // both forms, and each spelling capitalised too.
     void spellingsGrowWithTheFoldableVowels_data()
@@ -348,6 +409,7 @@ private slots:
             options.TimeLimitMs = 600000;
             solver::SearchParameters parameters;
             parameters.WordCheckSpellingsPerCell = perCell;
+            parameters.GaplessWordCheckSpellingsPerCell = perCell;
             parameters.WordCheckSpellingsAtLeast = atLeast;
             return solver::SearchKey(problem, tables_.Model(), judge, solver::WordCandidates(), options,
                                      parameters);

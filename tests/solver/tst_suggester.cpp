@@ -325,7 +325,55 @@ private slots:
             QCOMPARE(shared.Symbols[size_t(s)].Letter, alone.Symbols[size_t(s)].Letter);
             QCOMPARE(shared.Symbols[size_t(s)].Confidence, alone.Symbols[size_t(s)].Confidence);
             QCOMPARE(shared.Symbols[size_t(s)].Alternatives, alone.Symbols[size_t(s)].Alternatives);
+            QCOMPARE(shared.Symbols[size_t(s)].AlternativeConfidence, alone.Symbols[size_t(s)].AlternativeConfidence);
         }
+    }
+
+    // A cipher written without gaps, at about the length where its search used to miss the
+    // key, is solved at the work it calls for (the word polish taking part, as in the program)
+    // and comes out the same on one thread and many.
+    void cipherWithoutGapsIsSolvedAtItsOwnWork_data()
+    {
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("shift");
+        QTest::newRow("250 cells, key of step 7") << 250 << 7 << 3;
+        QTest::newRow("250 cells, key of step 13") << 250 << 13 << 30;
+        QTest::newRow("200 cells, key shifted by 5") << 200 << 1 << 5;
+    }
+    void cipherWithoutGapsIsSolvedAtItsOwnWork()
+    {
+        QFETCH(int, cells);
+        QFETCH(int, step);
+        QFETCH(int, shift);
+        const TestCipher whole = Encipher(longText, step, shift);
+        QVERIFY(int(whole.Plain.size()) >= cells);
+        solver::Problem problem;
+        problem.Symbols.assign(whole.Problem.Symbols.begin(), whole.Problem.Symbols.begin() + cells);
+        problem.GapBefore.assign(size_t(cells), false);
+        const auto suggest = [&](int threads) {
+            return solver::Suggest(problem, *model_, checker_.get(), withVocabulary(deterministic(0, threads), true));
+        };
+        const solver::Suggestion alone = suggest(1);
+        const solver::Suggestion shared = suggest(6);
+        QVERIFY2(alone.Ok && shared.Ok, qPrintable(alone.Error + shared.Error));
+        QVERIFY(!alone.Work.TimeLimitReached && !shared.Work.TimeLimitReached);
+        verifyKeyIsConsistent(problem, alone);
+        QCOMPARE(shared.Work.Restarts, alone.Work.Restarts);
+        QCOMPARE(shared.Score, alone.Score);
+        for (int s = 0; s < 32; ++s)
+            QCOMPARE(shared.Symbols[size_t(s)].Letter, alone.Symbols[size_t(s)].Letter);
+        int right = 0;
+        QString wrong;
+        for (int i = 0; i < cells; ++i) {
+            const QChar given = alone.Symbols[size_t(problem.Symbols[size_t(i)])].Letter;
+            if (given == whole.Plain[size_t(i)])
+                ++right;
+            else
+                wrong += QStringLiteral(" %1->%2").arg(whole.Plain[size_t(i)], given);
+        }
+        // Mostly: a letter or a mark of few cells may still be exchanged.
+        QVERIFY2(right * 100 >= cells * 95, qPrintable(QStringLiteral("%1 of %2 right:%3").arg(right).arg(cells).arg(wrong)));
     }
 
     // The letters shown as certain are right, and a wrong letter is shown as uncertain: on a
