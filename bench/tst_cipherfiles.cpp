@@ -1,6 +1,7 @@
 // The saved cases that suggest_check.sh hands to "titkosiras --suggest" must be the very
-// ciphers suggest_bench solves in-process: a .kod that lost a gap, shifted a symbol or
-// carried a letter would make the two measurements disagree without either being wrong.
+// ciphers they were made of, as suggest_bench makes them: a .kod that lost a gap, shifted a
+// symbol, carried a letter or was cut short at the format's 400 cells would make the two
+// measurements disagree without either being wrong.
 // Every case of the check texts is written and read back through the program's reader.
 
 #include "CipherCases.h"
