@@ -174,7 +174,7 @@ double gappedScore(const std::vector<int> &letters, const FourGram &four)
 
 } // namespace
 
-Key GappedFinish(const CipherText &text, const Key &start, const FourGram &four)
+Key GappedFinish(const CipherText &text, const Key &start, const FourGram &four, double *score)
 {
     std::vector<int> symbols;
     for (size_t p = size_t(text.FirstScored()); p < text.Sequence.size(); ++p)
@@ -219,6 +219,8 @@ Key GappedFinish(const CipherText &text, const Key &start, const FourGram &four)
         if (!improved)
             break;
     }
+    if (score)
+        *score = current;
     return key;
 }
 

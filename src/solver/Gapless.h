@@ -30,6 +30,7 @@ std::vector<bool> LikeliestGaps(const CipherText &text, const Key &key, const fl
 // can prefer a key that reads a mark where a letter stands, which the whole text with its
 // gaps does not.
 // four is the dense table, in any of its forms.
-Key GappedFinish(const CipherText &text, const Key &key, const FourGram &four);
+// score, when given, takes the text's log2 likelihood with its gaps under the key returned.
+Key GappedFinish(const CipherText &text, const Key &key, const FourGram &four, double *score = nullptr);
 
 } // namespace solver

@@ -400,23 +400,37 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         // is the floor.
         const long previous = options.Previous && options.Previous->Ok ? 2 : 0;
         FourGram table = searched.FourGramOf();
-        // The gapless table's best key, moved while the text with its gaps placed anew reads
-        // likelier: the gaps are placed from it.
+        // The gapless table sums a gap's two cases over one letter, and its best key often
+        // reads a mark for a letter or has a few letters exchanged that the whole text with
+        // its gaps shows wrong; gaps placed from such a key fit its wrong letters and keep
+        // them. So its best few keys are first moved while the text with its gaps placed anew
+        // reads likelier, and the first gaps come from the likeliest of them (on the tuning
+        // texts two keys took 250 cells from 94.1 to 96.8 % of the cells right, and the
+        // ciphers solved whole at 150 cells from 47 to 81 of 207; three gained no more at 250).
         std::optional<Key> finished;
-        if (parameters.GaplessGappedFinish) {
+        if (parameters.GaplessGappedKeys > 0) {
             ScoredText<FourGram> scored(laid.Text, table);
-            Key best = candidates.Keys.front();
-            double bestScore = -INFINITY;
-            for (const Key &key : candidates.Keys) {
-                scored.SetKey(key);
-                if (scored.Total() > bestScore) {
-                    bestScore = scored.Total();
-                    best = key;
-                }
+            std::vector<std::pair<double, size_t>> order;
+            for (size_t k = size_t(previous); k < candidates.Keys.size(); ++k) {
+                scored.SetKey(candidates.Keys[k]);
+                order.emplace_back(-scored.Total(), k);
             }
-            finished = GappedFinish(laid.Text, best, model.Four ? FourGram{model.Four} : model.FourGramOf());
-            if (*finished != best)
-                candidates.Keys.insert(candidates.Keys.begin() + previous, *finished);
+            std::stable_sort(order.begin(), order.end());
+            const FourGram dense = model.Four ? FourGram{model.Four} : model.FourGramOf();
+            double bestScore = -INFINITY;
+            std::vector<Key> mended;
+            for (size_t r = 0; r < order.size() && int(r) < parameters.GaplessGappedKeys; ++r) {
+                const Key &from = candidates.Keys[order[r].second];
+                double score = 0;
+                const Key key = GappedFinish(laid.Text, from, dense, &score);
+                if (score > bestScore) {
+                    bestScore = score;
+                    finished = key;
+                }
+                if (key != from)
+                    mended.push_back(key);
+            }
+            candidates.Keys.insert(candidates.Keys.begin() + previous, mended.begin(), mended.end());
         }
         for (int round = 0; round < parameters.GapRounds; ++round) {
             const std::vector<std::uint8_t> before = laid.Text.Sequence;

@@ -54,8 +54,9 @@ struct SearchParameters {
     // and this share of their steps: from a key mostly right they agree soon.
     double GapRoundRestartShare = 0.25;
     double GapRoundStepShare = 0.5;
-    // The first gaps are placed from the best key after GappedFinish.
-    bool GaplessGappedFinish = true;
+    // The first gaps are placed from the best of this many of the best keys under the gapless
+    // table, each after GappedFinish, by the score of the text with its gaps.
+    int GaplessGappedKeys = 2;
     // The word polish moves uncertain symbols to other letters while that makes more words
     // valid, each new valid word weighing this many bits against the score it costs (at 12
     // a key with two or three letters exchanged among p, f and v kept its wrong words).
