@@ -24,6 +24,8 @@
 //     below 97 % at 400 without gaps, more than 1 % of the symbols shown as certain wrong, a
 //     call over 1 s, or a search cut short by the safety net.
 
+#include "CipherCases.h"
+
 #include "solver/Alphabet.h"
 #include "solver/LanguageModel.h"
 #include "solver/Suggester.h"
@@ -37,103 +39,15 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <optional>
 
 namespace {
 
-struct Cipher {
-    solver::Problem Problem;
-    std::vector<int> Truth;   // plaintext letter code of each cell
-};
-
-// A text as cells: the letter code of each and whether a gap comes before it.
-struct Cells {
-    std::vector<int> Letters;
-    std::vector<bool> GapBefore;
-};
-
-Cells cellsOf(const QString &folded)
-{
-    Cells cells;
-    bool gap = false;
-    for (QChar c : folded) {
-        if (c == u' ') {
-            gap = true;
-            continue;
-        }
-        const int letter = solver::CodeOfLetter(c);
-        if (letter < 0)
-            continue;
-        cells.Letters.push_back(letter);
-        cells.GapBefore.push_back(gap);
-        gap = false;
-    }
-    return cells;
-}
-
-// The text cut near `length` cells, or nothing when the text is shorter than that.
-std::optional<Cells> cutTo(const Cells &text, int length)
-{
-    if (int(text.Letters.size()) < length)
-        return std::nullopt;
-    const int size = int(text.Letters.size());
-    const auto endsWord = [&](int end) { return end == size || text.GapBefore[size_t(end)]; };
-    const int stop = solver::CodeOfLetter(u'.');
-    const int comma = solver::CodeOfLetter(u',');
-    const auto endsSentence = [&](int end) { return endsWord(end) && text.Letters[size_t(end - 1)] == stop; };
-    int end = length;
-    while (end > 0 && !endsWord(end))
-        --end;
-    if (end == 0)
-        end = length;
-    // A contest's cipher ends with a sentence: the last sentence end in the last fifth of
-    // the length, else the first in the fifth beyond it; failing both, a cut after a word
-    // but never after a comma, which no cipher ends with.
-    int sentenceEnd = 0;
-    for (int at = end; at > 0 && at * 5 >= length * 4 && sentenceEnd == 0; --at)
-        if (endsSentence(at))
-            sentenceEnd = at;
-    for (int at = length + 1; at <= size && at * 5 <= length * 6 && sentenceEnd == 0; ++at)
-        if (endsSentence(at))
-            sentenceEnd = at;
-    if (sentenceEnd > 0) {
-        end = sentenceEnd;
-    } else {
-        while (text.Letters[size_t(end - 1)] == comma) {
-            int before = end - 1;
-            while (before > 0 && !endsWord(before))
-                --before;
-            if (before == 0)
-                break;
-            end = before;
-        }
-    }
-    Cells cut;
-    cut.Letters.assign(text.Letters.begin(), text.Letters.begin() + end);
-    cut.GapBefore.assign(text.GapBefore.begin(), text.GapBefore.begin() + end);
-    return cut;
-}
-
-Cipher encipher(const Cells &cells, quint64 keySeed, bool withGaps)
-{
-    std::array<int, 32> key;
-    for (int i = 0; i < 32; ++i)
-        key[size_t(i)] = i;
-    quint64 state = keySeed * 0x9E3779B97F4A7C15ull + 12345;
-    for (int i = 31; i > 0; --i) {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        std::swap(key[size_t(i)], key[size_t((state >> 33) % quint64(i + 1))]);
-    }
-    Cipher cipher;
-    for (size_t i = 0; i < cells.Letters.size(); ++i) {
-        cipher.Truth.push_back(cells.Letters[i]);
-        cipher.Problem.Symbols.push_back(key[size_t(cells.Letters[i])]);
-        cipher.Problem.GapBefore.push_back(withGaps && cells.GapBefore[i]);
-    }
-    return cipher;
-}
+using bench::Cells;
+using bench::Cipher;
 
 bool isMarkCode(int code)
 {
@@ -175,23 +89,12 @@ int worstWrongSymbol(const Cipher &cipher, const solver::Suggestion &suggestion)
     return *most == 0 ? -1 : int(most - wrongCells.begin());
 }
 
-QString plainOf(const solver::Problem &problem, const std::vector<int> &letters)
-{
-    QString line;
-    for (size_t i = 0; i < letters.size(); ++i) {
-        if (i > 0 && problem.GapBefore[i])
-            line += u' ';
-        line += solver::LetterOfCode(letters[i]);
-    }
-    return line;
-}
-
 QString suggestedOf(const solver::Problem &problem, const solver::Suggestion &suggestion)
 {
     std::vector<int> letters;
     for (int s : problem.Symbols)
         letters.push_back(solver::CodeOfLetter(suggestion.Symbols[size_t(s)].Letter));
-    return plainOf(problem, letters);
+    return bench::PlainOf(problem, letters);
 }
 
 // How the confidences shown split the symbols of the suggestions.
@@ -308,15 +211,12 @@ int main(int argc, char *argv[])
     QString textsPath = QStringLiteral(TITKOS_SOURCE_DIR "/bench/data/heldout_hu.txt");
     if (const int at = int(arguments.indexOf(QStringLiteral("--texts"))); at > 0 && at + 1 < arguments.size())
         textsPath = arguments.at(at + 1);
-    QFile file(textsPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "The texts are missing: %s\n", qPrintable(textsPath));
+    const bench::TextFile read = bench::ReadTexts(textsPath);
+    if (!read.Error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(read.Error));
         return 2;
     }
-    std::vector<Cells> texts;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts))
-        if (!line.startsWith(u'#'))
-            texts.push_back(cellsOf(solver::FoldToContest(line)));
+    const std::vector<Cells> &texts = read.Texts;
 
     std::vector<int> lengths{40, 60, 80, 100, 150, 250, 400};
     std::vector<int> gaplessLengths{150, 250, 400};
@@ -351,14 +251,14 @@ int main(int argc, char *argv[])
             for (size_t t = 0; t < texts.size(); ++t) {
                 if (onlyText >= 0 && int(t) != onlyText)
                     continue;
-                const std::optional<Cells> cut = cutTo(texts[t], length);
+                const std::optional<Cells> cut = bench::CutTo(texts[t], length);
                 if (!cut) {
                     ++row.Skipped;
                     continue;
                 }
                 for (int k = 0; k < keys; ++k) {
-                    const quint64 seed = quint64(t) * 1000 + quint64(length) * 10 + quint64(k);
-                    const Cipher cipher = encipher(*cut, seed, withGaps);
+                    const quint64 seed = bench::KeySeed(int(t), length, k);
+                    const Cipher cipher = bench::Encipher(*cut, seed, withGaps);
                     const int cells = int(cipher.Truth.size());
                     solver::Options options = base;
                     options.Seed = quint64(t) + 1;
@@ -397,7 +297,7 @@ int main(int argc, char *argv[])
                     if (fix >= 0 && showWrong)
                         std::fprintf(stderr, "%d cells%s, text %d, key %d:\n  %s\n  %s\n", cells,
                                      withGaps ? "" : " without gaps", int(t), k,
-                                     qPrintable(plainOf(cipher.Problem, cipher.Truth)),
+                                     qPrintable(bench::PlainOf(cipher.Problem, cipher.Truth)),
                                      qPrintable(suggestedOf(cipher.Problem, first)));
                     if (fix < 0) {
                         ++row.Whole;
