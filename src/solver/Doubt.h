@@ -11,27 +11,41 @@ class WordPolish;
 // When a letter the score is sure of is still shown as doubtful: the score of a short or a
 // rare symbol is sure of many wrong letters, a wrong letter that still spells words costs
 // little score, and a full stop or comma against what the marks' rules say is a guess.
-// Tuned on the tuning texts so that the letters shown as certain are right.
+// Tuned on the tuning texts at 80 to 150 cells, so that the letters shown as certain are right
+// (at most one in 200 wrong, nine in ten wrong letters shown as uncertain) while few right
+// letters are doubted; the figures below are what each value did there.
 struct DoubtRules {
     // The score drop to a single alternative at which a letter is shown as just uncertain.
-    double UncertainBits = 3;
+    // At 3 bits more than one in 200 of the letters shown as certain were wrong; at 6 the
+    // score alone doubts the letters a close alternative could stand for, and the rules below
+    // need to catch only what lies beyond that (at 7 more than 15 % of the right letters are
+    // doubted).
+    double UncertainBits = 6;
     // The confidence a doubtful symbol is shown with at most: below UncertainConfidence.
     double Doubtful = 0.6;
     // A symbol seen at most this many times is doubtful unless its best alternative costs
-    // RareStrongBits or more.
+    // RareStrongBits or more (a symbol seen once rests on a few five-letter runs only: without
+    // the rule, and the one below, more than a quarter more wrong letters are shown as
+    // certain).
     int RareOccurrences = 1;
-    double RareStrongBits = 8;
+    double RareStrongBits = 7;
     // A symbol whose best alternative makes as many valid words as its letter is doubtful
-    // unless that alternative costs WordStrongBits or more.
-    double WordStrongBits = 10;
-    // Both at once, a symbol seen once whose alternative spells words as well: only a very
-    // strong score vouches for it.
-    double RareWordStrongBits = 30;
+    // unless that alternative costs WordStrongBits or more; above UncertainBits, else the rule
+    // says nothing the score does not.
+    double WordStrongBits = 8;
+    // Both at once, a symbol seen once whose alternative spells words as well: only a strong
+    // score vouches for it. From 15 to 30 bits it doubted seven right letters for each wrong one
+    // it caught.
+    double RareWordStrongBits = 15;
     // Every symbol is doubtful in a cipher shorter than ShortCells cells (many keys read as
     // Hungarian there, the right one among them or not), and where fewer than this share of
-    // the words are valid (the key reads as no Hungarian text).
+    // the words are valid (the key reads as no Hungarian text; the rule that catches most
+    // wrong letters). With 70 cells an 80-cell cipher cut early at 65 to 69 cells was
+    // doubted whole, and 17.0 % of the right letters at 80 to 150 cells were shown as
+    // uncertain (14.5 % with 65); the price is that a few of those ciphers' wrong letters are
+    // shown as certain (10 of the 386 letters shown so there), which the rest leave room for.
     double ValidWordShare = 0.8;
-    int ShortCells = 70;
+    int ShortCells = 65;
 };
 
 // Lowers the confidence of the symbols whose letter the score alone cannot vouch for (see
