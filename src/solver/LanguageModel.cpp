@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace solver {
 
@@ -160,19 +162,25 @@ LanguageModel::WideTable LanguageModel::GaplessTable4() const
             std::memcpy(&bits, &value, sizeof bits);
             return bits;
         };
-        std::vector<std::uint32_t> values(table.size());
-        std::transform(table.begin(), table.end(), values.begin(), bitsOf);
+        // The table is built on every gapless call of the command line, so the few tens of
+        // thousands of distinct values are gathered by hashing, not by sorting all the
+        // million entries: the same values in the same order, in a fraction of the time.
+        std::unordered_set<std::uint32_t> distinct;
+        for (float value : table)
+            if (distinct.insert(bitsOf(value)).second && distinct.size() > 65536)
+                return;
+        std::vector<std::uint32_t> values(distinct.begin(), distinct.end());
         std::sort(values.begin(), values.end());
-        values.erase(std::unique(values.begin(), values.end()), values.end());
-        if (values.size() > 65536)
-            return;
+        std::unordered_map<std::uint32_t, std::uint16_t> indexOf;
+        indexOf.reserve(values.size());
         gapless_->Decode.resize(values.size());
-        for (size_t v = 0; v < values.size(); ++v)
+        for (size_t v = 0; v < values.size(); ++v) {
             std::memcpy(&gapless_->Decode[v], &values[v], sizeof(float));
+            indexOf.emplace(values[v], std::uint16_t(v));
+        }
         gapless_->Index.resize(table.size());
         for (size_t i = 0; i < table.size(); ++i)
-            gapless_->Index[i] = std::uint16_t(std::lower_bound(values.begin(), values.end(), bitsOf(table[i]))
-                                               - values.begin());
+            gapless_->Index[i] = indexOf.at(bitsOf(table[i]));
     });
     if (gapless_->Index.empty())
         return {};
