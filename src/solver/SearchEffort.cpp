@@ -11,9 +11,11 @@ SearchEffort EffortFor(const CipherText &text)
     // restarts seldom agree, so it gets more of them; each is cheap there. A long one
     // settles in a few restarts that agree and end the search early. (On the tuning texts
     // doubling the short ciphers' restarts from 64 and 48 took 60 cells from 77 to 84 % right
-    // and 80 cells from 93 to 96 %, for a few tens of milliseconds.)
+    // and 80 cells from 93 to 96 %, for a few tens of milliseconds; on the grown tuning set
+    // doubling them again at 60 cells and fewer took 60 cells from 83.1 to 86.7 % and 40
+    // cells from 60.7 to 64.5 %, 80 cells unchanged.)
     const int cells = text.CellCount;
-    effort.Restarts = cells <= 60 ? 128 : cells <= 100 ? 96 : cells <= 160 ? 32 : 24;
+    effort.Restarts = cells <= 60 ? 256 : cells <= 100 ? 96 : cells <= 160 ? 32 : 24;
     // A step moves one symbol; the steps grow with the symbols to move so that each gets
     // about as many trials whatever the alphabet the cipher uses.
     const int movable = int(text.Movable.size());
