@@ -40,12 +40,14 @@ struct DoubtRules {
     // Every symbol is doubtful in a cipher shorter than ShortCells cells (many keys read as
     // Hungarian there, the right one among them or not), and where fewer than this share of
     // the words are valid (the key reads as no Hungarian text; the rule that catches most
-    // wrong letters). With 70 cells an 80-cell cipher cut early at 65 to 69 cells was
-    // doubted whole, and 17.0 % of the right letters at 80 to 150 cells were shown as
-    // uncertain (14.5 % with 65); the price is that a few of those ciphers' wrong letters are
-    // shown as certain (10 of the 386 letters shown so there), which the rest leave room for.
+    // wrong letters). At 65 cells instead of 70 the tuning texts' ciphers of 65 to 69 cells
+    // showed 10 wrong letters among their 386 certain ones (2.6 %, and 5 % of the certain
+    // letters of the held-out 60-cell row wrong); doubting them whole keeps the certain
+    // letters right there, at the price of more right letters shown as uncertain in such
+    // short ciphers (on the tuning texts, whose 80-cell row holds cuts from 64 cells on,
+    // 17 % of the right letters at 80 to 150 cells, against 14.5 % with 65).
     double ValidWordShare = 0.8;
-    int ShortCells = 65;
+    int ShortCells = 70;
 };
 
 // Lowers the confidence of the symbols whose letter the score alone cannot vouch for (see
