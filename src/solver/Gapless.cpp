@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "solver/Annealer.h"
 
@@ -10,6 +11,17 @@ namespace solver {
 namespace {
 
 int indexOf(int a, int b, int c, int d) { return ((a * AlphabetSize + b) * AlphabetSize + c) * AlphabetSize + d; }
+
+// The two symbols written before the last letter, given whether a gap stood before it (bit 0
+// of state) or before the letter ahead of it (bit 1); v and w are the two letters before it.
+std::pair<int, int> beforeLast(int state, int v, int w)
+{
+    if (state & 1)
+        return {w, GapCode};
+    if (state & 2)
+        return {GapCode, w};
+    return {v, w};
+}
 
 } // namespace
 
@@ -135,13 +147,7 @@ double gappedScore(const std::vector<int> &letters, const FourGram &four)
             const double base = row[size_t(state)];
             if (base <= none)
                 continue;
-            int c0 = v, c1 = w;
-            if (state & 1) {
-                c0 = w;
-                c1 = GapCode;
-            } else if (state & 2) {
-                c0 = GapCode;
-            }
+            const auto [c0, c1] = beforeLast(state, v, w);
             const int joined = (state & 1) << 1;
             const double join = base + score(c0, c1, cur, x);
             if (join > next[size_t(joined)])
@@ -160,13 +166,7 @@ double gappedScore(const std::vector<int> &letters, const FourGram &four)
     for (int state = 0; state < 4; ++state) {
         if (row[size_t(state)] <= none)
             continue;
-        int c0 = v, c1 = w;
-        if (state & 1) {
-            c0 = w;
-            c1 = GapCode;
-        } else if (state & 2) {
-            c0 = GapCode;
-        }
+        const auto [c0, c1] = beforeLast(state, v, w);
         top = std::max(top, row[size_t(state)] + score(c0, c1, cur, GapCode));
     }
     return top;
