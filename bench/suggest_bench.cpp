@@ -243,7 +243,10 @@ int main(int argc, char *argv[])
         answers.emplace(&*answersFile);
     }
     std::map<std::pair<bool, int>, Row> rows;   // (without gaps, length)
-    Calibration shortToMid;                     // 80 to 150 cells, with gaps
+    // With gaps: the ciphers of 80 to 150 cells by their own length, and those of the rows
+    // named 80 to 150, whose cuts near a sentence's end run from 64 to 180 cells.
+    Calibration shortToMid;
+    Calibration shortToMidRows;
     Calibration all;
     for (const bool withGaps : {true, false}) {
         for (const int length : withGaps ? lengths : gaplessLengths) {
@@ -289,8 +292,10 @@ int main(int argc, char *argv[])
                         Calibration one;
                         one.Add(cipher, first);
                         all.Add(one);
-                        if (length >= 80 && length <= 150)
+                        if (cells >= 80 && cells <= 150)
                             shortToMid.Add(one);
+                        if (length >= 80 && length <= 150)
+                            shortToMidRows.Add(one);
                     }
 
                     const int fix = worstWrongSymbol(cipher, first);
@@ -379,6 +384,7 @@ int main(int argc, char *argv[])
             << c.CertainRight + c.UncertainRight << ") |\n";
     };
     calibrationRow(QStringLiteral("80 to 150 cells"), shortToMid);
+    calibrationRow(QStringLiteral("rows 80 to 150 (64 to 180 cells)"), shortToMidRows);
     calibrationRow(QStringLiteral("every length"), all);
     if (all.CertainWrongShare() > 0.01) {
         passed = false;

@@ -31,8 +31,12 @@ void DoubtSymbols(const CipherText &text, ScoredText<FiveGram> &five, WordPolish
             markGain = MarkBias(five.Plain(), marks) - biasBefore;
             five.Reject();
         }
+        // Only the letter model vouches for a letter that stands in no valid word: the words
+        // are already checked once the valid share above is counted, so this asks nothing new.
+        const bool unvouched = rules.DoubtWithoutWords && !doubtAll && polish && c.Own > rules.Doubtful
+                               && polish->ValidWords(five.Plain(), s, -1) == 0;
         const auto doubtfulIf = [&](bool spellsToo) {
-            return doubtAll || (rare && drop < (spellsToo ? rules.RareWordStrongBits : rules.RareStrongBits))
+            return doubtAll || unvouched || (rare && drop < (spellsToo ? rules.RareWordStrongBits : rules.RareStrongBits))
                    || (spellsToo && drop < rules.WordStrongBits)
                    // A mark the score put where the marks' own rules want the other one.
                    || markGain > 1e-6;

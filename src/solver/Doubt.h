@@ -48,6 +48,11 @@ struct DoubtRules {
     // 17 % of the right letters at 80 to 150 cells, against 14.5 % with 65).
     double ValidWordShare = 0.8;
     int ShortCells = 70;
+    // A symbol that stands in no valid word, only in names and foreign words ("quentin",
+    // "squash"), is doubtful whatever its score: the letter model reads a rare letter of a
+    // name as a common one at little cost ("opentin"). On the tuning texts, which hold few
+    // names, it changed no confidence at 80 to 150 cells.
+    bool DoubtWithoutWords = true;
 };
 
 // Lowers the confidence of the symbols whose letter the score alone cannot vouch for (see

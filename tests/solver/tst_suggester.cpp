@@ -438,6 +438,30 @@ private slots:
                                 .arg(uncertainRight).arg(certainRight + uncertainRight)));
     }
 
+    // A letter that stands only in names and foreign words is shown as uncertain, whatever
+    // letter it was given: no valid word vouches for it, and the letter model reads a rare
+    // letter of a name as a common one at little cost.
+    void letterOfNoWordIsShownUncertain()
+    {
+        // "q" stands only in a name and in a game's name; before the rule it was shown as
+        // certain (0.97), though only the letter model spoke for it.
+        const QString text = QStringLiteral(
+            "minden kedden este a sportcsarnokban squasheznek a barátaim. quentin, a belga "
+            "szakács mindig nyer, mert gyorsabb a többieknél, és sosem fárad el.");
+        const QChar letter = u'q';
+        const TestCipher cipher = Encipher(text, 7, 3);
+        QVERIFY(cipher.Plain.size() >= 100);
+        const solver::Suggestion suggestion =
+            solver::Suggest(cipher.Problem, *model_, checker_.get(), withVocabulary(deterministic(0), true));
+        QVERIFY2(suggestion.Ok, qPrintable(suggestion.Error));
+        const auto at = std::find(cipher.Plain.begin(), cipher.Plain.end(), letter);
+        QVERIFY(at != cipher.Plain.end());
+        const solver::SymbolSuggestion &symbol =
+            suggestion.Symbols[size_t(cipher.Problem.Symbols[size_t(at - cipher.Plain.begin())])];
+        QVERIFY2(symbol.Confidence < solver::UncertainConfidence,
+                 qPrintable(QStringLiteral("%1 shown as %2 at %3").arg(letter, symbol.Letter).arg(symbol.Confidence)));
+    }
+
     void resolveNeverScoresWorse_data()
     {
         QTest::addColumn<bool>("confirmOne");
