@@ -10,6 +10,9 @@
 
 #include <QDir>
 
+#include <future>
+#include <memory>
+
 namespace app {
 
 namespace {
@@ -105,6 +108,21 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
     }
     const solver::Problem problem = solver::ProblemOf(read.Cells);
 
+    // The dictionary takes a few tenths of a second to load, about as long as the search of
+    // the letters; it loads beside it, and the word polish after the search waits for it.
+    // Without the dictionary the suggestion only lacks its word polish.
+    std::future<std::unique_ptr<solver::WordChecker>> loadingWords =
+        std::async(std::launch::async, [affix = solver::WordChecker::DefaultAffixPath(dataFolder),
+                                        dictionary = solver::WordChecker::DefaultDictionaryPath(dataFolder)] {
+            return std::make_unique<solver::WordChecker>(affix, dictionary);
+        });
+    std::unique_ptr<solver::WordChecker> words;
+    const auto wordsWhenNeeded = [&]() -> const solver::WordChecker * {
+        if (loadingWords.valid())
+            words = loadingWords.get();
+        return words.get();
+    };
+
     const QDir data(dataFolder);
     const solver::LoadResult loaded =
         solver::LoadLanguageModelFile(data.filePath(solver::LanguageModelFileName()));
@@ -113,10 +131,6 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
         err.flush();
         return 1;
     }
-    // Without the dictionary the suggestion only lacks its word polish.
-    const solver::WordChecker words(solver::WordChecker::DefaultAffixPath(dataFolder),
-                                    solver::WordChecker::DefaultDictionaryPath(dataFolder));
-
     // Without the word list the polish only tries single letters.
     const solver::WordListLoadResult vocabulary =
         solver::LoadWordListFile(data.filePath(solver::WordListFileName()));
@@ -130,7 +144,7 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
     solver::Options options;
     if (vocabulary.List)
         options.Vocabulary = &*vocabulary.List;
-    const solver::Suggestion suggestion = solver::Suggest(problem, *loaded.Model, &words, options);
+    const solver::Suggestion suggestion = solver::Suggest(problem, *loaded.Model, wordsWhenNeeded, options);
     if (!suggestion.Ok) {
         err << suggestion.Error << '\n';
         err.flush();

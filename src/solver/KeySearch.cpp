@@ -359,6 +359,12 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
                      const WordCandidates &wordCandidates, const Options &options,
                      const SearchParameters &parameters)
 {
+    return SearchKey(problem, model, [&] { return WordTools{judge, wordCandidates}; }, options, parameters);
+}
+
+Suggestion SearchKey(const Problem &problem, const SearchModel &model, const WordToolsSource &words,
+                     const Options &options, const SearchParameters &parameters)
+{
     const Deadline deadline(options.TimeLimitMs);
     Suggestion suggestion;
     CipherTextResult laid = MakeCipherText(problem);
@@ -470,6 +476,10 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
 
     Confidences confidence{};
     rateSymbols(text, five, confidence, threads);
+    // Asked for only now, so that the dictionary can load while the letters are searched.
+    const WordTools tools = words ? words() : WordTools{};
+    const WordJudge &judge = tools.Judge;
+    const WordCandidates &wordCandidates = tools.Candidates;
     std::optional<WordPolish> polish;
     if (judge && !text.Movable.empty()) {
         const long perCell =

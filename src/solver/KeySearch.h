@@ -38,6 +38,15 @@ using WordJudge = std::function<bool(const QString &)>;
 using WordCandidates = std::function<std::vector<QString>(
     const std::vector<int> &pattern, const std::vector<QChar> &known, int limit, const QString &taken)>;
 
+// What the word polish works with, either of them empty where it is missing.
+struct WordTools {
+    WordJudge Judge;
+    WordCandidates Candidates;
+};
+// Gives the word tools when the polish begins, after the letters are searched: the
+// dictionary may load meanwhile, and this may wait for it. Called at most once.
+using WordToolsSource = std::function<WordTools()>;
+
 struct SearchParameters {
     AnnealParameters Anneal;
     // Restarts stop early once this many of them have found the best key so far; without gaps
@@ -92,6 +101,9 @@ struct SearchParameters {
 // confidences, the word polish (single letters, then whole words of the list), the marks'
 // weighing. The work is fixed by the cipher (EffortFor); the options' time limit is a
 // safety net that the answer reports.
+Suggestion SearchKey(const Problem &problem, const SearchModel &model, const WordToolsSource &words,
+                     const Options &options, const SearchParameters &parameters = {});
+// The same with the word tools at hand.
 Suggestion SearchKey(const Problem &problem, const SearchModel &model, const WordJudge &judge,
                      const WordCandidates &wordCandidates, const Options &options,
                      const SearchParameters &parameters = {});

@@ -462,6 +462,40 @@ private slots:
                  qPrintable(QStringLiteral("%1 shown as %2 at %3").arg(letter, symbol.Letter).arg(symbol.Confidence)));
     }
 
+    // The command line loads the dictionary beside the search and hands it over when the
+    // word polish begins: asked once, it gives the answer the checker at hand gives, and no
+    // checker gives the answer without one.
+    void wordsHandedOverLaterGiveTheSameAnswer_data()
+    {
+        QTest::addColumn<bool>("withWords");
+        QTest::newRow("checker and word list") << true;
+        QTest::newRow("no checker") << false;
+    }
+    void wordsHandedOverLaterGiveTheSameAnswer()
+    {
+        QFETCH(bool, withWords);
+        const TestCipher cipher = Encipher(longText.left(120), 7, 3);
+        const solver::Options options = withVocabulary(deterministic(16), withWords);
+        const solver::Suggestion atHand = solver::Suggest(cipher.Problem, *model_, checkerFor(withWords), options);
+        int asked = 0;
+        const solver::Suggestion later = solver::Suggest(
+            cipher.Problem, *model_,
+            [&]() -> const solver::WordChecker * {
+                ++asked;
+                return checkerFor(withWords);
+            },
+            options);
+        QVERIFY(atHand.Ok && later.Ok);
+        QCOMPARE(asked, 1);
+        QCOMPARE(later.Score, atHand.Score);
+        QCOMPARE(later.Work.WordChecks, atHand.Work.WordChecks);
+        QCOMPARE(later.Work.WordChecks > 0, withWords);
+        for (int s = 0; s < 32; ++s) {
+            QCOMPARE(later.Symbols[size_t(s)].Letter, atHand.Symbols[size_t(s)].Letter);
+            QCOMPARE(later.Symbols[size_t(s)].Confidence, atHand.Symbols[size_t(s)].Confidence);
+        }
+    }
+
     void resolveNeverScoresWorse_data()
     {
         QTest::addColumn<bool>("confirmOne");
