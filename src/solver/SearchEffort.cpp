@@ -13,9 +13,12 @@ SearchEffort EffortFor(const CipherText &text)
     // doubling the short ciphers' restarts from 64 and 48 took 60 cells from 77 to 84 % right
     // and 80 cells from 93 to 96 %, for a few tens of milliseconds; on the grown tuning set
     // doubling them again at 60 cells and fewer took 60 cells from 83.1 to 86.7 % and 40
-    // cells from 60.7 to 64.5 %, 80 cells unchanged.)
+    // cells from 60.7 to 64.5 %, 80 cells unchanged; at 61 to 100 cells, where most wrong
+    // keys that read as no Hungarian still scored below the right one, 144 restarts instead
+    // of 96 took 80 cells from 94.4 to 95.7 % and 100 cells from 97.6 to 98.0 %, for about
+    // 30 ms more on two cores; 192 gained half as much again for twice that time.)
     const int cells = text.CellCount;
-    effort.Restarts = cells <= 60 ? 256 : cells <= 100 ? 96 : cells <= 160 ? 32 : 24;
+    effort.Restarts = cells <= 60 ? 256 : cells <= 100 ? 144 : cells <= 160 ? 32 : 24;
     // A step moves one symbol; the steps grow with the symbols to move so that each gets
     // about as many trials whatever the alphabet the cipher uses.
     const int movable = int(text.Movable.size());
