@@ -1,6 +1,14 @@
 #include "solver/CipherText.h"
 
+#include <algorithm>
+
 namespace solver {
+
+bool WrittenWithoutGaps(const Problem &problem)
+{
+    return problem.Symbols.size() > 1 && problem.GapBefore.size() == problem.Symbols.size()
+           && std::none_of(problem.GapBefore.begin() + 1, problem.GapBefore.end(), [](bool gap) { return gap; });
+}
 
 CipherTextResult MakeCipherText(const Problem &problem)
 {
@@ -16,9 +24,7 @@ CipherTextResult MakeCipherText(const Problem &problem)
         return result;
     }
     text.CellCount = cells;
-    text.Gapless = cells > 1;
-    for (int i = 1; i < cells; ++i)
-        text.Gapless = text.Gapless && !problem.GapBefore[size_t(i)];
+    text.Gapless = WrittenWithoutGaps(problem);
     text.FixedLetter.fill(-1);
 
     std::array<bool, board::SymbolCount> occurs{};

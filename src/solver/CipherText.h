@@ -34,6 +34,9 @@ struct CipherTextResult {
     QString Error;   // Hungarian; empty when Text is usable
 };
 
+// Whether the cells are written as one word: more than one cell and no gap between them.
+bool WrittenWithoutGaps(const Problem &problem);
+
 // Checks the problem and lays it out. Refuses an empty board, a symbol outside 0..31,
 // a fixed letter outside the palette, one letter fixed for two symbols, and more free
 // symbols than free letters: no key fits such a board.

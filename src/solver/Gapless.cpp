@@ -126,12 +126,7 @@ double gappedScore(const std::vector<int> &letters, const FourGram &four)
     const int n = int(letters.size());
     if (n < 2)
         return 0;
-    const auto score = [&four](int a, int b, int c, int d) {
-        const int index = indexOf(a, b, c, d);
-        return double(four.Packed ? four.Decode[four.Packed[index]]
-                      : four.Wide ? four.Decode[four.Wide[index]]
-                                  : four.Table[index]);
-    };
+    const auto score = [&four](int a, int b, int c, int d) { return double(four.At(indexOf(a, b, c, d))); };
     constexpr double none = -1e300;
     std::array<double, 4> row;
     row.fill(none);

@@ -210,18 +210,18 @@ CipherTextResult withLikeliestGaps(const Problem &problem, const CipherText &tex
                                    const FourGram &gaplessFour, const float *four, Key &best,
                                    const Key *chosen = nullptr)
 {
-    ScoredText<FourGram> scored(text, gaplessFour);
-    best = candidates.Keys.front();
-    double bestScore = -INFINITY;
-    for (const Key &key : candidates.Keys) {
-        if (chosen) {
-            best = *chosen;
-            break;
-        }
-        scored.SetKey(key);
-        if (scored.Total() > bestScore) {
-            bestScore = scored.Total();
-            best = key;
+    if (chosen) {
+        best = *chosen;
+    } else {
+        ScoredText<FourGram> scored(text, gaplessFour);
+        best = candidates.Keys.front();
+        double bestScore = -INFINITY;
+        for (const Key &key : candidates.Keys) {
+            scored.SetKey(key);
+            if (scored.Total() > bestScore) {
+                bestScore = scored.Total();
+                best = key;
+            }
         }
     }
     Problem parted = problem;
@@ -413,7 +413,7 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         // reads likelier, and the first gaps come from the likeliest of them (on the tuning
         // texts two keys took 250 cells from 94.1 to 96.8 % of the cells right, and the
         // ciphers solved whole at 150 cells from 47 to 81 of 207; three gained no more at 250).
-        std::optional<Key> finished;
+        std::optional<Key> gappedBest;
         if (parameters.GaplessGappedKeys > 0) {
             ScoredText<FourGram> scored(laid.Text, table);
             std::vector<std::pair<double, size_t>> order;
@@ -422,16 +422,15 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
                 order.emplace_back(-scored.Total(), k);
             }
             std::stable_sort(order.begin(), order.end());
-            const FourGram dense = model.Four ? FourGram{model.Four} : model.FourGramOf();
             double bestScore = -INFINITY;
             std::vector<Key> mended;
             for (size_t r = 0; r < order.size() && int(r) < parameters.GaplessGappedKeys; ++r) {
                 const Key &from = candidates.Keys[order[r].second];
                 double score = 0;
-                const Key key = GappedFinish(laid.Text, from, dense, &score);
+                const Key key = GappedFinish(laid.Text, from, FourGram{four}, &score);
                 if (score > bestScore) {
                     bestScore = score;
-                    finished = key;
+                    gappedBest = key;
                 }
                 if (key != from)
                     mended.push_back(key);
@@ -442,17 +441,17 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
             const std::vector<std::uint8_t> before = laid.Text.Sequence;
             Key best;
             laid = withLikeliestGaps(problem, laid.Text, candidates, table, four, best,
-                                     round == 0 && finished ? &*finished : nullptr);
+                                     round == 0 && gappedBest ? &*gappedBest : nullptr);
             table = FourGram{four};
             if (round > 0 && laid.Text.Sequence == before)
                 break;
             // The round's restarts begin from the best key, finished under the dense table with
             // its gaps: most of its letters are right where its gaps are, and random keys
             // with gaps placed by a wrong key rarely found better.
-            ScoredText<FourGram> finished(laid.Text, model.FourGramOf());
-            finished.SetKey(best);
-            GreedyFinish(laid.Text, finished);
-            const Key start = finished.Letters();
+            ScoredText<FourGram> fromBest(laid.Text, model.FourGramOf());
+            fromBest.SetKey(best);
+            GreedyFinish(laid.Text, fromBest);
+            const Key start = fromBest.Letters();
             SearchWork again;
             Candidates parted = candidateKeys(laid.Text, model, options, parameters, deadline, again,
                                               parameters.GapRoundRestartShare, &start,

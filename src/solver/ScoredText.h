@@ -22,10 +22,9 @@ struct FourGram {
     const std::uint16_t *Wide = nullptr;    // when set, Decode[Wide[index]] replaces Table
     float operator()(const std::uint8_t *end) const
     {
-        const int index = ((int(end[-3]) * AlphabetSize + end[-2]) * AlphabetSize + end[-1]) * AlphabetSize
-                          + end[0];
-        return Packed ? Decode[Packed[index]] : Wide ? Decode[Wide[index]] : Table[index];
+        return At(((int(end[-3]) * AlphabetSize + end[-2]) * AlphabetSize + end[-1]) * AlphabetSize + end[0]);
     }
+    float At(int index) const { return Packed ? Decode[Packed[index]] : Wide ? Decode[Wide[index]] : Table[index]; }
 };
 
 // Any 5-gram source: log2 P(e | a b c d).

@@ -1,11 +1,10 @@
 #include "solver/Suggester.h"
 
+#include "solver/CipherText.h"
 #include "solver/KeySearch.h"
 #include "solver/LanguageModel.h"
 #include "solver/WordChecker.h"
 #include "solver/WordList.h"
-
-#include <algorithm>
 
 namespace solver {
 
@@ -24,8 +23,7 @@ Suggestion Suggest(const Problem &problem, const LanguageModel &model,
     SearchModel search;
     search.FourPacked = model.Packed4();
     search.FourDecode = model.Decode4();
-    if (problem.GapBefore.size() > 1
-        && std::none_of(problem.GapBefore.begin() + 1, problem.GapBefore.end(), [](bool gap) { return gap; })) {
+    if (WrittenWithoutGaps(problem)) {
         const LanguageModel::WideTable gapless = model.GaplessTable4();
         search.GaplessPacked = gapless.Index;
         search.GaplessDecode = gapless.Decode;
