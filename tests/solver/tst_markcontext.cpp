@@ -26,6 +26,16 @@ std::vector<std::uint8_t> sequenceOf(const QString &folded)
     return plain;
 }
 
+// The three keys the searches below are run under, as (step, shift) rows.
+void addKeyRows()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("key shifted by 3") << 1 << 3;
+    QTest::newRow("key of step 5") << 5 << 17;
+    QTest::newRow("key of step 31") << 31 << 8;
+}
+
 QString marksExchanged(QString text)
 {
     for (QChar &c : text)
@@ -171,11 +181,7 @@ private slots:
     // each where the words around it ask for it, whichever symbols the key gives them.
     void searchPlacesMarksTheLetterModelCannotTell_data()
     {
-        QTest::addColumn<int>("step");
-        QTest::addColumn<int>("shift");
-        QTest::newRow("key shifted by 3") << 1 << 3;
-        QTest::newRow("key of step 5") << 5 << 17;
-        QTest::newRow("key of step 31") << 31 << 8;
+        addKeyRows();
     }
     void searchPlacesMarksTheLetterModelCannotTell()
     {
@@ -220,11 +226,7 @@ private slots:
     // so only the words around the marks and the cipher's end put them right.
     void searchKeepsTheMarksOfALetter_data()
     {
-        QTest::addColumn<int>("step");
-        QTest::addColumn<int>("shift");
-        QTest::newRow("key shifted by 3") << 1 << 3;
-        QTest::newRow("key of step 5") << 5 << 17;
-        QTest::newRow("key of step 31") << 31 << 8;
+        addKeyRows();
     }
     void searchKeepsTheMarksOfALetter()
     {
