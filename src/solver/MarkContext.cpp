@@ -68,6 +68,11 @@ bool AnswersRelative(const QString &word)
            || isAnyOf(word, {u"ott", u"oda", u"onnan", u"ugy", u"olyan", u"addig"});
 }
 
+bool EndsNoSentence(const QString &word)
+{
+    return isAnyOf(word, {u"a", u"két", u"és", u"de", u"hogy", u"mert", u"vagy", u"ha", u"hanem"});
+}
+
 double MarkBias(const std::vector<std::uint8_t> &plain, const MarkWeights &weights)
 {
     double bias = 0;
@@ -87,6 +92,15 @@ double MarkBias(const std::vector<std::uint8_t> &plain, const MarkWeights &weigh
         for (; q < size && plain[size_t(q)] != GapCode; ++q)
             if (!isMark(q))
                 *word += LetterOfCode(plain[size_t(q)]);
+    };
+    // The word a mark at q ends, without its marks.
+    const auto wordBefore = [&](int q) {
+        int start = q;
+        while (start > 0 && plain[size_t(start - 1)] != GapCode)
+            --start;
+        QString word;
+        wordAt(start, &word);
+        return word;
     };
     // A mark that ends a word: a letter before it, the gap after it.
     const auto endsWordAt = [&](int q) {
@@ -125,6 +139,8 @@ double MarkBias(const std::vector<std::uint8_t> &plain, const MarkWeights &weigh
             continue;
         if (plain[size_t(p)] == fullStop) {
             // This word is the sentence's last.
+            if (EndsNoSentence(wordBefore(p)))
+                bias -= weights.NoSentenceEnd;
             if (wordsInSentence + 1 < weights.ShortSentenceWords)
                 bias -= weights.ShortSentence;
             if (opensWithClause && !commaInSentence)

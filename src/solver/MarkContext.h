@@ -33,6 +33,9 @@ struct MarkWeights {
     // Bits against a full stop that ends a sentence opened by a subordinate clause
     // ("amikor ...", "ha ...") with no comma in it: the main clause is missing.
     double ClauseWithoutComma = 6;
+    // Bits against a full stop after a word no Hungarian sentence ends with (the article
+    // "a", a conjunction, "két"): the mark after it can only be a comma.
+    double NoSentenceEnd = 8;
 };
 
 // How strongly a word, folded and without its mark, asks for a comma before it: 2 for a
@@ -45,6 +48,11 @@ bool OpensSubordinateClause(const QString &word);
 // Whether this word (folded) can take up a subordinate clause standing before it, after
 // its comma: "aki ..., az", "ahol ..., ott", "amikor ..., akkor".
 bool AnswersRelative(const QString &word);
+
+// Whether no sentence ends with this word (folded): the article "a", which always stands
+// before its noun ("az" is a pronoun too: "mi az?"), the conjunctions that join what
+// follows them, and "két", the form of two that only stands before a noun.
+bool EndsNoSentence(const QString &word);
 
 // The marks' bias of a symbol sequence (letters by palette place, the gap as GapCode):
 // the weights summed over every comma and full stop that ends a word, in bits. Only the

@@ -148,6 +148,8 @@ private slots:
         QTest::newRow("reported letter: ahol and de after commas, the name closing it")
             << QStringLiteral("most egy könyvkiadonál vagyok, ahol a munka sok, a bér nem tul magas, "
                               "de szeretem. vasárnap felhivlak. ölel, gábor.");
+        QTest::newRow("két stands before its noun, never at a sentence's end")
+            << QStringLiteral("tegnap a piacon vettem két, három kilo almát");
     }
     void biasPrefersTheWrittenMarks()
     {
@@ -169,6 +171,9 @@ private slots:
         QTest::newRow("a mark standing alone is no word's end")
             << QStringLiteral("sok alma , hogy van")
             << QStringLiteral("sok alma . hogy van");
+        QTest::newRow("az is a pronoun and may end a sentence")
+            << QStringLiteral("mondd, mi az. nem tudom")
+            << QStringLiteral("mondd, mi ez. nem tudom");
     }
     void biasIgnoresWhatDoesNotTellTheMarks()
     {
