@@ -70,7 +70,9 @@ bool AnswersRelative(const QString &word)
 
 bool EndsNoSentence(const QString &word)
 {
-    return isAnyOf(word, {u"a", u"két", u"és", u"de", u"hogy", u"mert", u"vagy", u"ha", u"hanem"});
+    // Most conjunctions can: "vagy" is also "you are" ("hol vagy?"), "de" answers a negative
+    // question ("nem voltál ott? de."), and dialogue has "és?", "hogy?" and "csak mert.".
+    return isAnyOf(word, {u"a", u"két", u"hanem"});
 }
 
 double MarkBias(const std::vector<std::uint8_t> &plain, const MarkWeights &weights)

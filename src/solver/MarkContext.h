@@ -34,7 +34,7 @@ struct MarkWeights {
     // ("amikor ...", "ha ...") with no comma in it: the main clause is missing.
     double ClauseWithoutComma = 6;
     // Bits against a full stop after a word no Hungarian sentence ends with (the article
-    // "a", a conjunction, "két"): the mark after it can only be a comma.
+    // "a", "két", "hanem"): the mark after it can only be a comma.
     double NoSentenceEnd = 8;
 };
 
@@ -50,8 +50,8 @@ bool OpensSubordinateClause(const QString &word);
 bool AnswersRelative(const QString &word);
 
 // Whether no sentence ends with this word (folded): the article "a", which always stands
-// before its noun ("az" is a pronoun too: "mi az?"), the conjunctions that join what
-// follows them, and "két", the form of two that only stands before a noun.
+// before its noun ("az" is a pronoun too: "mi az?"), "két", the form of two that only
+// stands before a noun, and "hanem", which always joins what follows it.
 bool EndsNoSentence(const QString &word);
 
 // The marks' bias of a symbol sequence (letters by palette place, the gap as GapCode):

@@ -174,6 +174,9 @@ private slots:
         QTest::newRow("az is a pronoun and may end a sentence")
             << QStringLiteral("mondd, mi az. nem tudom")
             << QStringLiteral("mondd, mi ez. nem tudom");
+        QTest::newRow("vagy is also a verb and may end a sentence")
+            << QStringLiteral("anna, hol vagy. itt vagyok")
+            << QStringLiteral("anna, hol van. itt vagyok");
     }
     void biasIgnoresWhatDoesNotTellTheMarks()
     {
