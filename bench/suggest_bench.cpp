@@ -335,6 +335,23 @@ int main(int argc, char *argv[])
                                               : "",
                                      qPrintable(bench::PlainOf(cipher.Problem, cipher.Truth)),
                                      qPrintable(suggestedOf(cipher.Problem, first)));
+                    if (fix >= 0 && showWrong) {
+                        // The letters shown as certain that are wrong: what the doubt missed.
+                        QString certainWrong;
+                        const solver::SymbolLetters truth = truthLetters(cipher);
+                        for (int s = 0; s < 32; ++s) {
+                            const solver::SymbolSuggestion &symbol = first.Symbols[size_t(s)];
+                            if (truth[size_t(s)] == board::NoLetter || symbol.Fixed || symbol.Letter == truth[size_t(s)]
+                                || symbol.Confidence < solver::UncertainConfidence)
+                                continue;
+                            const auto seen = std::count(cipher.Problem.Symbols.begin(), cipher.Problem.Symbols.end(), s);
+                            certainWrong += QStringLiteral(" %1 for %2 (%3, seen %4)")
+                                                .arg(symbol.Letter).arg(truth[size_t(s)])
+                                                .arg(symbol.Confidence, 0, 'f', 2).arg(seen);
+                        }
+                        if (!certainWrong.isEmpty())
+                            std::fprintf(stderr, "  certain but wrong:%s\n", qPrintable(certainWrong));
+                    }
                     if (fix < 0) {
                         ++row.Whole;
                         row.RightAfter += share;
