@@ -36,6 +36,7 @@ namespace ui {
 
 class CellBoxWidget;
 class OverviewToolWindow;
+class HelpWindow;
 class LetterShareReader;
 class PaletteLabel;
 class SymbolOverviewView;
@@ -135,6 +136,9 @@ public:
     // with the chart of the symbols' counts against the Hungarian letters'.
     void OpenOverviewWindow();
     OverviewToolWindow *OverviewWindow() const { return toolWindow; }
+    // F1: the help in a window of its own; again F1 brings the same window forward.
+    void OpenHelp();
+    HelpWindow *Help() const { return helpWindow; }
     // The short line the overview shows about the last suggestion or candidate.
     QString SuggestionNote() const;
 
@@ -223,6 +227,8 @@ private:
     void BuildSuggestion();
     // Shift+F5 and the overview's "Tipp".
     void BuildHint();
+    // F1.
+    void BuildHelp();
     void SuggestionArrived(const solver::Suggestion &suggestion, bool cancelled,
                            const QString &dataError);
     // The search behind F5 and the hint, after the refusals both share; false when
@@ -290,6 +296,7 @@ private:
     QShortcut *cancelShortcut = nullptr;
     std::shared_ptr<SuggestionSession> suggestionSession;
     OverviewToolWindow *toolWindow = nullptr;
+    HelpWindow *helpWindow = nullptr;
     LetterShareReader *shareReader = nullptr;
     // Each palette letter's share of Hungarian text, once the language data is read.
     std::optional<std::array<double, 32>> letterShares;
