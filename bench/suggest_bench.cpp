@@ -315,7 +315,7 @@ int main(int argc, char *argv[])
                     const int fix = worstWrongSymbol(cipher, first);
                     solver::MissSplit miss;
                     if (fix >= 0 && withGaps) {
-                        miss = solver::SplitMiss(cipher.Problem, *loaded.Model, truthLetters(cipher), first);
+                        miss = solver::SplitMiss(cipher.Problem, *language->Model, truthLetters(cipher), first);
                         if (miss.Kind == solver::MissKind::Search) {
                             ++row.SearchMisses;
                             row.SearchMissBits += miss.TruthScore - miss.AnswerScore;
