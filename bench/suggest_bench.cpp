@@ -29,11 +29,10 @@
 #include "CipherCases.h"
 
 #include "solver/Alphabet.h"
+#include "solver/LanguageData.h"
 #include "solver/LanguageModel.h"
 #include "solver/MissSplit.h"
 #include "solver/Suggester.h"
-#include "solver/WordChecker.h"
-#include "solver/WordList.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,6 +44,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -208,21 +208,19 @@ int main(int argc, char *argv[])
     base.Threads = value("--threads", 0);
     base.TimeLimitMs = value("--time-limit", base.TimeLimitMs);
 
-    const solver::LoadResult loaded =
-        solver::LoadLanguageModelFile(QStringLiteral(TITKOS_SOURCE_DIR "/app/") + solver::LanguageModelFileName());
-    if (!loaded.Model) {
-        std::fprintf(stderr, "%s\n", qPrintable(loaded.Error));
+    const std::shared_ptr<const solver::LanguageData> language =
+        solver::LoadLanguageData(QStringLiteral(TITKOS_SOURCE_DIR "/app"));
+    if (!language->Model) {
+        std::fprintf(stderr, "%s\n", qPrintable(language->ModelError));
         return 2;
     }
-    const solver::WordChecker words;
+    const solver::WordChecker &words = *language->Checker();
     if (!words.IsReady())
         std::fprintf(stderr, "No word polish: %s\n", qPrintable(words.Error()));
-    const solver::WordListLoadResult vocabulary =
-        solver::LoadWordListFile(QStringLiteral(TITKOS_SOURCE_DIR "/app/") + solver::WordListFileName());
-    if (!vocabulary.List)
-        std::fprintf(stderr, "No word list: %s\n", qPrintable(vocabulary.Error));
+    if (!language->Words)
+        std::fprintf(stderr, "No word list: %s\n", qPrintable(language->WordsError));
     else
-        base.Vocabulary = &*vocabulary.List;
+        base.Vocabulary = &*language->Words;
 
     QString textsPath = QStringLiteral(TITKOS_SOURCE_DIR "/bench/data/heldout_hu.txt");
     if (const int at = int(arguments.indexOf(QStringLiteral("--texts"))); at > 0 && at + 1 < arguments.size())
@@ -283,7 +281,7 @@ int main(int argc, char *argv[])
                     options.Seed = quint64(t) + 1;
                     QElapsedTimer timer;
                     timer.start();
-                    const solver::Suggestion first = solver::Suggest(cipher.Problem, *loaded.Model, &words, options);
+                    const solver::Suggestion first = solver::Suggest(cipher.Problem, *language->Model, &words, options);
                     const double took = timer.nsecsElapsed() / 1e6;
                     row.Time += took;
                     row.TimeMax = std::max(row.TimeMax, took);
@@ -317,7 +315,7 @@ int main(int argc, char *argv[])
                     const int fix = worstWrongSymbol(cipher, first);
                     solver::MissSplit miss;
                     if (fix >= 0 && withGaps) {
-                        miss = solver::SplitMiss(cipher.Problem, *loaded.Model, truthLetters(cipher), first);
+                        miss = solver::SplitMiss(cipher.Problem, *language->Model, truthLetters(cipher), first);
                         if (miss.Kind == solver::MissKind::Search) {
                             ++row.SearchMisses;
                             row.SearchMissBits += miss.TruthScore - miss.AnswerScore;
@@ -365,7 +363,7 @@ int main(int argc, char *argv[])
                             fixedOne.Fixed[size_t(fix)] = solver::LetterOfCode(cipher.Truth[i]);
                     options.Previous = &first;
                     timer.restart();
-                    const solver::Suggestion second = solver::Suggest(fixedOne, *loaded.Model, &words, options);
+                    const solver::Suggestion second = solver::Suggest(fixedOne, *language->Model, &words, options);
                     const double again = timer.nsecsElapsed() / 1e6;
                     if (answers)
                         *answers << answerLine(which + QStringLiteral(" again"), fixedOne, second);
