@@ -33,8 +33,12 @@ void DoubtSymbols(const CipherText &text, ScoredText<FiveGram> &five, WordPolish
         }
         // Only the letter model vouches for a letter that stands in no valid word: the words
         // are already checked once the valid share above is counted, so this asks nothing new.
-        const bool unvouched = rules.DoubtWithoutWords && !doubtAll && polish && c.Own > rules.Doubtful
-                               && polish->ValidWords(five.Plain(), s, -1) == 0;
+        bool unvouched = false;
+        if (rules.DoubtWithoutWords && !doubtAll && polish && c.Own > rules.Doubtful) {
+            const int holding = polish->WordsHolding(s);
+            const int invalid = holding - polish->ValidWords(five.Plain(), s, -1);
+            unvouched = invalid == holding || (invalid > 0 && invalid >= rules.InvalidWordShare * holding);
+        }
         const auto doubtfulIf = [&](bool spellsToo) {
             return doubtAll || unvouched || (rare && drop < (spellsToo ? rules.RareWordStrongBits : rules.RareStrongBits))
                    || (spellsToo && drop < rules.WordStrongBits)

@@ -53,6 +53,12 @@ struct DoubtRules {
     // name as a common one at little cost ("opentin"). On the tuning texts, which hold few
     // names, it changed no confidence at 80 to 150 cells.
     bool DoubtWithoutWords = true;
+    // The same where the words the dictionary lacks are at least this share of the words a
+    // symbol stands in: a name, a loanword or a misread word ("tumi a kunyhoban ... tupost" for
+    // "tomi a konyhában ... tojást") vouches for none of its letters, and a symbol seen in a
+    // few words, one of them valid, is still mostly vouched for by the letter model alone
+    // (1 keeps only the rule above).
+    double InvalidWordShare = 0.5;
 };
 
 // Lowers the confidence of the symbols whose letter the score alone cannot vouch for (see

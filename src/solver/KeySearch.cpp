@@ -2,8 +2,10 @@
 
 #include "solver/Confidence.h"
 #include "solver/Gapless.h"
+#include "solver/PatternStarts.h"
 #include "solver/RestartPool.h"
 #include "solver/UsableCores.h"
+#include "solver/WordList.h"
 #include "solver/WordPolish.h"
 
 #include <algorithm>
@@ -160,6 +162,26 @@ Candidates candidateKeys(const CipherText &text, const SearchModel &model, const
     const int restarts = std::max(1, int(std::lround(wanted * restartShare)));
     const int steps = std::max(1, int(std::lround(effort.AnnealSteps * stepShare)));
     RestartRun run = RunRestarts(text, model, options, parameters, restarts, steps, deadline, start);
+    if (!start && !text.Gapless && options.Vocabulary && text.CellCount <= parameters.PatternStartCells
+        && parameters.PatternRestartsPerKey > 0 && !IsCancelled(options)) {
+        const WordList *list = options.Vocabulary;
+        const WordCandidates fromList = [list](const std::vector<int> &pattern, const std::vector<QChar> &known,
+                                               int limit, const QString &taken) {
+            return list->Candidates(pattern, known, limit, taken);
+        };
+        const std::vector<Key> starts = PatternStartKeys(text, fromList);
+        if (!starts.empty()) {
+            SearchParameters fromWords = parameters;
+            fromWords.Anneal.GivenKeyStartTemperature = parameters.PatternStartTemperature;
+            Options seeded = options;
+            seeded.Seed = options.Seed ^ 0x5157A27ull;
+            RestartRun more = RunRestarts(text, model, seeded, fromWords,
+                                          int(starts.size()) * parameters.PatternRestartsPerKey, steps, deadline, starts);
+            run.Finished.insert(run.Finished.end(), more.Finished.begin(), more.Finished.end());
+            run.AnnealSteps += more.AnnealSteps;
+            run.TimeLimitReached = run.TimeLimitReached || more.TimeLimitReached;
+        }
+    }
     work.Restarts = int(run.Finished.size());
     work.AnnealSteps = run.AnnealSteps;
     work.TimeLimitReached = run.TimeLimitReached;

@@ -56,6 +56,13 @@ struct SearchParameters {
     int GaplessAgreeingRestarts = 3;
     // The best distinct keys of the restarts that the 5-gram model ranks again.
     int RerankedKeys = 8;
+    // With a word list, a cipher with gaps of up to PatternStartCells cells also gets
+    // PatternRestartsPerKey restarts from each key that its words read as dictionary words
+    // make (PatternStartKeys), beginning at this temperature for 100 cells: warm enough to
+    // leave the words of a wrong reading, cool enough to keep most of a right one.
+    int PatternStartCells = 160;
+    int PatternRestartsPerKey = 1;
+    double PatternStartTemperature = 8;
     // A cipher without gaps: rounds of placing the likeliest gaps under the best key so far
     // and searching again with them, until the gaps stay.
     int GapRounds = 2;

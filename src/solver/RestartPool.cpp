@@ -15,9 +15,9 @@ class RestartPool {
 public:
     RestartPool(const CipherText &text, const SearchModel &model, const Options &options,
                 const SearchParameters &parameters, int restarts, int steps, const Deadline &deadline,
-                const Key *start)
+                std::vector<Key> starts)
         : text_(text), model_(model), options_(options), parameters_(parameters),
-          restarts_(std::max(1, restarts)), deadline_(deadline), start_(start)
+          restarts_(std::max(1, restarts)), deadline_(deadline), starts_(std::move(starts))
     {
         anneal_ = parameters.Anneal;
         anneal_.Steps = steps;
@@ -63,8 +63,9 @@ private:
             const std::function<bool()> stop = [this, restart] {
                 return IsCancelled(options_) || stop_.load() || pastDeadline(restart);
             };
+            const Key *start = starts_.empty() ? nullptr : &starts_[size_t(restart) % starts_.size()];
             RestartResult result = RunRestart(text_, model_.FourGramOf(),
-                                              RestartSeed(options_.Seed, restart), anneal_, stop, start_);
+                                              RestartSeed(options_.Seed, restart), anneal_, stop, start);
             if (!result.Done)
                 return;
             std::lock_guard<std::mutex> lock(mutex_);
@@ -94,7 +95,7 @@ private:
     const SearchParameters &parameters_;
     const int restarts_;
     const Deadline &deadline_;
-    const Key *start_;
+    const std::vector<Key> starts_;
     AnnealParameters anneal_;
     std::atomic<int> next_{0};
     std::atomic<bool> stop_{false};
@@ -114,7 +115,16 @@ RestartRun RunRestarts(const CipherText &text, const SearchModel &model, const O
                        const SearchParameters &parameters, int restarts, int steps,
                        const Deadline &deadline, const Key *start)
 {
-    return RestartPool(text, model, options, parameters, restarts, steps, deadline, start).Run();
+    return RestartPool(text, model, options, parameters, restarts, steps, deadline,
+                       start ? std::vector<Key>{*start} : std::vector<Key>{})
+        .Run();
+}
+
+RestartRun RunRestarts(const CipherText &text, const SearchModel &model, const Options &options,
+                       const SearchParameters &parameters, int restarts, int steps,
+                       const Deadline &deadline, const std::vector<Key> &starts)
+{
+    return RestartPool(text, model, options, parameters, restarts, steps, deadline, starts).Run();
 }
 
 } // namespace solver

@@ -28,5 +28,10 @@ struct RestartRun {
 RestartRun RunRestarts(const CipherText &text, const SearchModel &model, const Options &options,
                        const SearchParameters &parameters, int restarts, int steps,
                        const Deadline &deadline, const Key *start = nullptr);
+// The same with restart r beginning from starts[r % starts.size()] (each with a random walk of
+// its own, at the anneal's GivenKeyStartTemperature); starts must not be empty.
+RestartRun RunRestarts(const CipherText &text, const SearchModel &model, const Options &options,
+                       const SearchParameters &parameters, int restarts, int steps,
+                       const Deadline &deadline, const std::vector<Key> &starts);
 
 } // namespace solver

@@ -17,12 +17,18 @@ SearchEffort EffortFor(const CipherText &text)
     // keys that read as no Hungarian still scored below the right one, 144 restarts instead
     // of 96 took 80 cells from 94.4 to 95.7 % and 100 cells from 97.6 to 98.0 %, for about
     // 30 ms more on two cores; 192 gained half as much again for twice that time.)
+    // On the contest-like tuning texts (stories, names, history, numbers as words), where
+    // most ciphers not solved whole at 85 to 127 cells were search failures (the right text
+    // scored better than the answer, by 40 to 60 bits), restarts three times as long found it
+    // far more often: 85 cells went from 86.8 to 93.9 % of the cells right, 110 from 93.7 to
+    // 97.2 %; 144 restarts instead of 32 at 101 to 160 cells took 110 cells to 98.1 % and
+    // 127 from 96.7 to 98.7 %, and 192 instead of 144 at 61 to 100 cells 85 cells to 95.2 %.
     const int cells = text.CellCount;
-    effort.Restarts = cells <= 60 ? 256 : cells <= 100 ? 144 : cells <= 160 ? 32 : 24;
+    effort.Restarts = cells <= 60 ? 256 : cells <= 100 ? 192 : cells <= 160 ? 144 : 24;
     // A step moves one symbol; the steps grow with the symbols to move so that each gets
     // about as many trials whatever the alphabet the cipher uses.
     const int movable = int(text.Movable.size());
-    effort.AnnealSteps = std::max(2000, 700 * movable);
+    effort.AnnealSteps = std::max(2000, 700 * movable) * (cells <= 160 ? 3 : 1);
     // Without gaps the key forms slowly under the gapless table: longer walks find it where
     // more restarts do not (on the tuning texts at 250 cells, with the walk ending at half its
     // start temperature: 24 restarts of three times the steps left 98 % of the cells right,
@@ -33,7 +39,7 @@ SearchEffort EffortFor(const CipherText &text)
     // fifth less time), so that a call stays within about the time of one with gaps.
     if (text.Gapless) {
         effort.Restarts = 24;
-        effort.AnnealSteps *= cells <= 300 ? 3 : 2;
+        effort.AnnealSteps = std::max(2000, 700 * movable) * (cells <= 300 ? 3 : 2);
     }
     return effort;
 }

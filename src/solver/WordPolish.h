@@ -80,6 +80,8 @@ public:
         return valid;
     }
     int WordCount() const { return int(words_.size()); }
+    // How many words hold the symbol.
+    int WordsHolding(int symbol) const { return int(wordsOfSymbol_[size_t(symbol)].size()); }
     // Whether the polish weighs a word at all: the speller takes tens of milliseconds over
     // the compounds of a run of 30 letters, hundreds of which a cipher without gaps offers
     // under its wrong keys, while the words of running text that a letter could still make

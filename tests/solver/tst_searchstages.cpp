@@ -4,12 +4,15 @@
 
 #include "SolverFixture.h"
 
+#include "solver/Doubt.h"
 #include "solver/Gapless.h"
 #include "solver/KeySearch.h"
+#include "solver/PatternStarts.h"
 #include "solver/RestartPool.h"
 #include "solver/ScoredText.h"
 #include "solver/UsableCores.h"
 #include "solver/WordChecker.h"
+#include "solver/WordList.h"
 #include "solver/WordPolish.h"
 
 #include <QtTest>
@@ -169,6 +172,118 @@ private slots:
             QVERIFY(shared.Finished[r].Letters == alone.Finished[r].Letters);
             QCOMPARE(shared.Finished[r].Score, alone.Finished[r].Score);
         }
+    }
+
+    // The keys a person would start from: the rarest long pattern read as the likeliest words
+    // that fit it, the other words after it as the likeliest that fit what is given. With the
+    // text's own words in the list (and words of the same length that fit no pattern of it),
+    // one of the keys reads every word right, the marks left off the words; the user's
+    // letters stay; the same cipher gives the same keys.
+    void patternStartsReadTheWords_data()
+    {
+        QTest::addColumn<bool>("fixedLetter");
+        QTest::newRow("no letter given") << false;
+        QTest::newRow("a letter given") << true;
+    }
+    void patternStartsReadTheWords()
+    {
+        QFETCH(bool, fixedLetter);
+        const QString plain = QStringLiteral(
+            "szabadság, szerelem. e kettö kell nekem. szerelmemért feláldozom az életet.");
+        TestCipher cipher = Encipher(plain, 7, 3);
+        const int kSymbol = (solver::CodeOfLetter(u'k') * 7 + 3) % 32;
+        if (fixedLetter)
+            cipher.Problem.Fixed[size_t(kSymbol)] = u'k';
+        solver::WordList list;
+        for (const char *word : {"az", "kell", "nekem", "életet", "szabadság", "szerelem", "kettö", "szerelmemért",
+                                 "feláldozom", "lovak", "tavasz", "kertekben", "almafa", "szomszédom"})
+            list.Add(QString::fromUtf8(word), 10);
+        // More frequent than the right words, but fitting none of the cipher's patterns.
+        list.Add(QStringLiteral("abcdefghi"), 1000);
+        list.Add(QStringLiteral("lakodalom"), 1000);
+        const solver::WordCandidates candidates = [&list](const std::vector<int> &pattern, const std::vector<QChar> &known,
+                                                          int limit, const QString &taken) {
+            return list.Candidates(pattern, known, limit, taken);
+        };
+        const solver::CipherTextResult laid = solver::MakeCipherText(cipher.Problem);
+        QVERIFY(laid.Error.isEmpty());
+        const std::vector<solver::Key> keys = solver::PatternStartKeys(laid.Text, candidates);
+        QVERIFY(!keys.empty());
+        QVERIFY(keys == solver::PatternStartKeys(laid.Text, candidates));
+        bool oneReadsAll = false;
+        for (const solver::Key &key : keys) {
+            std::set<int> letters;
+            for (int s : laid.Text.Occurring) {
+                QVERIFY(key[size_t(s)] >= 0);
+                letters.insert(key[size_t(s)]);
+            }
+            QCOMPARE(letters.size(), laid.Text.Occurring.size());
+            if (fixedLetter)
+                QCOMPARE(solver::LetterOfCode(key[size_t(kSymbol)]), QChar(u'k'));
+            bool all = true;
+            for (size_t i = 0; i < cipher.Plain.size(); ++i)
+                if (cipher.Plain[i] != u'.' && cipher.Plain[i] != u',')
+                    all = all && solver::LetterOfCode(key[size_t(cipher.Problem.Symbols[i])]) == cipher.Plain[i];
+            oneReadsAll = oneReadsAll || all;
+        }
+        QVERIFY(oneReadsAll);
+        // No list, or a cipher without gaps (no words to read): no keys.
+        QVERIFY(solver::PatternStartKeys(laid.Text, {}).empty());
+        const solver::CipherTextResult gapless = solver::MakeCipherText(withoutGaps(cipher.Problem));
+        QVERIFY(solver::PatternStartKeys(gapless.Text, candidates).empty());
+    }
+
+    // A letter that the score is sure of is still shown as doubtful where the words the
+    // dictionary lacks are half or more of the words it stands in: "z" of a name that stands
+    // in one valid word besides ("zoli", "az"). A letter that also stands in two valid words,
+    // or only in valid ones, keeps its confidence; with the share at 1 only a letter of no valid
+    // word is doubted.
+    void letterOfWordsTheDictionaryLacksIsDoubted_data()
+    {
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<double>("share");
+        QTest::addColumn<bool>("doubted");
+        QTest::newRow("z: a name and one valid word") << QChar(u'z') << 0.5 << true;
+        QTest::newRow("o: a name and two valid words") << QChar(u'o') << 0.5 << false;
+        QTest::newRow("e: valid words only") << QChar(u'e') << 0.5 << false;
+        QTest::newRow("j: one valid word only") << QChar(u'j') << 0.5 << false;
+        QTest::newRow("z, the share at 1") << QChar(u'z') << 1.0 << false;
+    }
+    void letterOfWordsTheDictionaryLacksIsDoubted()
+    {
+        QFETCH(QChar, letter);
+        QFETCH(double, share);
+        QFETCH(bool, doubted);
+        const TestCipher cipher = Encipher(QStringLiteral("zoli és juli a kertben ülnek, és a nagy almafa alatt olvasnak "
+                                                          "egy régi könyvet a hegyekröl és a völgyekröl. az este hüvös volt."),
+                                           7, 3);
+        const solver::CipherTextResult laid = solver::MakeCipherText(cipher.Problem);
+        QVERIFY(laid.Error.isEmpty());
+        QVERIFY(laid.Text.CellCount >= solver::DoubtRules{}.ShortCells);
+        solver::Key key;
+        key.fill(-1);
+        int symbol = -1;
+        for (size_t i = 0; i < cipher.Plain.size(); ++i) {
+            key[size_t(cipher.Problem.Symbols[i])] = std::int8_t(solver::CodeOfLetter(cipher.Plain[i]));
+            if (cipher.Plain[i] == letter)
+                symbol = cipher.Problem.Symbols[i];
+        }
+        QVERIFY(symbol >= 0);
+        solver::ScoredText<solver::FiveGram> five(laid.Text, solver::FiveGram{&tables_.Five});
+        five.SetKey(key);
+        const solver::WordJudge judge = [](const QString &word) {
+            QString bare = word;
+            while (bare.endsWith(u'.') || bare.endsWith(u','))
+                bare.chop(1);
+            return bare != QStringLiteral("zoli");
+        };
+        solver::WordPolish polish(laid.Text, judge);
+        // The score alone is sure of every letter: no alternative comes near.
+        solver::Confidences confidence{};
+        solver::DoubtRules rules;
+        rules.InvalidWordShare = share;
+        solver::DoubtSymbols(laid.Text, five, &polish, rules, solver::MarkWeights{}, confidence);
+        QCOMPARE(confidence[size_t(symbol)].Own < solver::UncertainConfidence, doubted);
     }
 
     // A deadline already passed still lets restart 0 finish, and says the run was cut short.

@@ -462,6 +462,41 @@ private slots:
                  qPrintable(QStringLiteral("%1 shown as %2 at %3").arg(letter, symbol.Letter).arg(symbol.Confidence)));
     }
 
+    // The first letter of a name, which the letter model reads as that of a likelier word
+    // ("fokai" or "jogai" for "jokai"), is shown as uncertain, whether it was read right or not.
+    void letterOfANameIsShownUncertain_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("at");   // the letter of the name that is looked at
+        QTest::newRow("wesselényi")
+            << QStringLiteral("a nagy pesti árvíz idején wesselényi miklós báró csónakjával sok embert mentett ki a "
+                              "hullámokból, és a reformkor egyik legbátrabb politikusa volt.")
+            << QStringLiteral("wesselényi") << 0;
+        QTest::newRow("jókai")
+            << QStringLiteral("jókai mór regényeit ma is sokan olvassák, mert a történeteiben a szereplők bátran "
+                              "harcolnak a hazáért, és a végén mindig győz a jó.")
+            << QStringLiteral("jókai") << 0;
+    }
+    void letterOfANameIsShownUncertain()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        QFETCH(int, at);
+        const QString folded = solver::FoldToContest(text);
+        const TestCipher cipher = Encipher(folded, 7, 3);
+        const solver::Suggestion suggestion =
+            solver::Suggest(cipher.Problem, *model_, checker_.get(), withVocabulary(deterministic(0), true));
+        QVERIFY2(suggestion.Ok, qPrintable(suggestion.Error));
+        const QString foldedName = solver::FoldToContest(name);
+        const qsizetype start = QString(folded).remove(u' ').indexOf(foldedName);
+        QVERIFY(start >= 0);
+        const solver::SymbolSuggestion &symbol = suggestion.Symbols[size_t(cipher.Problem.Symbols[size_t(start + at)])];
+        QVERIFY2(symbol.Confidence < solver::UncertainConfidence,
+                 qPrintable(QStringLiteral("%1 of %2 shown as %3 at %4")
+                                .arg(foldedName[at], foldedName, symbol.Letter).arg(symbol.Confidence)));
+    }
+
     // The command line loads the dictionary beside the search and hands it over when the
     // word polish begins: asked once, it gives the answer the checker at hand gives, and no
     // checker gives the answer without one.
