@@ -145,7 +145,7 @@ void Form1::Form_Load()
         }
         SymbolPictures[n] = picture;
         const QSize size = picture.deviceIndependentSize().toSize();
-        puzzle.SetSymbolSize(n, PixelsToTwips(size.width()), PixelsToTwips(size.height()));
+        session.SetSymbolSize(n, PixelsToTwips(size.width()), PixelsToTwips(size.height()));
         widestSymbolTwips = qMax(widestSymbolTwips, PixelsToTwips(size.width()));
     }
     if (!missing.isEmpty()) {
@@ -186,9 +186,8 @@ void Form1::RefreshFileLists()
 
 void Form1::ResetBoard()
 {
-    puzzle.ResetBoard();
+    session.Reset();
     clashCells.reset();
-    history.Start(puzzle);
     update();
     MirrorPuzzle();
 }
@@ -240,7 +239,7 @@ void Form1::Form_Resize()
 
     // While minimised, or narrower than one cell, every cell would take a row of
     // its own and overrun the rows the board has; the next real size lays it out.
-    if (puzzle.CellCount > 0 && BoardFitsWindow())
+    if (puzzle.CellCount() > 0 && BoardFitsWindow())
         ShowBoard();
 }
 
