@@ -195,6 +195,8 @@ public:
     bool HasSuggestedLetters() const { return suggested.any(); }
     // The board's cells with the letters the user gave: a suggested letter is left off.
     std::vector<Cell> UsersCells() const;
+    // The board's cells as they stand, suggested letters included.
+    std::vector<Cell> BoardCells() const { return {cells.begin(), cells.begin() + cellCount}; }
     // The hint the symbol's suggested letter came with; an empty hint when the
     // symbol is not suggested.
     SymbolHint HintOf(int symbol) const;

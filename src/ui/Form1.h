@@ -21,6 +21,7 @@
 #include <vector>
 
 class QComboBox;
+class QSessionManager;
 class QShortcut;
 
 namespace solver {
@@ -35,6 +36,7 @@ namespace ui {
 
 class CellBoxWidget;
 class OverviewToolWindow;
+class HelpWindow;
 class LetterShareReader;
 class PaletteLabel;
 class SymbolOverviewView;
@@ -133,6 +135,9 @@ public:
     // with the chart of the symbols' counts against the Hungarian letters'.
     void OpenOverviewWindow();
     OverviewToolWindow *OverviewWindow() const { return toolWindow; }
+    // F1: the help in a window of its own; again F1 brings the same window forward.
+    void OpenHelp();
+    HelpWindow *Help() const { return helpWindow; }
     // The short line the overview shows about the last suggestion or candidate.
     QString SuggestionNote() const;
 
@@ -155,6 +160,10 @@ public:
     // Ends the program at once after the exit has been confirmed; the running
     // command's file is closed first. Tests put their own recorder here.
     std::function<void()> QuitProgram;
+    // Whether the window may close now: at once without unsaved changes, else
+    // after the unsaved-work question was answered Yes. A close the Exit button's
+    // own question or the session's end has already allowed asks nothing more.
+    bool MayClose();
 
     // The controls, by the names of the window's design.
     std::array<QPushButton *, 7> Command1{};
@@ -185,6 +194,8 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // The title bar's close button and Alt+F4: unsaved work is asked about first.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Copies what changed in the puzzle onto the widgets.
@@ -193,6 +204,10 @@ private:
     // Reads a puzzle file named in a list from the work folder; tells a file that
     // is gone or cannot be read, and then gives nothing.
     std::optional<files::PuzzleFile> ReadListedPuzzle(const QString &name, files::PuzzleKind kind);
+    // Whether the save may write the board to path: the store, a round page and
+    // any file that is no saved work are refused with a message, and another
+    // cipher's saved work is replaced only when the user says so.
+    bool MaySaveOnto(const QString &path);
     void MovePaletteToRest();
     void BuildControls();
     // The controls beside the specified ones: the overview, Enter in the file
@@ -216,6 +231,8 @@ private:
     void BuildSuggestion();
     // Shift+F5 and the overview's "Tipp".
     void BuildHint();
+    // F1.
+    void BuildHelp();
     void SuggestionArrived(const solver::Suggestion &suggestion, bool cancelled,
                            const QString &dataError);
     // The search behind F5 and the hint, after the refusals both share; false when
@@ -246,6 +263,9 @@ private:
     bool PaletteIsOpen() const;
     // Asks before a command throws away unsaved changes; true to go on.
     bool ConfirmDiscard();
+    // The session is ending (the user logs out or the system shuts down): unsaved
+    // work is asked about as at a close; No asks the session to stay.
+    void GuardSessionEnd(QSessionManager &manager);
     // A new puzzle is on the board: the board takes focus.
     void BeginPuzzle();
     void AfterHistoryMove();
@@ -271,6 +291,8 @@ private:
     LetterPictures letterPictures;
     int widestSymbolTwips = 375;
 
+    // The user has already agreed to lose the unsaved work on the way out.
+    bool leavingConfirmed = false;
     std::array<CellHighlight, board::MaxCells> highlights{};
     std::bitset<board::MaxCells> clashCells;
     QTimer *clashTimer = nullptr;
@@ -279,6 +301,7 @@ private:
     QShortcut *cancelShortcut = nullptr;
     std::shared_ptr<SuggestionSession> suggestionSession;
     OverviewToolWindow *toolWindow = nullptr;
+    HelpWindow *helpWindow = nullptr;
     LetterShareReader *shareReader = nullptr;
     // Each palette letter's share of Hungarian text, once the language data is read.
     std::optional<std::array<double, 32>> letterShares;
