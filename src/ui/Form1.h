@@ -43,6 +43,21 @@ class SymbolOverviewView;
 class SuggestionRunner;
 struct SuggestionSession;
 
+// The window's controls keep the names and indices of its design: the command buttons
+// are the array Command1, the palette's two buttons Command2, the file lists Combo1, and
+// each handler takes the index of the control that fired it (Command1_Click(Command::Save) is the
+// save). These name the indices where they are used. The palette's letter labels,
+// Label3, are indexed by their letter's Windows-1250 code instead (board::Palette).
+namespace Command {
+enum Index : int { Exit = 0, Import = 1, Load = 2, Save = 3, Search = 4, AddToStore = 5, Help = 6 };
+}
+namespace PaletteButton {
+enum Index : int { Cancel = 0, Password = 1 };
+}
+namespace FileList {
+enum Index : int { Rounds = 0, SavedWork = 1 };
+}
+
 // The program's one working window. It owns the puzzle and mirrors its state
 // onto the widgets; its handlers turn events into calls on the puzzle.
 class Form1 : public QWidget {
@@ -63,7 +78,7 @@ public:
     void RefreshFileLists();
 
     // The command buttons' one handler and its commands.
-    void Command1_Click(int index);
+    void Command1_Click(int index);   // a Command::Index
     void ImportRoundPage();
     void LoadWorkFile();
     void SaveWorkFile();
@@ -75,8 +90,8 @@ public:
 
     // The solving interaction.
     void PictureBox_MouseDown(int index, int button);
-    void Label3_Click(int index);
-    void Command2_Click(int index);
+    void Label3_Click(int letterCode);   // the clicked letter's Windows-1250 code
+    void Command2_Click(int index);      // a PaletteButton::Index
     void PictureBox_DblClick(int index);
 
     // Empties the board and mirrors it.

@@ -67,7 +67,7 @@ std::optional<files::PuzzleFile> Form1::ReadListedPuzzle(const QString &name, fi
 
 void Form1::ImportRoundPage()
 {
-    const QString name = Combo1[0]->currentText();
+    const QString name = Combo1[FileList::Rounds]->currentText();
     if (name.isEmpty()) {
         dialogs.Message(QStringLiteral("Válassz egy fordulót a listából, vagy másolj be egy olyat "
                                        "ebbe a könyvtárba, amelyik a titkosírást tartalmazza."),
@@ -89,7 +89,7 @@ void Form1::ImportRoundPage()
 
 void Form1::LoadWorkFile()
 {
-    const QString name = Combo1[1]->currentText();
+    const QString name = Combo1[FileList::SavedWork]->currentText();
     if (name.isEmpty()) {
         dialogs.Message(QStringLiteral("Nincs kijelölt feladvány."),
                         QStringLiteral("Válasz egyet az elmentett kód-okból."));
@@ -132,7 +132,7 @@ void Form1::SaveWorkFile()
     }
     const QByteArray line = files::FormatWorkFile(puzzle);
     const QString offered =
-        files::DefaultSaveName(Combo1[1]->currentText(), Combo1[0]->currentText());
+        files::DefaultSaveName(Combo1[FileList::SavedWork]->currentText(), Combo1[FileList::Rounds]->currentText());
     const QString answer = dialogs.Input(QStringLiteral("Milyen néven mentsem?"),
                                          QStringLiteral("Feladvány mentése"), offered);
     // A name without any extension would be written where the saved-work list

@@ -423,7 +423,7 @@ void SuggestionTest::overviewShowsConfidenceAndAlternatives()
     // The alternatives read as easily as the palette buttons' captions.
     const QRect altGlyph = QFontMetrics(view->AlternativeFont()).tightBoundingRect(QStringLiteral("b"));
     const QRect paletteGlyph =
-        QFontMetrics(window->Command2[0]->font()).tightBoundingRect(QStringLiteral("b"));
+        QFontMetrics(window->Command2[ui::PaletteButton::Cancel]->font()).tightBoundingRect(QStringLiteral("b"));
     QVERIFY2(altGlyph.height() >= paletteGlyph.height(),
              qPrintable(QStringLiteral("%1 < %2").arg(altGlyph.height()).arg(paletteGlyph.height())));
     QVERIFY(view->AlternativeRect(shown.Distinct() - 1, 0).height() >= paletteGlyph.height());
@@ -567,8 +567,8 @@ void SuggestionTest::expectRefusal(const QString &board, const QString &forced,
 {
     if (!board.isEmpty()) {
         driver->Write(QStringLiteral("proba.kod"), board.toLatin1());
-        window->Combo1[1]->setEditText(QStringLiteral("proba.kod"));
-        window->Command1_Click(2);
+        window->Combo1[ui::FileList::SavedWork]->setEditText(QStringLiteral("proba.kod"));
+        window->Command1_Click(ui::Command::Load);
         QVERIFY(window->Puzzle().CellCount() > 0);
         QVERIFY(dialogs->shown.isEmpty());
     }
@@ -697,12 +697,12 @@ void SuggestionTest::savedLikeAnyLetter()
     importDemo();
     QVERIFY(suggestAndWait());
     dialogs->inputAnswers.enqueue(QStringLiteral("javasolt.kod"));
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     const QByteArray saved = driver->Read(QStringLiteral("javasolt.kod"));
     QVERIFY(!saved.isEmpty());
     const QString text = board::BoardText(window->Puzzle());
-    window->Combo1[1]->setEditText(QStringLiteral("javasolt.kod"));
-    window->Command1_Click(2);
+    window->Combo1[ui::FileList::SavedWork]->setEditText(QStringLiteral("javasolt.kod"));
+    window->Command1_Click(ui::Command::Load);
     // Loaded back, the letters are the same and all of them the user's.
     QCOMPARE(board::BoardText(window->Puzzle()), text);
     QVERIFY(!window->Puzzle().HasSuggestedLetters());
@@ -887,8 +887,8 @@ void SuggestionTest::aClickOnTheOverviewGivesTheKeysToTheBoard()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
     window->SelectCell(1);
     // The user was typing a name into a list before reaching for the mouse.
-    window->Combo1[0]->setFocus();
-    QVERIFY(window->Combo1[0]->hasFocus());
+    window->Combo1[ui::FileList::Rounds]->setFocus();
+    QVERIFY(window->Combo1[ui::FileList::Rounds]->hasFocus());
     QRect place;
     if (candidate) {
         const std::vector<QString> words = window->Overview->Candidates();
@@ -911,7 +911,7 @@ void SuggestionTest::enterAfterAClickedCommandConfirmsTheSuggestion()
 {
     importDemo();
     // The save box, cancelled: the button was clicked, not reached with Tab.
-    QTest::mouseClick(window->Command1[3], Qt::LeftButton);
+    QTest::mouseClick(window->Command1[ui::Command::Save], Qt::LeftButton);
     QCOMPARE(driver->TakeBoxes().size(), 1);
     QVERIFY(suggestAndWait());
     QVERIFY(window->Puzzle().HasSuggestedLetters());
