@@ -25,6 +25,7 @@ PuzzleFile ReadPuzzleFile(PuzzleKind kind, QByteArrayView bytes)
         switch (work.Error) {
         case WorkFileError::None:
             file.Cells = std::move(work.Cells);
+            file.CutShort = work.CutShort;
             break;
         case WorkFileError::Empty:
             file.Error = PuzzleFileError::Empty;

@@ -41,6 +41,8 @@ struct PuzzleFile {
     std::vector<board::Cell> Cells;
     // A round page's blank after its last reference, for the hidden cell past the end.
     bool GapAfterLast = false;
+    // A work file cut off in the middle of a cell: Cells holds the cells before it.
+    bool CutShort = false;
 };
 
 // Reads the cells of a file's bytes as the kind says.

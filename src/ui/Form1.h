@@ -204,6 +204,10 @@ private:
     // Reads a puzzle file named in a list from the work folder; tells a file that
     // is gone or cannot be read, and then gives nothing.
     std::optional<files::PuzzleFile> ReadListedPuzzle(const QString &name, files::PuzzleKind kind);
+    // Whether the save may write the board to path: the store, a round page and
+    // any file that is no saved work are refused with a message, and another
+    // cipher's saved work is replaced only when the user says so.
+    bool MaySaveOnto(const QString &path);
     void MovePaletteToRest();
     void BuildControls();
     // The controls beside the specified ones: the overview, Enter in the file

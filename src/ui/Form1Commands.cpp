@@ -4,12 +4,14 @@
 
 #include "files/PuzzleFile.h"
 #include "files/SaveName.h"
+#include "files/SaveTarget.h"
 #include "files/SolutionSearch.h"
 #include "files/SolutionStore.h"
 #include "files/StoreAdd.h"
 #include "files/WholeFile.h"
 #include "files/Win1250.h"
 #include "files/WorkFile.h"
+#include "files/WorkLetters.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -97,7 +99,7 @@ void Form1::LoadWorkFile()
     if (!ConfirmDiscard())
         return;
     ResetBoard();
-    const std::optional<files::PuzzleFile> parsed = ReadListedPuzzle(name, files::PuzzleKind::WorkFile);
+    std::optional<files::PuzzleFile> parsed = ReadListedPuzzle(name, files::PuzzleKind::WorkFile);
     if (!parsed)
         return;
     if (parsed->Error != files::PuzzleFileError::None) {
@@ -105,9 +107,22 @@ void Form1::LoadWorkFile()
         dialogs.Message(BadFormatPrompt, QString());
         return;
     }
+    // Damaged work is loaded as far as it is sound, and the user learns what was wrong.
+    QStringList faults = files::MendUnsoundLetters(parsed->Cells);
+    const QString mended = faults.isEmpty() ? QString()
+                                            : QStringLiteral("\n\nEzeknek a jeleknek a betűit levettem, "
+                                                             "a többit betöltöttem.");
+    if (parsed->CutShort)
+        faults.prepend(QStringLiteral("A fájl vége csonka: az utolsó jele félbeszakad, "
+                                      "ezért csak az első %1 jelet töltöttem be.")
+                           .arg(parsed->Cells.size()));
     files::PutOnBoard(*parsed, puzzle);
     ShowBoard();
     BeginPuzzle();
+    if (!faults.isEmpty() && puzzle.CellCount > 0)
+        dialogs.Message(QStringLiteral("A mentett feladvány hibás: %1\n\n%2%3")
+                            .arg(QDir::toNativeSeparators(WorkPath), faults.join(u'\n'), mended),
+                        QStringLiteral("Hibás feladvány"));
 }
 
 void Form1::SaveWorkFile()
@@ -130,6 +145,8 @@ void Form1::SaveWorkFile()
     // A bare name goes into the program's folder, where the list and the load look;
     // a full path is honoured as typed.
     const QString path = QDir::isAbsolutePath(name) ? name : PathInWorkFolder(name);
+    if (!MaySaveOnto(path))
+        return;
     if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok) {
         dialogs.Message(QStringLiteral("A feladványt nem sikerült elmenteni ide: %1").arg(path),
                         NotFoundTitle);
@@ -138,6 +155,39 @@ void Form1::SaveWorkFile()
     LastSavedName = name;
     history.MarkSaved();
     RefreshFileLists();
+}
+
+bool Form1::MaySaveOnto(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString title = QStringLiteral("Feladvány mentése");
+    const std::vector<board::Cell> cells(puzzle.Cells.begin(), puzzle.Cells.begin() + puzzle.CellCount);
+    switch (files::CheckSaveTarget(path, PathInWorkFolder(files::SolutionStoreName), cells)) {
+    case files::SaveTarget::NewFile:
+    case files::SaveTarget::SameWork:
+        return true;
+    case files::SaveTarget::Store:
+        dialogs.Message(QStringLiteral("Ez a megfejtések tára, a feladványt nem mentem bele: %1\n"
+                                       "Adj a mentésnek más nevet, például proba1.kod!").arg(shown),
+                        title);
+        return false;
+    case files::SaveTarget::RoundPage:
+        dialogs.Message(QStringLiteral("Ez egy forduló oldala, nem írom felül a feladvánnyal: %1\n"
+                                       "Adj a mentésnek más nevet, például proba1.kod!").arg(shown),
+                        title);
+        return false;
+    case files::SaveTarget::OtherFile:
+        dialogs.Message(QStringLiteral("Ez a fájl nem mentett feladvány (.kod), nem írom felül: %1\n"
+                                       "Adj a mentésnek más nevet, például proba1.kod!").arg(shown),
+                        title);
+        return false;
+    case files::SaveTarget::OtherCipher:
+        // Enter keeps the other cipher's work.
+        return dialogs.AskYesNo(QStringLiteral("A(z) %1 fájlban egy másik titkosírás munkája van. "
+                                               "Felülírod a mostani táblával?").arg(shown),
+                                title, Dialogs::Answer::No);
+    }
+    return false;
 }
 
 void Form1::AddSolution()
@@ -155,6 +205,15 @@ void Form1::AddSolution()
         return;
     case files::SolutionLineError::NoPasswordMark:
         dialogs.Message(QStringLiteral("Nincs bejelölve a jelszó. Addig nem menthető."), QString());
+        return;
+    }
+    // The board never lets an unsound letter arise; should one be there all the
+    // same, the store does not get it.
+    const QStringList unsound = files::UnsoundLetters(
+        std::vector<board::Cell>(puzzle.Cells.begin(), puzzle.Cells.begin() + puzzle.CellCount));
+    if (!unsound.isEmpty()) {
+        dialogs.Message(QStringLiteral("A megfejtést nem veszem fel a tárba:\n%1").arg(unsound.join(u'\n')),
+                        NotFoundTitle);
         return;
     }
     QByteArray line;

@@ -219,7 +219,7 @@ void Form1::SuggestionArrived(const solver::Suggestion &suggestion, bool cancell
         }
         // The palette may be open for a cell that has just got its letter.
         ClosePalette();
-        const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
+        const std::shared_ptr<const solver::LanguageData> data = suggestionRunner->Data();
         if (data && !data->Shortfall().isEmpty() && !suggestionSession->ShortfallTold) {
             suggestionSession->ShortfallTold = true;
             dialogs.Message(data->Shortfall(), SuggestionTitle);
@@ -262,7 +262,7 @@ bool Form1::SelectedWordIsOpen() const
 
 std::vector<QString> Form1::WordCandidates() const
 {
-    const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
+    const std::shared_ptr<const solver::LanguageData> data = suggestionRunner->Data();
     if (!data)
         return {};
     return solver::WordCandidatesAt(puzzle, state.SelectedCell, &suggestionSession->StoreWords,

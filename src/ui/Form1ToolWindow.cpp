@@ -48,7 +48,7 @@ void Form1::MirrorOverviewWindow()
 {
     if (!toolWindow || toolWindow->isHidden())
         return;
-    const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
+    const std::shared_ptr<const solver::LanguageData> data = suggestionRunner->Data();
     if (!letterShares && data && data->Model)
         shareReader->Start(data);
     const int selected =

@@ -257,11 +257,15 @@ void FaultsTest::readOnlyFolderKeepsEveryFile()
     QVERIFY(!QFile(folder + "/próba").open(QIODevice::WriteOnly));   // even root cannot write here
 
     dialogs->inputAnswers.enqueue("régi.kod");
+    // régi.kod holds another cipher: the save asks before it replaces it.
+    dialogs->yesNoAnswers.enqueue(true);
     window->Command1_Click(command);
     QList<Box> boxes = driver->TakeBoxes();
     if (command == 3) {
-        QCOMPARE(boxes.size(), 2);   // the name, then the failure
+        QCOMPARE(boxes.size(), 3);   // the name, the question, then the failure
         QCOMPARE(boxes[0].kind, ScriptedDialogs::Kind::Input);
+        QCOMPARE(boxes[1].kind, ScriptedDialogs::Kind::YesNo);
+        boxes.removeFirst();
         boxes.removeFirst();
         QVERIFY(window->LastSavedName.isEmpty());
     }
@@ -302,10 +306,14 @@ void FaultsTest::fullDiskLeavesTheOldFileWhole()
     fillTheDisk();
 
     dialogs->inputAnswers.enqueue(file);
+    // The old .kod holds another cipher: the save asks before it replaces it.
+    dialogs->yesNoAnswers.enqueue(true);
     window->Command1_Click(command);
     QList<Box> boxes = driver->TakeBoxes();
-    if (command == 3)
+    if (command == 3) {
         boxes.removeFirst();   // the name
+        boxes.removeFirst();   // the question
+    }
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, ErrorTitle);
     QCOMPARE(driver->Read(file), old);
@@ -313,8 +321,9 @@ void FaultsTest::fullDiskLeavesTheOldFileWhole()
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"lap.htm", file}));
     // With room again, the same command goes through.
     dialogs->inputAnswers.enqueue(file);
+    dialogs->yesNoAnswers.enqueue(true);
     window->Command1_Click(command);
-    QCOMPARE(driver->TakeBoxes().size(), command == 3 ? 1 : 0);
+    QCOMPARE(driver->TakeBoxes().size(), command == 3 ? 2 : 0);
     QVERIFY(driver->Read(file) != old);
     QCOMPARE(driver->Read(file).startsWith(old), command == 5);
 }
@@ -608,21 +617,27 @@ void FaultsTest::workFileWithZeroAndHighBytes()
     window->RefreshFileLists();
     window->Combo1[1]->setEditText("bájtok.kod");
     window->Command1_Click(2);
-    QVERIFY(driver->TakeBoxes().isEmpty());
+    // None of the letters is in the palette: each is named, and taken off.
+    const QList<Box> boxes = driver->TakeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].title, QStringLiteral("Hibás feladvány"));
+    for (const QString &named : {u"A(z) 4. jel betűje („\\x00”) nincs a betűk tárában."_qs,
+                                 u"A(z) 5. jel betűje („ő”)"_qs, u"A(z) 13. jel betűje („ű”)"_qs,
+                                 u"A(z) 2. jel betűje („\u00a0”)"_qs, u"A(z) 32. jel betűje („\u02d9”)"_qs})
+        QVERIFY2(boxes[0].prompt.contains(named), qPrintable(boxes[0].prompt));
     const board::Puzzle &p = window->Puzzle();
     QCOMPARE(p.CellCount, 5);
-    const QString letters = QString(QChar(0)) + u"őű\u00a0\u02d9"_qs;
     const QList<int> symbols = {3, 4, 12, 1, 31};
     for (int i = 0; i < 5; ++i) {
-        QCOMPARE(p.Cells[i].Letter, letters[i]);
+        QCOMPARE(p.Cells[i].Letter, board::NoLetter);
         QCOMPARE(p.Cells[i].Symbol, symbols[i]);
         QCOMPARE(p.Cells[i].GapBefore, i == 1);
     }
-    // Saved again, the file has the same cells on one line.
+    // Saved again, the file has the same cells on one line, without the letters.
     dialogs->inputAnswers.enqueue("újra.kod");
     window->Command1_Click(3);
     QCOMPARE(driver->TakeBoxes().size(), 1);
-    QCOMPARE(driver->Read("újra.kod"), QByteArray(bytes).replace("\r\n", "") + "\r\n");
+    QCOMPARE(driver->Read("újra.kod"), QByteArray("<-3>< -4><-12><-1><-31>\r\n"));
 }
 
 void FaultsTest::storeWithZeroAndHighBytes()
@@ -655,7 +670,7 @@ void FaultsTest::hungarianFileNames()
     window->Command1_Click(1);
     QVERIFY(driver->TakeBoxes().isEmpty());
     QCOMPARE(window->Puzzle().CellCount, 3);
-    driver->Solve("őűő", {1});
+    driver->Solve("öüö", {1});
 
     // The save offers the page's name with .kod, and writes the typed name as it is.
     dialogs->inputAnswers.enqueue(workName);
@@ -664,21 +679,21 @@ void FaultsTest::hungarianFileNames()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].initial, QStringLiteral("első forduló.kod"));
     QVERIFY(QDir(folder).entryList(QDir::Files).contains(workName));
-    QCOMPARE(driver->Read(workName), QByteArray("<\xf5" "0>< \xfb" "1><\xf5" "0>\r\n"));
+    QCOMPARE(driver->Read(workName), QByteArray("<\xf6" "0>< \xfc" "1><\xf6" "0>\r\n"));
     QCOMPARE(window->Combo1[1]->currentText(), workName);
     QVERIFY(window->Combo1[1]->findText(workName) >= 0);
 
     window->Command1_Click(5);
     QVERIFY(driver->TakeBoxes().isEmpty());
     QVERIFY(QDir(folder).entryList(QDir::Files).contains(StoreName));
-    QCOMPARE(driver->Read(StoreName), QByteArray("\xf5 _\xf5\r\n"));
+    QCOMPARE(driver->Read(StoreName), QByteArray("\xf6 _\xf6\r\n"));
 
     window->Command1_Click(1);   // empties the letters again
     QCOMPARE(window->Puzzle().Cells[0].Letter, board::NoLetter);
     window->Command1_Click(2);
     QVERIFY(driver->TakeBoxes().isEmpty());
     QCOMPARE(window->Puzzle().CellCount, 3);
-    QCOMPARE(window->Puzzle().Cells[1].Letter, QChar(u'ű'));
+    QCOMPARE(window->Puzzle().Cells[1].Letter, QChar(u'ü'));
 }
 
 QTEST_MAIN(FaultsTest)

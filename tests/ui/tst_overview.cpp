@@ -321,7 +321,7 @@ void OverviewTest::enterInAListRunsItsCommand()
     QFETCH(int, list);
     QFETCH(int, key);
     driver->Write("kor.htm", testsupport::RoundPage({4, 4, 6}));
-    driver->Write("munka.kod", testsupport::Win1250("<a1><-2>< b1><-3>\r\n"));
+    driver->Write("munka.kod", testsupport::Win1250("<a1><-2>< a1><-3>\r\n"));
     window->RefreshFileLists();
     QComboBox *combo = window->Combo1[list];
     combo->setFocus();

@@ -152,9 +152,11 @@ private:
     // Presses F5 and waits for the answer.
     bool suggestAndWait();
     void waitForData();
-    // Loads the board (a work file's text, empty for none), asks, and expects one
-    // box saying message and no change.
-    void expectRefusal(const QString &board, const QString &message, void (Form1::*ask)());
+    // Loads the board (a work file's text, empty for none), puts the forced letters
+    // on its cells past the board's rules ("-" for none), asks, and expects one box
+    // saying message and no change.
+    void expectRefusal(const QString &board, const QString &forced, const QString &message,
+                       void (Form1::*ask)());
 
     std::unique_ptr<QTemporaryDir> folder;
     QString dataFolder;
@@ -542,22 +544,26 @@ void SuggestionTest::aBoardChangedDuringTheSearchKeepsItsLetters()
 void SuggestionTest::nothingToSuggestSaysSo_data()
 {
     QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("forced");
     QTest::addColumn<QString>("message");
-    QTest::newRow("an empty board") << "" << "Nincs betöltött feladvány";
-    QTest::newRow("every symbol has the user's letter") << "<e0><b1><e0><k2><b3><t3>\r\n"
+    QTest::newRow("an empty board") << "" << "" << "Nincs betöltött feladvány";
+    QTest::newRow("every symbol has the user's letter") << "<e0><b1><e0><k2><t3><t3>\r\n" << ""
                                                         << "Minden jelnek van már betűje";
-    QTest::newRow("two symbols hold the same letter") << "<e0><e1><-2>\r\n" << "két jelhez";
+    // A load takes such letters off and says so; the board is made here the way a
+    // damaged file once loaded.
+    QTest::newRow("two symbols hold the same letter") << "<-0><-1><-2>\r\n" << "ee-" << "két jelhez";
 }
 
 void SuggestionTest::nothingToSuggestSaysSo()
 {
     QFETCH(QString, board);
+    QFETCH(QString, forced);
     QFETCH(QString, message);
-    expectRefusal(board, message, &Form1::Suggest);
+    expectRefusal(board, forced, message, &Form1::Suggest);
 }
 
-void SuggestionTest::expectRefusal(const QString &board, const QString &message,
-                                   void (Form1::*ask)())
+void SuggestionTest::expectRefusal(const QString &board, const QString &forced,
+                                   const QString &message, void (Form1::*ask)())
 {
     if (!board.isEmpty()) {
         driver->Write(QStringLiteral("proba.kod"), board.toLatin1());
@@ -566,6 +572,11 @@ void SuggestionTest::expectRefusal(const QString &board, const QString &message,
         QVERIFY(window->Puzzle().CellCount > 0);
         QVERIFY(dialogs->shown.isEmpty());
     }
+    for (int i = 0; i < forced.size(); ++i)
+        if (forced[i] != u'-')
+            window->Puzzle().ShowCellLetter(i, forced[i]);
+    if (!forced.isEmpty())
+        window->ShowBoard();
     const board::Puzzle before = window->Puzzle();
     QSignalSpy done(window.get(), &Form1::suggestionFinished);
     (window.get()->*ask)();
@@ -1012,8 +1023,9 @@ void SuggestionTest::hintGivesNothingWhenEverySymbolShowsALetter()
 void SuggestionTest::hintRefusesAsTheSuggestionDoes()
 {
     QFETCH(QString, board);
+    QFETCH(QString, forced);
     QFETCH(QString, message);
-    expectRefusal(board, message, &Form1::GiveHint);
+    expectRefusal(board, forced, message, &Form1::GiveHint);
 }
 
 void SuggestionTest::everyTileShowsAtTheDesignSize_data()

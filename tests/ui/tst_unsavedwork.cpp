@@ -58,7 +58,7 @@ void UnsavedWorkTest::init()
     if (QTest::currentTestFailed())
         return;
     driver->Write(QStringLiteral("lap.htm"), testsupport::RoundPage(SixCells));
-    driver->Write(QStringLiteral("kesz.kod"), "<e0><b1><e0><k2><b3><t3>\r\n");
+    driver->Write(QStringLiteral("kesz.kod"), "<e0><b1><e0><k2><t3><t3>\r\n");
     given = 0;
 }
 
@@ -171,7 +171,7 @@ void UnsavedWorkTest::guardAnswered()
         QCOMPARE(testsupport::DescribeBoard(window->Puzzle()), QStringLiteral("e-e---"));
     } else {
         QCOMPARE(testsupport::DescribeBoard(window->Puzzle()),
-                 command == 1 ? QStringLiteral("------") : QStringLiteral("ebekbt"));
+                 command == 1 ? QStringLiteral("------") : QStringLiteral("ebektt"));
         QCOMPARE(window->History().StepCount(), 0);
         QVERIFY(!window->HasUnsavedChanges());
     }
