@@ -88,7 +88,7 @@ std::optional<QByteArrayView> FindFittingLine(QByteArrayView store, const Repeat
         if (MatchSolutionLine(line, pattern))
             fitting = line;
         return !fitting;
-    });
+    }, LineEnds::Any);
     return fitting;
 }
 
@@ -134,7 +134,7 @@ std::optional<QByteArrayView> FindFittingLine(QByteArrayView store, const Repeat
         if (MatchSolutionLine(line, pattern) && LineAgreesWithCipher(line, puzzle))
             fitting = line;
         return !fitting;
-    });
+    }, LineEnds::Any);
     return fitting;
 }
 

@@ -102,6 +102,11 @@ void TestSolutionSearch::findsFirstFittingLine_data()
     QTest::newRow("first of several that fit")
         << QByteArray("a kert\r\nalma\r\na fa alatt\r\n") << worked << QByteArray("alma");
     QTest::newRow("last line without end") << QByteArray("a kert\r\na f_ alatt") << worked << QByteArray("a f_ alatt");
+    // Without LF counting as a line end, the whole store would be one line that fits nothing.
+    QTest::newRow("a store of LF lines") << QByteArray("a kert\na f_ alatt\nalma\n") << worked
+                                         << QByteArray("a f_ alatt");
+    QTest::newRow("a store of CR lines") << QByteArray("a kert\ra f_ alatt\r") << worked
+                                         << QByteArray("a f_ alatt");
     QTest::newRow("no recurrence in the cipher") << QByteArray("alma\r\n") << RepeatPattern{0} << QByteArray();
 }
 

@@ -371,7 +371,7 @@ void FaultsTest::storeWithoutFinalLineEnd_data()
     // a f a a l a t t, gaps before cells 1 and 3, cell 2 marked.
     const QByteArray line = "a f_ alatt\r\n";
     QTest::newRow("no line end") << QByteArray("elso") << "elso\r\n" + line;
-    QTest::newRow("ends in a lone LF, which ends no line") << QByteArray("elso\n") << "elso\n\r\n" + line;
+    QTest::newRow("ends in a lone LF, which ends the line") << QByteArray("elso\n") << "elso\n" + line;
     QTest::newRow("ends in a lone CR") << QByteArray("elso\r") << "elso\r" + line;
     QTest::newRow("ends in CR LF") << QByteArray("elso\r\n") << "elso\r\n" + line;
     QTest::newRow("empty file") << QByteArray() << line;
