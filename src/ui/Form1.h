@@ -21,7 +21,9 @@
 #include <vector>
 
 class QComboBox;
+class QScrollBar;
 class QShortcut;
+class QWheelEvent;
 
 namespace solver {
 struct Suggestion;
@@ -151,6 +153,20 @@ public:
     // The window's inner size in twips, the unit of the whole design.
     int InnerWidthTwips() const;
     int InnerHeightTwips() const;
+    // The size, in twips, the window keeps in its normal state: the design size
+    // unless the screen is too small for it, when the window opens smaller.
+    void SetNormalSize(int innerWidthTwips, int innerHeightTwips);
+
+    // --- The board's scrolling ----------------------------------------------------
+    // The rows that run past the room above the control band scroll, a whole row at
+    // a time; BoardScroll is the number of rows hidden above the window's top.
+    int BoardScroll() const { return boardScroll; }
+    void ScrollBoardTo(int rows);
+    // Scrolls the least that brings the cell's row into the room.
+    void RevealCell(int index);
+    // The room above the control band, in twips.
+    int BoardRoomTwips() const;
+    QScrollBar *BoardScrollBar = nullptr;
 
     // Ends the program at once after the exit has been confirmed; the running
     // command's file is closed first. Tests put their own recorder here.
@@ -185,10 +201,19 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     // Copies what changed in the puzzle onto the widgets.
     void MirrorPuzzle();
+    // The scroll bar after a layout or a resize: shown while rows run past the room,
+    // the scroll kept within the board. True when the shown rows moved.
+    bool FitBoardScroll();
+    void BuildBoardScroll();
+    // The last row the board fills, 0 without cells.
+    int LastRow() const;
+    // The width the layout fills: the inner width less the scroll bar while it shows.
+    int BoardLayoutWidth() const;
     QString PathInWorkFolder(const QString &name) const;
     // Reads a puzzle file named in a list from the work folder; tells a file that
     // is gone or cannot be read, and then gives nothing.
@@ -266,6 +291,11 @@ private:
     std::array<QPixmap, board::SymbolCount> SymbolPictures;
     LetterPictures letterPictures;
     int widestSymbolTwips = 375;
+    int normalWidthTwips;
+    int normalHeightTwips;
+    int boardScroll = 0;
+    bool allBoxesMoved = false;   // the scroll changed: every box takes its new place
+    int wheelRest = 0;            // a touchpad's part of a wheel notch, not yet scrolled
 
     board::History history;
     int stepDepth = 0;          // ApplyAsOneStep calls running
