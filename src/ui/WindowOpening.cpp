@@ -9,9 +9,13 @@ namespace ui {
 
 board::WindowFit FitIntoArea(const QRect &available)
 {
-    return board::FitWindow(PixelsToTwips(available.width()), PixelsToTwips(available.height()),
-                            PixelsToTwips(FrameAllowanceWidth),
-                            PixelsToTwips(FrameAllowanceHeight));
+    board::WindowFit fit =
+        board::FitWindow(PixelsToTwips(available.width()), PixelsToTwips(available.height()),
+                         PixelsToTwips(FrameAllowanceWidth), PixelsToTwips(FrameAllowanceHeight));
+    // A window is whole pixels high.
+    fit.InnerHeight -= fit.InnerHeight % TwipsPerPixel;
+    fit.InnerWidth -= fit.InnerWidth % TwipsPerPixel;
+    return fit;
 }
 
 board::WindowFit FitIntoScreen(const QScreen *screen)
