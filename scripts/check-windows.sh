@@ -61,7 +61,7 @@ mkdir -p "$portable"
 (cd "$portable" && unzip -q "$zip")
 [ "$(ls "$portable")" = titkosiras ] || fail "the zip holds more than the folder titkosiras/: $(ls "$portable")"
 app=$portable/titkosiras
-for need in titkosiras.exe qt.conf Pic fordulo1.htm fordulo2.htm nyelv dict/hu_HU.aff dict/hu_HU.dic \
+for need in titkosiras.exe qt.conf Pic fordulo1.htm fordulo2.htm sugo.html nyelv dict/hu_HU.aff dict/hu_HU.dic \
             translations/qtbase_hu.qm LICENSE NOTICES.txt licenses; do
   [ -e "$app/$need" ] || fail "the folder lacks $need"
 done
@@ -153,7 +153,7 @@ for candidate in "$drive/Program Files/titkosiras" "$drive/users/$user/AppData/L
   [ -x "$candidate/bin/titkosiras.exe" ] && instdir=$candidate
 done
 [ -n "$instdir" ] || fail "setup.exe /S installed no titkosiras.exe"
-[ -d "$instdir/share/titkosiras/Pic" ] && [ -f "$instdir/uninstall.exe" ] || fail "the installation in $instdir is incomplete"
+[ -d "$instdir/share/titkosiras/Pic" ] && [ -f "$instdir/share/titkosiras/sugo.html" ] && [ -f "$instdir/uninstall.exe" ] || fail "the installation in $instdir is incomplete"
 shortcut=$(find "$drive" -path '*Start Menu/Programs/Titkosírás megfejtő.lnk' | head -n1)
 [ -n "$shortcut" ] || fail "no Start-menu entry"
 # reg prints in the console's code page: the entry is known by its uninstall command.

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QPainter>
 #include <QShortcut>
@@ -101,6 +102,10 @@ Form1::Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dial
     KeepEdgesFixed(this);
 
     QuitProgram = [] { QCoreApplication::exit(0); };
+    // Direct: the session manager expects the answer before the signal returns.
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::GuardSessionEnd,
+                Qt::DirectConnection);
 
     BuildControls();
     BuildBoardScroll();
@@ -265,6 +270,7 @@ void Form1::Command1_Click(int index)
             if (dialogs.AskYesNo(
                     QStringLiteral("Minden nem mentett munkád el fog veszni. Biztosan kilépsz?"),
                     QStringLiteral("Megerősítés"))) {
+                leavingConfirmed = true;
                 if (QuitProgram)
                     QuitProgram();
             }

@@ -22,6 +22,7 @@
 
 class QComboBox;
 class QScrollBar;
+class QSessionManager;
 class QShortcut;
 class QWheelEvent;
 
@@ -37,6 +38,7 @@ namespace ui {
 
 class CellBoxWidget;
 class OverviewToolWindow;
+class HelpWindow;
 class LetterShareReader;
 class PaletteLabel;
 class SymbolOverviewView;
@@ -136,6 +138,9 @@ public:
     // with the chart of the symbols' counts against the Hungarian letters'.
     void OpenOverviewWindow();
     OverviewToolWindow *OverviewWindow() const { return toolWindow; }
+    // F1: the help in a window of its own; again F1 brings the same window forward.
+    void OpenHelp();
+    HelpWindow *Help() const { return helpWindow; }
     // The short line the overview shows about the last suggestion or candidate.
     QString SuggestionNote() const;
 
@@ -171,6 +176,10 @@ public:
     // Ends the program at once after the exit has been confirmed; the running
     // command's file is closed first. Tests put their own recorder here.
     std::function<void()> QuitProgram;
+    // Whether the window may close now: at once without unsaved changes, else
+    // after the unsaved-work question was answered Yes. A close the Exit button's
+    // own question or the session's end has already allowed asks nothing more.
+    bool MayClose();
 
     // The controls, by the names of the window's design.
     std::array<QPushButton *, 7> Command1{};
@@ -202,6 +211,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    // The title bar's close button and Alt+F4: unsaved work is asked about first.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Copies what changed in the puzzle onto the widgets.
@@ -241,6 +252,8 @@ private:
     void BuildSuggestion();
     // Shift+F5 and the overview's "Tipp".
     void BuildHint();
+    // F1.
+    void BuildHelp();
     void SuggestionArrived(const solver::Suggestion &suggestion, bool cancelled,
                            const QString &dataError);
     // The search behind F5 and the hint, after the refusals both share; false when
@@ -271,6 +284,9 @@ private:
     bool PaletteIsOpen() const;
     // Asks before a command throws away unsaved changes; true to go on.
     bool ConfirmDiscard();
+    // The session is ending (the user logs out or the system shuts down): unsaved
+    // work is asked about as at a close; No asks the session to stay.
+    void GuardSessionEnd(QSessionManager &manager);
     // A new puzzle is on the board: the history starts here, the board takes focus.
     void BeginPuzzle();
     void AfterHistoryMove();
@@ -298,6 +314,8 @@ private:
     int wheelRest = 0;            // a touchpad's part of a wheel notch, not yet scrolled
 
     board::History history;
+    // The user has already agreed to lose the unsaved work on the way out.
+    bool leavingConfirmed = false;
     int stepDepth = 0;          // ApplyAsOneStep calls running
     bool nestedStepChanged = false;
     std::array<CellHighlight, board::MaxCells> highlights{};
@@ -308,6 +326,7 @@ private:
     QShortcut *cancelShortcut = nullptr;
     std::shared_ptr<SuggestionSession> suggestionSession;
     OverviewToolWindow *toolWindow = nullptr;
+    HelpWindow *helpWindow = nullptr;
     LetterShareReader *shareReader = nullptr;
     // Each palette letter's share of Hungarian text, once the language data is read.
     std::optional<std::array<double, 32>> letterShares;
