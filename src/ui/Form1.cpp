@@ -109,6 +109,8 @@ Form1::Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dial
 
     BuildControls();
     BuildBoardScroll();
+    BuildOpening();
+    BuildFeedback();
 
     // Undo and redo act wherever focus is in the window, except in a list's text
     // field, which keeps its own undo of what was typed.
@@ -201,6 +203,7 @@ void Form1::RefreshFileLists()
 
 void Form1::ResetBoard()
 {
+    titleFile.clear();
     puzzle.ResetBoard();
     clashCells.reset();
     history.Start(puzzle);
@@ -254,6 +257,7 @@ void Form1::Form_Resize()
     if (FitBoardScroll())
         allBoxesMoved = true;
     state.InnerWidth = BoardLayoutWidth();
+    PlaceNote();
 
     // While minimised, or narrower than one cell, every cell would take a row of
     // its own and overrun the rows the board has; the next real size lays it out.

@@ -21,6 +21,8 @@
 #include <vector>
 
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QScrollBar;
 class QSessionManager;
 class QShortcut;
@@ -37,6 +39,7 @@ class QTimer;
 namespace ui {
 
 class CellBoxWidget;
+class FadingNote;
 class OverviewToolWindow;
 class HelpWindow;
 class LetterShareReader;
@@ -71,6 +74,20 @@ public:
     void SaveWorkFile();
     void SearchSolutions();
     void AddSolution();
+
+    // --- Opening from anywhere, and what the commands tell -------------------------
+    // Ctrl+O: the open box; the file picked is opened as OpenFile opens it.
+    void OpenFromBox();
+    // A round page or a work file from anywhere: copied into the work folder (a
+    // different file of its name there is replaced only when the user says so,
+    // else the copy gets a free name) and imported or loaded from there. False
+    // when it was refused or could not be copied.
+    bool OpenFile(const QString &path);
+    // The short note a command leaves (saved, added, filled); it fades by itself.
+    void ShowNote(const QString &text);
+    FadingNote *Note = nullptr;
+    // The file the title names: the one last imported, loaded or saved.
+    const QString &TitleFile() const { return titleFile; }
 
     // Lays the whole board out, or says that the file gave no cells.
     void ShowBoard();
@@ -211,6 +228,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     // The title bar's close button and Alt+F4: unsaved work is asked about first.
     void closeEvent(QCloseEvent *event) override;
 
@@ -221,6 +240,15 @@ private:
     // the scroll kept within the board. True when the shown rows moved.
     bool FitBoardScroll();
     void BuildBoardScroll();
+    void BuildOpening();
+    // The note, Ctrl+S and the title's file and unsaved mark.
+    void BuildFeedback();
+    void PlaceNote();
+    // The title names the file worked on and marks unsaved changes.
+    void MirrorTitle();
+    // Copies a file opened from anywhere into the work folder, asking as OpenFile
+    // says; its name there, or an empty name when refused or failed.
+    QString CopyIntoWorkFolder(const QString &path);
     // The last row the board fills, 0 without cells.
     int LastRow() const;
     // The width the layout fills: the inner width less the scroll bar while it shows.
@@ -311,6 +339,8 @@ private:
     int normalHeightTwips;
     int boardScroll = 0;
     bool allBoxesMoved = false;   // the scroll changed: every box takes its new place
+    QString openFolder;   // where the open box starts: the last folder a file came from
+    QString titleFile;
     int wheelRest = 0;            // a touchpad's part of a wheel notch, not yet scrolled
 
     board::History history;

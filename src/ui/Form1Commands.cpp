@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 
 namespace ui {
 
@@ -138,6 +139,9 @@ void Form1::SaveWorkFile()
     LastSavedName = name;
     history.MarkSaved();
     RefreshFileLists();
+    titleFile = QFileInfo(name).fileName();
+    MirrorTitle();
+    ShowNote(QStringLiteral("Mentve: %1").arg(QDir::toNativeSeparators(name)));
 }
 
 void Form1::AddSolution()
@@ -185,6 +189,8 @@ void Form1::AddSolution()
     // mark, and a search on the same cipher gives all of it back.
     history.MarkSaved();
     RememberSolvedBoard();
+    MirrorTitle();
+    ShowNote(QStringLiteral("A megfejtés bekerült a szövegtárba (%1).").arg(files::SolutionStoreName));
 }
 
 void Form1::SearchSolutions()
@@ -226,6 +232,7 @@ void Form1::SearchSolutions()
         ShowBoard();
         return true;
     });
+    ShowNote(QStringLiteral("A szövegtár egyik megfejtése kitöltötte a táblát."));
 }
 
 } // namespace ui

@@ -72,6 +72,7 @@ void Form1::MirrorPuzzle()
     UpdateHighlight();
     MirrorOverview();
     MirrorCandidates();
+    MirrorTitle();
 }
 
 // One rectangle around the old and the new places of the boxes about to change,
