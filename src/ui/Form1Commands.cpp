@@ -69,8 +69,13 @@ void Form1::ImportRoundPage()
 {
     const QString name = Combo1[0]->currentText();
     if (name.isEmpty()) {
+        // The folder is named, since nothing else in the window says where it is.
         dialogs.Message(QStringLiteral("Válassz egy fordulót a listából, vagy másolj be egy olyat "
-                                       "ebbe a könyvtárba, amelyik a titkosírást tartalmazza."),
+                                       "ebbe a könyvtárba, amelyik a titkosírást tartalmazza.\n\n"
+                                       "A munkamappa: %1\n\n"
+                                       "Forduló bárhonnan is megnyitható: Ctrl+O, vagy húzd a "
+                                       "fájlt az ablakra.")
+                            .arg(QDir::toNativeSeparators(workFolder)),
                         QStringLiteral("Nincs betölthető forduló"));
         return;
     }
