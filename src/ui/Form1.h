@@ -23,6 +23,9 @@
 class QComboBox;
 class QShortcut;
 
+namespace files {
+class StoreLock;
+}
 namespace solver {
 struct Suggestion;
 }
@@ -197,6 +200,9 @@ private:
     // any file that is no saved work are refused with a message, and another
     // cipher's saved work is replaced only when the user says so.
     bool MaySaveOnto(const QString &path);
+    // Takes the store's lock for an add, waiting a moment while the window paints,
+    // then telling the user who holds it; false when the add is not to go on.
+    bool TakeStoreLock(files::StoreLock &lock);
     void MovePaletteToRest();
     void BuildControls();
     // The controls beside the specified ones: the overview, Enter in the file
