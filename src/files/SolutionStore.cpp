@@ -8,13 +8,13 @@ namespace files {
 
 SolutionLineResult BuildSolutionLine(const board::Puzzle &puzzle)
 {
-    if (puzzle.CellCount == 0)
+    if (puzzle.CellCount() == 0)
         return {SolutionLineError::NoPuzzle, {}};
     QString line;
     bool passwordSeen = false;
-    const int count = qMin(puzzle.CellCount, board::MaxCells);
+    const int count = qMin(puzzle.CellCount(), board::MaxCells);
     for (int k = 0; k < count; ++k) {
-        const board::Cell &cell = puzzle.Cells[size_t(k)];
+        const board::Cell &cell = puzzle.CellAt(k);
         if (cell.GapBefore)
             line += u' ';
         if (cell.Letter == board::NoLetter)

@@ -38,9 +38,8 @@ QString StoreRefusal(files::FileStatus status, const QString &path)
 
 void Form1::ShowBoard()
 {
-    if (puzzle.CellCount > 0) {
-        int nextLeft = board::LeftMargin;
-        puzzle.LayoutCells(nextLeft, 0, state.InnerWidth);
+    if (puzzle.CellCount() > 0) {
+        session.LayOut();
         MirrorPuzzle();
     } else {
         dialogs.Message(QStringLiteral("A fájl tartalma nem megfelelő."),
@@ -84,7 +83,7 @@ void Form1::ImportRoundPage()
     if (!page)
         return;
     // A page beyond the board's limits is refused whole: ShowBoard then finds no cells.
-    files::PutOnBoard(*page, puzzle);
+    session.PutOnBoard(page->Cells, page->GapAfterLast);
     ShowBoard();
     BeginPuzzle();
 }
@@ -117,10 +116,10 @@ void Form1::LoadWorkFile()
         faults.prepend(QStringLiteral("A fájl vége csonka: az utolsó jele félbeszakad, "
                                       "ezért csak az első %1 jelet töltöttem be.")
                            .arg(parsed->Cells.size()));
-    files::PutOnBoard(*parsed, puzzle);
+    session.PutOnBoard(parsed->Cells, parsed->GapAfterLast);
     ShowBoard();
     BeginPuzzle();
-    if (!faults.isEmpty() && puzzle.CellCount > 0)
+    if (!faults.isEmpty() && puzzle.CellCount() > 0)
         dialogs.Message(QStringLiteral("A mentett feladvány hibás: %1\n\n%2%3")
                             .arg(QDir::toNativeSeparators(WorkPath), faults.join(u'\n'), mended),
                         QStringLiteral("Hibás feladvány"));
@@ -128,7 +127,7 @@ void Form1::LoadWorkFile()
 
 void Form1::SaveWorkFile()
 {
-    if (puzzle.CellCount == 0) {
+    if (puzzle.CellCount() == 0) {
         dialogs.Message(QStringLiteral("Nincs betöltött feladvány."), QStringLiteral("Mit mentsek?!"));
         return;
     }
@@ -154,7 +153,7 @@ void Form1::SaveWorkFile()
         return;
     }
     LastSavedName = name;
-    history.MarkSaved();
+    session.MarkSaved();
     RefreshFileLists();
 }
 
@@ -162,8 +161,7 @@ bool Form1::MaySaveOnto(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
     const QString title = QStringLiteral("Feladvány mentése");
-    const std::vector<board::Cell> cells(puzzle.Cells.begin(), puzzle.Cells.begin() + puzzle.CellCount);
-    switch (files::CheckSaveTarget(path, PathInWorkFolder(files::SolutionStoreName), cells)) {
+    switch (files::CheckSaveTarget(path, PathInWorkFolder(files::SolutionStoreName), puzzle.BoardCells())) {
     case files::SaveTarget::NewFile:
     case files::SaveTarget::SameWork:
         return true;
@@ -210,8 +208,7 @@ void Form1::AddSolution()
     }
     // The board never lets an unsound letter arise; should one be there all the
     // same, the store does not get it.
-    const QStringList unsound = files::UnsoundLetters(
-        std::vector<board::Cell>(puzzle.Cells.begin(), puzzle.Cells.begin() + puzzle.CellCount));
+    const QStringList unsound = files::UnsoundLetters(puzzle.BoardCells());
     if (!unsound.isEmpty()) {
         dialogs.Message(QStringLiteral("A megfejtést nem veszem fel a tárba:\n%1").arg(unsound.join(u'\n')),
                         NotFoundTitle);
@@ -246,13 +243,13 @@ void Form1::AddSolution()
     }
     // The finished board is kept now: its line holds every letter, gap and password
     // mark, and a search on the same cipher gives all of it back.
-    history.MarkSaved();
+    session.MarkSaved();
     RememberSolvedBoard();
 }
 
 void Form1::SearchSolutions()
 {
-    if (puzzle.CellCount == 0) {
+    if (puzzle.CellCount() == 0) {
         dialogs.Message(QStringLiteral("Nincs betöltött feladvány."),
                         QStringLiteral("Előbb keress egy tikosírást!"));
         return;
@@ -281,14 +278,9 @@ void Form1::SearchSolutions()
         dialogs.Message(NoMatchPrompt, QStringLiteral(":-/"));
         return;
     }
-    ApplyAsOneStep([&] {
-        // The stored solution is the user's own: no letter it leaves is a suggestion.
-        puzzle.ConfirmAllSuggestedLetters();
-        files::FillFromSolutionLine(puzzle, files::DecodeWin1250(*fitting));
-        puzzle.UpdatePasswordCode();
-        ShowBoard();
-        return true;
-    });
+    session.FillFromSolution(files::SolvedCellsOfLine(files::DecodeWin1250(*fitting)));
+    MirrorPuzzle();
+    unsetCursor();
 }
 
 } // namespace ui
