@@ -214,6 +214,9 @@ private:
     // Takes the store's lock for an add, waiting a moment while the window paints,
     // then telling the user who holds it; false when the add is not to go on.
     bool TakeStoreLock(files::StoreLock &lock);
+    // Removes what saves cut off before their rename left in the work folder, and
+    // names what may not be the program's.
+    void ClearSaveLeftovers();
     void MovePaletteToRest();
     void BuildControls();
     // The controls beside the specified ones: the overview, Enter in the file
