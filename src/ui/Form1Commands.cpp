@@ -8,6 +8,7 @@
 #include "files/SolutionSearch.h"
 #include "files/SolutionStore.h"
 #include "files/StoreAdd.h"
+#include "files/StoreLock.h"
 #include "files/WholeFile.h"
 #include "files/Win1250.h"
 #include "files/WorkFile.h"
@@ -225,8 +226,11 @@ void Form1::AddSolution()
     QByteArray line;
     files::EncodeWin1250(built.Line, line);
     WorkPath = PathInWorkFolder(files::SolutionStoreName);
-    // The busy cursor is on while another window's add holds the store.
-    const files::StoreAdd added = files::AddLineToStore(WorkPath, line);
+    // The lock is held from the duplicate test to the end of the write.
+    files::StoreLock lock(files::StoreLockPath(WorkPath));
+    if (!TakeStoreLock(lock))
+        return;
+    const files::StoreAdd added = files::AddLineToLockedStore(WorkPath, line);
     switch (added.Result) {
     case files::StoreAddResult::Added:
         break;
