@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/History.h"
 #include "board/Puzzle.h"
+#include "board/Session.h"
 #include "board/WindowState.h"
 #include "files/PuzzleFile.h"
 #include "ui/CellHighlight.h"
@@ -21,8 +21,12 @@
 #include <vector>
 
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
+class QScrollBar;
 class QSessionManager;
 class QShortcut;
+class QWheelEvent;
 
 namespace solver {
 struct Suggestion;
@@ -35,6 +39,7 @@ class QTimer;
 namespace ui {
 
 class CellBoxWidget;
+class FadingNote;
 class OverviewToolWindow;
 class HelpWindow;
 class LetterShareReader;
@@ -70,6 +75,20 @@ public:
     void SearchSolutions();
     void AddSolution();
 
+    // --- Opening from anywhere, and what the commands tell -------------------------
+    // Ctrl+O: the open box; the file picked is opened as OpenFile opens it.
+    void OpenFromBox();
+    // A round page or a work file from anywhere: copied into the work folder (a
+    // different file of its name there is replaced only when the user says so,
+    // else the copy gets a free name) and imported or loaded from there. False
+    // when it was refused or could not be copied.
+    bool OpenFile(const QString &path);
+    // The short note a command leaves (saved, added, filled); it fades by itself.
+    void ShowNote(const QString &text);
+    FadingNote *Note = nullptr;
+    // The file the title names: the one last imported, loaded or saved.
+    const QString &TitleFile() const { return titleFile; }
+
     // Lays the whole board out, or says that the file gave no cells.
     void ShowBoard();
 
@@ -89,15 +108,14 @@ public:
     void SelectCell(int index);
     // A key pressed on the board.
     void CellBox_KeyPress(int key, Qt::KeyboardModifiers modifiers, const QString &text);
-    // Runs change as one undo step; change returns whether it changed the board.
-    // Steps run inside another step are part of it. The window is mirrored after.
-    bool ApplyAsOneStep(const std::function<bool()> &change);
     void Undo();
     void Redo();
-    const board::History &History() const { return history; }
+    // The puzzle, its history and the window state, with the moves a person makes.
+    const board::Session &Session() const { return session; }
+    board::Session &Session() { return session; }
     // Changes since the last import, load or save (undoing back to that board
     // counts as none).
-    bool HasUnsavedChanges() const { return history.HasUnsavedChanges(); }
+    bool HasUnsavedChanges() const { return session.HasUnsavedChanges(); }
     // How the box of a cell is marked now.
     CellHighlight HighlightOf(int index) const { return highlights[size_t(index)]; }
     // Puts the board's text on the clipboard (Ctrl+C).
@@ -142,8 +160,9 @@ public:
     // The short line the overview shows about the last suggestion or candidate.
     QString SuggestionNote() const;
 
-    board::Puzzle &Puzzle() { return puzzle; }
     const board::Puzzle &Puzzle() const { return puzzle; }
+    // For tests that set up a board by hand (Session::RawBoard).
+    board::Puzzle &Puzzle() { return session.RawBoard(); }
     // The selection, the last press and the layout width: the window's, not undone.
     board::WindowState &State() { return state; }
     const board::WindowState &State() const { return state; }
@@ -156,6 +175,20 @@ public:
     // The window's inner size in twips, the unit of the whole design.
     int InnerWidthTwips() const;
     int InnerHeightTwips() const;
+    // The size, in twips, the window keeps in its normal state: the design size
+    // unless the screen is too small for it, when the window opens smaller.
+    void SetNormalSize(int innerWidthTwips, int innerHeightTwips);
+
+    // --- The board's scrolling ----------------------------------------------------
+    // The rows that run past the room above the control band scroll, a whole row at
+    // a time; BoardScroll is the number of rows hidden above the window's top.
+    int BoardScroll() const { return boardScroll; }
+    void ScrollBoardTo(int rows);
+    // Scrolls the least that brings the cell's row into the room.
+    void RevealCell(int index);
+    // The room above the control band, in twips.
+    int BoardRoomTwips() const;
+    QScrollBar *BoardScrollBar = nullptr;
 
     // Ends the program at once after the exit has been confirmed; the running
     // command's file is closed first. Tests put their own recorder here.
@@ -194,12 +227,32 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     // The title bar's close button and Alt+F4: unsaved work is asked about first.
     void closeEvent(QCloseEvent *event) override;
 
 private:
     // Copies what changed in the puzzle onto the widgets.
     void MirrorPuzzle();
+    // The scroll bar after a layout or a resize: shown while rows run past the room,
+    // the scroll kept within the board. True when the shown rows moved.
+    bool FitBoardScroll();
+    void BuildBoardScroll();
+    void BuildOpening();
+    // The note, Ctrl+S and the title's file and unsaved mark.
+    void BuildFeedback();
+    void PlaceNote();
+    // The title names the file worked on and marks unsaved changes.
+    void MirrorTitle();
+    // Copies a file opened from anywhere into the work folder, asking as OpenFile
+    // says; its name there, or an empty name when refused or failed.
+    QString CopyIntoWorkFolder(const QString &path);
+    // The last row the board fills, 0 without cells.
+    int LastRow() const;
+    // The width the layout fills: the inner width less the scroll bar while it shows.
+    int BoardLayoutWidth() const;
     QString PathInWorkFolder(const QString &name) const;
     // Reads a puzzle file named in a list from the work folder; tells a file that
     // is gone or cannot be read, and then gives nothing.
@@ -248,17 +301,17 @@ private:
     // The store got a new solved line: its words join the candidates.
     void RememberSolvedBoard();
     void ApplyBox(int i);
-    // The palette letter with this code for the selected cell's symbol, as one undo
-    // step; the palette closes once the letter was taken.
-    board::LetterResult GiveLetterToSelected(int code);
+    // The letter for the selected cell's symbol, as one undo step; the palette closes
+    // once the letter was taken.
+    board::LetterResult GiveLetterToSelected(QChar letter);
     // A palette letter typed on the board: given as a palette click gives it.
-    void TypeLetter(int code);
+    void TypeLetter(QChar letter);
     void TakeLetterOffSelectedSymbol();
     void MoveSelection(int target);
     // Tab on the board; false at the board's ends, where focus moves on.
     bool TabOnBoard(bool forward);
     // Lets the cells of the symbol that holds the letter flash.
-    void ShowClash(int code);
+    void ShowClash(QChar letter);
     void UpdateHighlight();
     bool PaletteIsOpen() const;
     // Asks before a command throws away unsaved changes; true to go on.
@@ -266,7 +319,7 @@ private:
     // The session is ending (the user logs out or the system shuts down): unsaved
     // work is asked about as at a close; No asks the session to stay.
     void GuardSessionEnd(QSessionManager &manager);
-    // A new puzzle is on the board: the history starts here, the board takes focus.
+    // A new puzzle is on the board: the board takes focus.
     void BeginPuzzle();
     void AfterHistoryMove();
     // False while the window is in its normal state at a size other than the
@@ -280,18 +333,26 @@ private:
     QString workFolder;   // the round pages, the work files and the store
     QString dataFolder;
     Dialogs &dialogs;
-    board::Puzzle puzzle;
-    board::WindowState state;
+    // The board and every move on it; the window turns input into its intents and
+    // mirrors the board after them.
+    board::Session session;
+    // What the handlers read of it: the board, and the selection and last press.
+    const board::Puzzle &puzzle = session.Board();
+    board::WindowState &state = session.State();
     QFont cellFont;   // the cell boxes print their letters in it
     std::array<QPixmap, board::SymbolCount> SymbolPictures;
     LetterPictures letterPictures;
     int widestSymbolTwips = 375;
+    int normalWidthTwips;
+    int normalHeightTwips;
+    int boardScroll = 0;
+    bool allBoxesMoved = false;   // the scroll changed: every box takes its new place
+    QString openFolder;   // where the open box starts: the last folder a file came from
+    QString titleFile;
+    int wheelRest = 0;            // a touchpad's part of a wheel notch, not yet scrolled
 
-    board::History history;
     // The user has already agreed to lose the unsaved work on the way out.
     bool leavingConfirmed = false;
-    int stepDepth = 0;          // ApplyAsOneStep calls running
-    bool nestedStepChanged = false;
     std::array<CellHighlight, board::MaxCells> highlights{};
     std::bitset<board::MaxCells> clashCells;
     QTimer *clashTimer = nullptr;

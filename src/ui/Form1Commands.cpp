@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 
 namespace ui {
 
@@ -37,9 +38,8 @@ QString StoreRefusal(files::FileStatus status, const QString &path)
 
 void Form1::ShowBoard()
 {
-    if (puzzle.CellCount > 0) {
-        int nextLeft = board::LeftMargin;
-        puzzle.LayoutCells(nextLeft, 0, state.InnerWidth);
+    if (puzzle.CellCount() > 0) {
+        session.LayOut();
         MirrorPuzzle();
     } else {
         dialogs.Message(QStringLiteral("A fájl tartalma nem megfelelő."),
@@ -70,8 +70,13 @@ void Form1::ImportRoundPage()
 {
     const QString name = Combo1[0]->currentText();
     if (name.isEmpty()) {
+        // The folder is named, since nothing else in the window says where it is.
         dialogs.Message(QStringLiteral("Válassz egy fordulót a listából, vagy másolj be egy olyat "
-                                       "ebbe a könyvtárba, amelyik a titkosírást tartalmazza."),
+                                       "ebbe a könyvtárba, amelyik a titkosírást tartalmazza.\n\n"
+                                       "A munkamappa: %1\n\n"
+                                       "Forduló bárhonnan is megnyitható: Ctrl+O, vagy húzd a "
+                                       "fájlt az ablakra.")
+                            .arg(QDir::toNativeSeparators(workFolder)),
                         QStringLiteral("Nincs betölthető forduló"));
         return;
     }
@@ -83,7 +88,7 @@ void Form1::ImportRoundPage()
     if (!page)
         return;
     // A page beyond the board's limits is refused whole: ShowBoard then finds no cells.
-    files::PutOnBoard(*page, puzzle);
+    session.PutOnBoard(page->Cells, page->GapAfterLast);
     ShowBoard();
     BeginPuzzle();
 }
@@ -116,10 +121,10 @@ void Form1::LoadWorkFile()
         faults.prepend(QStringLiteral("A fájl vége csonka: az utolsó jele félbeszakad, "
                                       "ezért csak az első %1 jelet töltöttem be.")
                            .arg(parsed->Cells.size()));
-    files::PutOnBoard(*parsed, puzzle);
+    session.PutOnBoard(parsed->Cells, parsed->GapAfterLast);
     ShowBoard();
     BeginPuzzle();
-    if (!faults.isEmpty() && puzzle.CellCount > 0)
+    if (!faults.isEmpty() && puzzle.CellCount() > 0)
         dialogs.Message(QStringLiteral("A mentett feladvány hibás: %1\n\n%2%3")
                             .arg(QDir::toNativeSeparators(WorkPath), faults.join(u'\n'), mended),
                         QStringLiteral("Hibás feladvány"));
@@ -127,7 +132,7 @@ void Form1::LoadWorkFile()
 
 void Form1::SaveWorkFile()
 {
-    if (puzzle.CellCount == 0) {
+    if (puzzle.CellCount() == 0) {
         dialogs.Message(QStringLiteral("Nincs betöltött feladvány."), QStringLiteral("Mit mentsek?!"));
         return;
     }
@@ -153,16 +158,18 @@ void Form1::SaveWorkFile()
         return;
     }
     LastSavedName = name;
-    history.MarkSaved();
+    session.MarkSaved();
     RefreshFileLists();
+    titleFile = QFileInfo(name).fileName();
+    MirrorTitle();
+    ShowNote(QStringLiteral("Mentve: %1").arg(QDir::toNativeSeparators(name)));
 }
 
 bool Form1::MaySaveOnto(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
     const QString title = QStringLiteral("Feladvány mentése");
-    const std::vector<board::Cell> cells(puzzle.Cells.begin(), puzzle.Cells.begin() + puzzle.CellCount);
-    switch (files::CheckSaveTarget(path, PathInWorkFolder(files::SolutionStoreName), cells)) {
+    switch (files::CheckSaveTarget(path, PathInWorkFolder(files::SolutionStoreName), puzzle.BoardCells())) {
     case files::SaveTarget::NewFile:
     case files::SaveTarget::SameWork:
         return true;
@@ -209,8 +216,7 @@ void Form1::AddSolution()
     }
     // The board never lets an unsound letter arise; should one be there all the
     // same, the store does not get it.
-    const QStringList unsound = files::UnsoundLetters(
-        std::vector<board::Cell>(puzzle.Cells.begin(), puzzle.Cells.begin() + puzzle.CellCount));
+    const QStringList unsound = files::UnsoundLetters(puzzle.BoardCells());
     if (!unsound.isEmpty()) {
         dialogs.Message(QStringLiteral("A megfejtést nem veszem fel a tárba:\n%1").arg(unsound.join(u'\n')),
                         NotFoundTitle);
@@ -242,13 +248,15 @@ void Form1::AddSolution()
     }
     // The finished board is kept now: its line holds every letter, gap and password
     // mark, and a search on the same cipher gives all of it back.
-    history.MarkSaved();
+    session.MarkSaved();
     RememberSolvedBoard();
+    MirrorTitle();
+    ShowNote(QStringLiteral("A megfejtés bekerült a szövegtárba (%1).").arg(files::SolutionStoreName));
 }
 
 void Form1::SearchSolutions()
 {
-    if (puzzle.CellCount == 0) {
+    if (puzzle.CellCount() == 0) {
         dialogs.Message(QStringLiteral("Nincs betöltött feladvány."),
                         QStringLiteral("Előbb keress egy tikosírást!"));
         return;
@@ -277,14 +285,10 @@ void Form1::SearchSolutions()
         dialogs.Message(NoMatchPrompt, QStringLiteral(":-/"));
         return;
     }
-    ApplyAsOneStep([&] {
-        // The stored solution is the user's own: no letter it leaves is a suggestion.
-        puzzle.ConfirmAllSuggestedLetters();
-        files::FillFromSolutionLine(puzzle, files::DecodeWin1250(*fitting));
-        puzzle.UpdatePasswordCode();
-        ShowBoard();
-        return true;
-    });
+    session.FillFromSolution(files::SolvedCellsOfLine(files::DecodeWin1250(*fitting)));
+    MirrorPuzzle();
+    unsetCursor();
+    ShowNote(QStringLiteral("A szövegtár egyik megfejtése kitöltötte a táblát."));
 }
 
 } // namespace ui

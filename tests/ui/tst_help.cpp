@@ -53,7 +53,7 @@ void HelpTest::f1OpensTheGuide()
                         folder->filePath(ui::HelpWindow::GuideFileName())));
     if (where == "board") {
         driver->ImportPage(testsupport::RoundPage({0, 1, 0, 2}));
-        QCOMPARE(window->Puzzle().CellCount, 4);
+        QCOMPARE(window->Puzzle().CellCount(), 4);
         window->SelectCell(2);
     } else if (where == "worklist") {
         window->Combo1[1]->setFocus();
@@ -89,10 +89,10 @@ void HelpTest::f1OpensTheGuide()
     QCOMPARE(helpWindows().size(), 1);
 
     // Escape closes it and nothing of the work changed.
-    const int cells = window->Puzzle().CellCount;
+    const int cells = window->Puzzle().CellCount();
     QTest::keyClick(help->Browser(), Qt::Key_Escape);
     QTRY_COMPARE(helpWindows().size(), 0);
-    QCOMPARE(window->Puzzle().CellCount, cells);
+    QCOMPARE(window->Puzzle().CellCount(), cells);
     QVERIFY(window->isVisible());
 }
 

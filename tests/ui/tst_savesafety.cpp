@@ -71,7 +71,7 @@ void SaveSafetyTest::saveOntoWhatIsNoWorkIsRefused()
     if (there != "(none)" && there != "(the imported page)")
         driver->Write(name, there);
     const QByteArray before = driver->Read(name);
-    const int saved = window->History().StepCount();
+    const int saved = window->Session().StepCount();
     const bool unsaved = window->HasUnsavedChanges();
 
     dialogs->inputAnswers.enqueue(name);
@@ -85,7 +85,7 @@ void SaveSafetyTest::saveOntoWhatIsNoWorkIsRefused()
     QCOMPARE(driver->Read(name), before);
     QVERIFY(window->LastSavedName.isEmpty());
     QCOMPARE(window->HasUnsavedChanges(), unsaved);
-    QCOMPARE(window->History().StepCount(), saved);
+    QCOMPARE(window->Session().StepCount(), saved);
 }
 
 void SaveSafetyTest::saveOverAnotherCipherAsksFirst_data()
@@ -137,7 +137,7 @@ void SaveSafetyTest::roundTwoOfferedRoundOnesName()
     window->Combo1[1]->setEditText("kA.kod");
     window->Command1_Click(2);
     driver->ImportPage(testsupport::RoundPage({1, 2, 3}), "masodik.htm");
-    QCOMPARE(window->Puzzle().CellCount, 3);
+    QCOMPARE(window->Puzzle().CellCount(), 3);
     driver->TakeBoxes();
 
     window->Command1_Click(3);   // the name box offers kA.kod; Enter takes it
@@ -193,9 +193,9 @@ void SaveSafetyTest::damagedWorkIsNamed()
     for (const QString &part : told)
         QVERIFY2(boxes[1].prompt.contains(part), qPrintable(boxes[1].prompt));
     const board::Puzzle &p = window->Puzzle();
-    QCOMPARE(p.CellCount, letters.size());
-    for (int i = 0; i < p.CellCount; ++i) {
-        QCOMPARE(p.Cells[size_t(i)].Letter, letters[i]);
+    QCOMPARE(p.CellCount(), letters.size());
+    for (int i = 0; i < p.CellCount(); ++i) {
+        QCOMPARE(p.CellAt(i).Letter, letters[i]);
         QVERIFY(window->PictureBox[i]->isVisible());
     }
 }

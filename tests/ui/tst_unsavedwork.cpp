@@ -4,7 +4,7 @@
 #include "CommandDriver.h"
 #include "TestWindow.h"
 #include "ScriptedDialogs.h"
-#include "SteppedBoard.h"
+#include "SessionSteps.h"
 #include "TestFiles.h"
 #include "ui/Form1.h"
 
@@ -152,7 +152,7 @@ void UnsavedWorkTest::guardAnswered()
     window->Combo1[0]->setEditText(QStringLiteral("lap.htm"));
     window->Combo1[1]->setEditText(QStringLiteral("kesz.kod"));
     const board::Puzzle before = window->Puzzle();
-    const int steps = window->History().StepCount();
+    const int steps = window->Session().StepCount();
     driver->TakeBoxes();
 
     dialogs->yesNoAnswers.enqueue(answer);
@@ -165,14 +165,14 @@ void UnsavedWorkTest::guardAnswered()
     QCOMPARE(boxes[0].defaultAnswer, ui::Dialogs::Answer::No);
     if (!answer) {
         QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
-        QCOMPARE(window->History().StepCount(), steps);
+        QCOMPARE(window->Session().StepCount(), steps);
         QVERIFY(window->HasUnsavedChanges());
         window->Undo();
         QCOMPARE(testsupport::DescribeBoard(window->Puzzle()), QStringLiteral("e-e---"));
     } else {
         QCOMPARE(testsupport::DescribeBoard(window->Puzzle()),
                  command == 1 ? QStringLiteral("------") : QStringLiteral("ebektt"));
-        QCOMPARE(window->History().StepCount(), 0);
+        QCOMPARE(window->Session().StepCount(), 0);
         QVERIFY(!window->HasUnsavedChanges());
     }
 }
@@ -197,7 +197,7 @@ void UnsavedWorkTest::noQuestionWithoutChanges()
     window->Combo1[1]->setEditText(QStringLiteral("kesz.kod"));
     window->Command1_Click(command);
     QCOMPARE(driver->TakeBoxes().size(), 0);
-    QCOMPARE(window->Puzzle().CellCount, 6);
+    QCOMPARE(window->Puzzle().CellCount(), 6);
 }
 
 void UnsavedWorkTest::exitQuestionKeepsYesAsDefault()
@@ -236,7 +236,7 @@ void UnsavedWorkTest::windowClosed()
     QFETCH(bool, closed);
     run(script);
     const board::Puzzle before = window->Puzzle();
-    const int steps = window->History().StepCount();
+    const int steps = window->Session().StepCount();
     driver->TakeBoxes();
 
     dialogs->yesNoAnswers.enqueue(answer);
@@ -252,7 +252,7 @@ void UnsavedWorkTest::windowClosed()
     QCOMPARE(window->isVisible(), !closed);
     if (!closed) {
         QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
-        QCOMPARE(window->History().StepCount(), steps);
+        QCOMPARE(window->Session().StepCount(), steps);
         QVERIFY(window->HasUnsavedChanges());
     }
 }
