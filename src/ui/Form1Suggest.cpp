@@ -59,6 +59,7 @@ struct SuggestionSession {
     std::optional<solver::Suggestion> Last;
     solver::Problem LastProblem;
     QString Note;
+    bool NoteWarns = false;   // the note tells of a refusal
     int NoteCell = -1;   // the note is about this selection and goes with it
     solver::WordList StoreWords;              // the store's words, kept up to date here
     bool StoreWordsTaken = false;
@@ -67,9 +68,10 @@ struct SuggestionSession {
 
 namespace {
 
-void SetNote(SuggestionSession &session, int cell, const QString &note)
+void SetNote(SuggestionSession &session, int cell, const QString &note, bool warns = false)
 {
     session.Note = note;
+    session.NoteWarns = warns;
     session.NoteCell = cell;
 }
 
@@ -248,7 +250,7 @@ void Form1::GiveAlternative(int symbol, QChar letter)
     const board::LetterResult result = GiveLetterToSelected(code);
     if (result.Outcome == board::LetterOutcome::Refused) {
         SetNote(*suggestionSession, state.SelectedCell,
-                QStringLiteral("A(z) „%1” betű már egy másik jelé.").arg(letter));
+                QStringLiteral("A(z) „%1” betű már egy másik jelé.").arg(letter), true);
         ShowClash(code);
         MirrorCandidates();
     }
@@ -281,7 +283,8 @@ void Form1::GiveCandidate(const QString &word)
     });
     if (fill.Outcome == board::LetterOutcome::Refused) {
         SetNote(*suggestionSession, state.SelectedCell,
-                QStringLiteral("„%1”: a(z) „%2” betű már egy másik jelé.").arg(word).arg(fill.Clash));
+                QStringLiteral("„%1”: a(z) „%2” betű már egy másik jelé.").arg(word).arg(fill.Clash),
+                true);
         ShowClash(board::PaletteCodeOfLetter(fill.Clash));
         MirrorCandidates();
     } else if (fill.Outcome == board::LetterOutcome::Given) {
@@ -306,7 +309,7 @@ void Form1::MirrorCandidates()
     // A word whose every letter is the user's needs no candidates, and is told none.
     if (line.isEmpty() && words.empty() && LanguageDataReady() && SelectedWordIsOpen())
         line = QStringLiteral("Nincs illő szó.");
-    Overview->ShowCandidates(words, line);
+    Overview->ShowCandidates(words, line, line == session.Note && session.NoteWarns);
 }
 
 void Form1::RememberSolvedBoard()
