@@ -10,6 +10,7 @@
 #include "files/WholeFile.h"
 #include "files/Win1250.h"
 #include "files/WorkFile.h"
+#include "ui/platform/Platform.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -130,7 +131,8 @@ void Form1::SaveWorkFile()
     // A bare name goes into the program's folder, where the list and the load look;
     // a full path is honoured as typed.
     const QString path = QDir::isAbsolutePath(name) ? name : PathInWorkFolder(name);
-    if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok) {
+    // Saved means kept: on a web page, stored in the browser too.
+    if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok || !platform::KeepWrittenFiles()) {
         dialogs.Message(QStringLiteral("A feladványt nem sikerült elmenteni ide: %1").arg(path),
                         NotFoundTitle);
         return;
@@ -160,10 +162,17 @@ void Form1::AddSolution()
     QByteArray line;
     files::EncodeWin1250(built.Line, line);
     WorkPath = PathInWorkFolder(files::SolutionStoreName);
-    // The busy cursor is on while another window's add holds the store.
+    // The busy cursor is on while another window's add holds the store. Another tab of
+    // the web page may have added lines since this one read its files.
+    platform::TakeInKeptFiles();
     const files::StoreAdd added = files::AddLineToStore(WorkPath, line);
     switch (added.Result) {
     case files::StoreAddResult::Added:
+        if (!platform::KeepWrittenFiles()) {
+            dialogs.Message(QStringLiteral("A megfejtést nem sikerült felvenni a tárba: %1").arg(WorkPath),
+                            NotFoundTitle);
+            return;
+        }
         break;
     case files::StoreAddResult::Duplicate:
         dialogs.Message(QStringLiteral("A feladvány már szerepel a megfejtések között."), QString());

@@ -1,6 +1,7 @@
 #include "ui/SuggestionRunner.h"
 
 #include "solver/StoreWords.h"
+#include "ui/Background.h"
 
 #include <QDir>
 #include <QMetaObject>
@@ -62,8 +63,8 @@ SuggestionRunner::SuggestionRunner(const QString &dataFolder, const QString &sto
 SuggestionRunner::~SuggestionRunner()
 {
     cancel = true;
-    if (worker.joinable())
-        worker.join();
+    if (worker.valid())
+        worker.wait();
     // The reading thread may still run; it touches nothing of this object but the
     // message it posts, which is dropped with the object.
     if (pending.valid())
@@ -76,7 +77,7 @@ void SuggestionRunner::StartLoading()
         return;
     const QString folder = dataFolder;
     const QString store = storePath;
-    pending = std::async(std::launch::async, [this, folder, store] {
+    pending = StartInBackground(this, [this, folder, store] {
                   std::shared_ptr<const LanguageData> data = readLanguageData(folder, store);
                   QMetaObject::invokeMethod(
                       this,
@@ -86,19 +87,19 @@ void SuggestionRunner::StartLoading()
                       },
                       Qt::QueuedConnection);
                   return data;
-              }).share();
+              });
 }
 
 bool SuggestionRunner::Start(const solver::Problem &problem, const solver::Suggestion *previous)
 {
-    if (worker.joinable())
+    if (worker.valid())
         return false;
     StartLoading();
     cancel = false;
     std::optional<solver::Suggestion> earlier;
     if (previous)
         earlier = *previous;
-    worker = std::thread([this, problem, earlier, data = pending] {
+    worker = StartInBackground(this, [this, problem, earlier, data = pending] {
         const std::shared_ptr<const LanguageData> language = data.get();
         solver::Suggestion suggestion;
         QString dataError;
@@ -117,8 +118,8 @@ bool SuggestionRunner::Start(const solver::Problem &problem, const solver::Sugge
         QMetaObject::invokeMethod(
             this,
             [this, suggestion, cancelled, dataError] {
-                if (worker.joinable())
-                    worker.join();
+                worker.wait();
+                worker = {};
                 emit finished(suggestion, cancelled, dataError);
             },
             Qt::QueuedConnection);

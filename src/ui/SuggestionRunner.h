@@ -12,7 +12,6 @@
 #include <future>
 #include <memory>
 #include <optional>
-#include <thread>
 
 namespace ui {
 
@@ -33,7 +32,7 @@ struct LanguageData {
 };
 
 // Reads the language data in the background and runs the key suggestion off the
-// interface thread. Its answers arrive as signals on the thread that owns it;
+// interface thread (on it, from the event loop, where there are no threads). Its answers arrive as signals on the thread that owns it;
 // deleting it cancels a running search and waits for its thread.
 class SuggestionRunner : public QObject {
     Q_OBJECT
@@ -55,7 +54,7 @@ public:
     bool Start(const solver::Problem &problem, const solver::Suggestion *previous);
     // Asks a running search to stop; it then ends with cancelled set.
     void Cancel();
-    bool IsRunning() const { return worker.joinable(); }
+    bool IsRunning() const { return worker.valid(); }
 
 signals:
     void dataLoaded();
@@ -68,7 +67,7 @@ private:
     QString storePath;
     std::shared_future<std::shared_ptr<const LanguageData>> pending;
     std::shared_ptr<const LanguageData> loadedData;
-    std::thread worker;
+    std::shared_future<void> worker;
     std::atomic<bool> cancel{false};
 };
 
