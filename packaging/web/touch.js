@@ -7,16 +7,19 @@ var TitkosirasTouch = {
   slopPx: 10,    // how far it may wander meanwhile
   attach: function (canvas) {
     var timer = null, start = null, moved = false, held = false;
+    // Qt takes the mouse from pointer events of the mouse kind, and a finger's own
+    // touches as touches; so the finger is given to it as the mouse.
     function mouse(type, point, button) {
-      canvas.dispatchEvent(new MouseEvent(type, {
-        bubbles: true, cancelable: true, view: window,
-        clientX: point.clientX, clientY: point.clientY, screenX: point.screenX, screenY: point.screenY,
-        button: button, buttons: type === 'mousedown' ? (button === 2 ? 2 : 1) : 0 }));
+      canvas.dispatchEvent(new PointerEvent(type, {
+        bubbles: true, cancelable: true, view: window, pointerId: 1, pointerType: 'mouse',
+        isPrimary: true, clientX: point.clientX, clientY: point.clientY,
+        screenX: point.screenX, screenY: point.screenY, button: button,
+        buttons: type === 'pointerdown' ? (button === 2 ? 2 : 1) : 0 }));
     }
     function press(point, button) {
-      mouse('mousemove', point, 0);
-      mouse('mousedown', point, button);
-      mouse('mouseup', point, button);
+      mouse('pointermove', point, -1);
+      mouse('pointerdown', point, button);
+      mouse('pointerup', point, button);
     }
     function stopTimer() { if (timer) { clearTimeout(timer); timer = null; } }
     function onCanvas(event) { return event.target === canvas; }

@@ -133,7 +133,7 @@ int main(int argc, char *argv[])
         const QRect available = screen->availableGeometry();
         window.move(available.center() - window.rect().center());
     }
-    window.show();
+    ui::platform::ShowMainWindow(window);
     // The language data and the dictionary are read in the background once the
     // window is on the screen, so the key suggestion is ready when it is asked for.
     if (!ui::ExitAfterFirstFrameIfAsked(window))

@@ -22,6 +22,11 @@ std::function<void()> FontWarmup();
 // (the offscreen platform).
 void KeepEdgesFixed(QWidget *window);
 
+// Shows the main window at the size it was made for, where the window system would
+// otherwise choose: Qt on a web page shows every window full screen by default, and
+// the board and controls are laid out for the window's own size.
+void ShowMainWindow(QWidget &window);
+
 // A program without a console of its own (Windows' GUI programs) prints its --help,
 // --version and --suggest answers on the console it was started from, when there is one.
 // Standard output already given by the parent (a pipe, a file) is kept.

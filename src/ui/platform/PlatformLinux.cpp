@@ -158,6 +158,11 @@ void platform::KeepEdgesFixed(QWidget *window)
     (new FixedEdgesFilter(window, connection))->WriteHints();
 }
 
+void platform::ShowMainWindow(QWidget &window)
+{
+    window.show();
+}
+
 QString platform::ProgramFolder()
 {
     return QCoreApplication::applicationDirPath();

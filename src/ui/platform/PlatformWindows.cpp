@@ -127,6 +127,11 @@ QStringList platform::CommandLineArguments(int argc, char *argv[])
     return words;
 }
 
+void platform::ShowMainWindow(QWidget &window)
+{
+    window.show();
+}
+
 QString platform::ProgramFolder()
 {
     return QCoreApplication::applicationDirPath();
