@@ -59,7 +59,9 @@ def main(argv):
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb",
                    TITKOS_EXIT_AFTER_FIRST_FRAME="1")
         env.pop("WAYLAND_DISPLAY", None)
-        commands = {"startup_wall/program": [program],
+        # The build's own folder as the work folder, as the runs were always timed: started
+        # from the build tree without one, the program would work in the user's own folder.
+        commands = {"startup_wall/program": [program, os.path.dirname(os.path.abspath(program))],
                     "startup_wall/plain": [plain, width, height]}
         times = {name: [] for name in commands}
         for name in commands:

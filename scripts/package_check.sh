@@ -35,6 +35,7 @@ for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
 done
 [ -s "$work/root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon"
 [ -d "$work/root/usr/share/titkosiras/Pic" ] || fail "no Pic/ in share/titkosiras"
+[ -s "$work/root/usr/share/titkosiras/sugo.html" ] || fail "no help (sugo.html) in share/titkosiras"
 
 # A process group of its own, so an interrupted run takes the X server with it.
 # -noreset: the program is started three times, and a server that resets when the

@@ -23,6 +23,16 @@ bool holdsPictures(const QString &folder)
 
 } // namespace
 
+bool IsBuildTree(const QString &programFolder)
+{
+    QFile marker(QDir(programFolder).filePath(BuildTreeMarkerName()));
+    if (!marker.open(QIODevice::ReadOnly))
+        return false;
+    // A path, not a file to read whole: anything longer is no marker of ours.
+    const QString recorded = QString::fromUtf8(marker.read(4096)).trimmed();
+    return !recorded.isEmpty() && SameFolder(recorded, programFolder);
+}
+
 bool FolderIsWritable(const QString &folder)
 {
     if (!QFileInfo(folder).isDir())
@@ -48,14 +58,14 @@ WorkFolders ChooseWorkFolders(const QString &programFolder, const QString &userD
 {
     WorkFolders chosen;
     const QString program = cleanAbsolute(programFolder);
-    if (holdsPictures(program) && FolderIsWritable(program)) {
+    if (holdsPictures(program) && FolderIsWritable(program) && !IsBuildTree(program)) {
         chosen.Mode = FolderMode::Portable;
         chosen.WorkFolder = program;
         chosen.DataFolder = program;
     } else {
         chosen.Mode = FolderMode::Installed;
         chosen.WorkFolder = cleanAbsolute(userDataFolder);
-        // A read-only program folder that has its pictures keeps using them.
+        // A read-only program folder, or the build's, that has its pictures keeps using them.
         chosen.DataFolder =
             holdsPictures(program) ? program : cleanAbsolute(InstalledDataFolder(program));
     }

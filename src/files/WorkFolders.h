@@ -9,6 +9,10 @@ namespace files {
 //
 // Portable: the executable's folder holds Pic/ and can be written, so it is both
 // the work folder and the data folder, as on a USB stick.
+// Build tree: the program folder a build lays out (it names itself in a marker
+// file) works as an installed program does, since every build copies the demo
+// pages over it and `rm -rf build` takes it away; a copy of it put elsewhere names
+// another folder in its marker, so it is portable again.
 // Installed: otherwise the user's own data folder is the work folder, and the
 // data folder is the one holding Pic/: the executable's folder when it has one
 // (a read-only copy of the program folder), else ../share/titkosiras beside
@@ -34,6 +38,16 @@ inline QString InstalledDataFolder(const QString &programFolder)
 {
     return programFolder + QStringLiteral("/../share/titkosiras");
 }
+
+// The file a build writes into the program folder it lays out, holding that
+// folder's absolute path.
+inline QString BuildTreeMarkerName()
+{
+    return QStringLiteral(".titkosiras-build-tree");
+}
+
+// Whether programFolder is the very folder a build laid out (not a copy of it).
+bool IsBuildTree(const QString &programFolder);
 
 // programFolder: the executable's folder; userDataFolder: the user's own data
 // folder (QStandardPaths::AppDataLocation); requestedFolder: the folder named on

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QPainter>
 #include <QShortcut>
@@ -101,6 +102,10 @@ Form1::Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dial
     KeepEdgesFixed(this);
 
     QuitProgram = [] { QCoreApplication::exit(0); };
+    // Direct: the session manager expects the answer before the signal returns.
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::GuardSessionEnd,
+                Qt::DirectConnection);
 
     BuildControls();
 
@@ -145,7 +150,7 @@ void Form1::Form_Load()
         }
         SymbolPictures[n] = picture;
         const QSize size = picture.deviceIndependentSize().toSize();
-        puzzle.SetSymbolSize(n, PixelsToTwips(size.width()), PixelsToTwips(size.height()));
+        session.SetSymbolSize(n, PixelsToTwips(size.width()), PixelsToTwips(size.height()));
         widestSymbolTwips = qMax(widestSymbolTwips, PixelsToTwips(size.width()));
     }
     if (!missing.isEmpty()) {
@@ -186,9 +191,8 @@ void Form1::RefreshFileLists()
 
 void Form1::ResetBoard()
 {
-    puzzle.ResetBoard();
+    session.Reset();
     clashCells.reset();
-    history.Start(puzzle);
     update();
     MirrorPuzzle();
 }
@@ -240,7 +244,7 @@ void Form1::Form_Resize()
 
     // While minimised, or narrower than one cell, every cell would take a row of
     // its own and overrun the rows the board has; the next real size lays it out.
-    if (puzzle.CellCount > 0 && BoardFitsWindow())
+    if (puzzle.CellCount() > 0 && BoardFitsWindow())
         ShowBoard();
 }
 
@@ -253,6 +257,7 @@ void Form1::Command1_Click(int index)
             if (dialogs.AskYesNo(
                     QStringLiteral("Minden nem mentett munkád el fog veszni. Biztosan kilépsz?"),
                     QStringLiteral("Megerősítés"))) {
+                leavingConfirmed = true;
                 if (QuitProgram)
                     QuitProgram();
             }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/History.h"
 #include "board/Puzzle.h"
+#include "board/Session.h"
 #include "board/WindowState.h"
 #include "files/PuzzleFile.h"
 #include "ui/CellHighlight.h"
@@ -21,6 +21,7 @@
 #include <vector>
 
 class QComboBox;
+class QSessionManager;
 class QShortcut;
 
 namespace solver {
@@ -35,6 +36,7 @@ namespace ui {
 
 class CellBoxWidget;
 class OverviewToolWindow;
+class HelpWindow;
 class LetterShareReader;
 class PaletteLabel;
 class SymbolOverviewView;
@@ -87,15 +89,14 @@ public:
     void SelectCell(int index);
     // A key pressed on the board.
     void CellBox_KeyPress(int key, Qt::KeyboardModifiers modifiers, const QString &text);
-    // Runs change as one undo step; change returns whether it changed the board.
-    // Steps run inside another step are part of it. The window is mirrored after.
-    bool ApplyAsOneStep(const std::function<bool()> &change);
     void Undo();
     void Redo();
-    const board::History &History() const { return history; }
+    // The puzzle, its history and the window state, with the moves a person makes.
+    const board::Session &Session() const { return session; }
+    board::Session &Session() { return session; }
     // Changes since the last import, load or save (undoing back to that board
     // counts as none).
-    bool HasUnsavedChanges() const { return history.HasUnsavedChanges(); }
+    bool HasUnsavedChanges() const { return session.HasUnsavedChanges(); }
     // How the box of a cell is marked now.
     CellHighlight HighlightOf(int index) const { return highlights[size_t(index)]; }
     // Puts the board's text on the clipboard (Ctrl+C).
@@ -134,11 +135,15 @@ public:
     // with the chart of the symbols' counts against the Hungarian letters'.
     void OpenOverviewWindow();
     OverviewToolWindow *OverviewWindow() const { return toolWindow; }
+    // F1: the help in a window of its own; again F1 brings the same window forward.
+    void OpenHelp();
+    HelpWindow *Help() const { return helpWindow; }
     // The short line the overview shows about the last suggestion or candidate.
     QString SuggestionNote() const;
 
-    board::Puzzle &Puzzle() { return puzzle; }
     const board::Puzzle &Puzzle() const { return puzzle; }
+    // For tests that set up a board by hand (Session::RawBoard).
+    board::Puzzle &Puzzle() { return session.RawBoard(); }
     // The selection, the last press and the layout width: the window's, not undone.
     board::WindowState &State() { return state; }
     const board::WindowState &State() const { return state; }
@@ -155,6 +160,10 @@ public:
     // Ends the program at once after the exit has been confirmed; the running
     // command's file is closed first. Tests put their own recorder here.
     std::function<void()> QuitProgram;
+    // Whether the window may close now: at once without unsaved changes, else
+    // after the unsaved-work question was answered Yes. A close the Exit button's
+    // own question or the session's end has already allowed asks nothing more.
+    bool MayClose();
 
     // The controls, by the names of the window's design.
     std::array<QPushButton *, 7> Command1{};
@@ -185,6 +194,8 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // The title bar's close button and Alt+F4: unsaved work is asked about first.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Copies what changed in the puzzle onto the widgets.
@@ -193,6 +204,10 @@ private:
     // Reads a puzzle file named in a list from the work folder; tells a file that
     // is gone or cannot be read, and then gives nothing.
     std::optional<files::PuzzleFile> ReadListedPuzzle(const QString &name, files::PuzzleKind kind);
+    // Whether the save may write the board to path: the store, a round page and
+    // any file that is no saved work are refused with a message, and another
+    // cipher's saved work is replaced only when the user says so.
+    bool MaySaveOnto(const QString &path);
     void MovePaletteToRest();
     void BuildControls();
     // The controls beside the specified ones: the overview, Enter in the file
@@ -216,6 +231,8 @@ private:
     void BuildSuggestion();
     // Shift+F5 and the overview's "Tipp".
     void BuildHint();
+    // F1.
+    void BuildHelp();
     void SuggestionArrived(const solver::Suggestion &suggestion, bool cancelled,
                            const QString &dataError);
     // The search behind F5 and the hint, after the refusals both share; false when
@@ -231,22 +248,25 @@ private:
     // The store got a new solved line: its words join the candidates.
     void RememberSolvedBoard();
     void ApplyBox(int i);
-    // The palette letter with this code for the selected cell's symbol, as one undo
-    // step; the palette closes once the letter was taken.
-    board::LetterResult GiveLetterToSelected(int code);
+    // The letter for the selected cell's symbol, as one undo step; the palette closes
+    // once the letter was taken.
+    board::LetterResult GiveLetterToSelected(QChar letter);
     // A palette letter typed on the board: given as a palette click gives it.
-    void TypeLetter(int code);
+    void TypeLetter(QChar letter);
     void TakeLetterOffSelectedSymbol();
     void MoveSelection(int target);
     // Tab on the board; false at the board's ends, where focus moves on.
     bool TabOnBoard(bool forward);
     // Lets the cells of the symbol that holds the letter flash.
-    void ShowClash(int code);
+    void ShowClash(QChar letter);
     void UpdateHighlight();
     bool PaletteIsOpen() const;
     // Asks before a command throws away unsaved changes; true to go on.
     bool ConfirmDiscard();
-    // A new puzzle is on the board: the history starts here, the board takes focus.
+    // The session is ending (the user logs out or the system shuts down): unsaved
+    // work is asked about as at a close; No asks the session to stay.
+    void GuardSessionEnd(QSessionManager &manager);
+    // A new puzzle is on the board: the board takes focus.
     void BeginPuzzle();
     void AfterHistoryMove();
     // False while the window is in its normal state at a size other than the
@@ -260,16 +280,19 @@ private:
     QString workFolder;   // the round pages, the work files and the store
     QString dataFolder;
     Dialogs &dialogs;
-    board::Puzzle puzzle;
-    board::WindowState state;
+    // The board and every move on it; the window turns input into its intents and
+    // mirrors the board after them.
+    board::Session session;
+    // What the handlers read of it: the board, and the selection and last press.
+    const board::Puzzle &puzzle = session.Board();
+    board::WindowState &state = session.State();
     QFont cellFont;   // the cell boxes print their letters in it
     std::array<QPixmap, board::SymbolCount> SymbolPictures;
     LetterPictures letterPictures;
     int widestSymbolTwips = 375;
 
-    board::History history;
-    int stepDepth = 0;          // ApplyAsOneStep calls running
-    bool nestedStepChanged = false;
+    // The user has already agreed to lose the unsaved work on the way out.
+    bool leavingConfirmed = false;
     std::array<CellHighlight, board::MaxCells> highlights{};
     std::bitset<board::MaxCells> clashCells;
     QTimer *clashTimer = nullptr;
@@ -278,6 +301,7 @@ private:
     QShortcut *cancelShortcut = nullptr;
     std::shared_ptr<SuggestionSession> suggestionSession;
     OverviewToolWindow *toolWindow = nullptr;
+    HelpWindow *helpWindow = nullptr;
     LetterShareReader *shareReader = nullptr;
     // Each palette letter's share of Hungarian text, once the language data is read.
     std::optional<std::array<double, 32>> letterShares;

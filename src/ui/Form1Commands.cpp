@@ -4,12 +4,14 @@
 
 #include "files/PuzzleFile.h"
 #include "files/SaveName.h"
+#include "files/SaveTarget.h"
 #include "files/SolutionSearch.h"
 #include "files/SolutionStore.h"
 #include "files/StoreAdd.h"
 #include "files/WholeFile.h"
 #include "files/Win1250.h"
 #include "files/WorkFile.h"
+#include "files/WorkLetters.h"
 #include "ui/platform/Platform.h"
 
 #include <QComboBox>
@@ -36,9 +38,8 @@ QString StoreRefusal(files::FileStatus status, const QString &path)
 
 void Form1::ShowBoard()
 {
-    if (puzzle.CellCount > 0) {
-        int nextLeft = board::LeftMargin;
-        puzzle.LayoutCells(nextLeft, 0, state.InnerWidth);
+    if (puzzle.CellCount() > 0) {
+        session.LayOut();
         MirrorPuzzle();
     } else {
         dialogs.Message(QStringLiteral("A fájl tartalma nem megfelelő."),
@@ -82,7 +83,7 @@ void Form1::ImportRoundPage()
     if (!page)
         return;
     // A page beyond the board's limits is refused whole: ShowBoard then finds no cells.
-    files::PutOnBoard(*page, puzzle);
+    session.PutOnBoard(page->Cells, page->GapAfterLast);
     ShowBoard();
     BeginPuzzle();
 }
@@ -98,7 +99,7 @@ void Form1::LoadWorkFile()
     if (!ConfirmDiscard())
         return;
     ResetBoard();
-    const std::optional<files::PuzzleFile> parsed = ReadListedPuzzle(name, files::PuzzleKind::WorkFile);
+    std::optional<files::PuzzleFile> parsed = ReadListedPuzzle(name, files::PuzzleKind::WorkFile);
     if (!parsed)
         return;
     if (parsed->Error != files::PuzzleFileError::None) {
@@ -106,14 +107,27 @@ void Form1::LoadWorkFile()
         dialogs.Message(BadFormatPrompt, QString());
         return;
     }
-    files::PutOnBoard(*parsed, puzzle);
+    // Damaged work is loaded as far as it is sound, and the user learns what was wrong.
+    QStringList faults = files::MendUnsoundLetters(parsed->Cells);
+    const QString mended = faults.isEmpty() ? QString()
+                                            : QStringLiteral("\n\nEzeknek a jeleknek a betűit levettem, "
+                                                             "a többit betöltöttem.");
+    if (parsed->CutShort)
+        faults.prepend(QStringLiteral("A fájl vége csonka: az utolsó jele félbeszakad, "
+                                      "ezért csak az első %1 jelet töltöttem be.")
+                           .arg(parsed->Cells.size()));
+    session.PutOnBoard(parsed->Cells, parsed->GapAfterLast);
     ShowBoard();
     BeginPuzzle();
+    if (!faults.isEmpty() && puzzle.CellCount() > 0)
+        dialogs.Message(QStringLiteral("A mentett feladvány hibás: %1\n\n%2%3")
+                            .arg(QDir::toNativeSeparators(WorkPath), faults.join(u'\n'), mended),
+                        QStringLiteral("Hibás feladvány"));
 }
 
 void Form1::SaveWorkFile()
 {
-    if (puzzle.CellCount == 0) {
+    if (puzzle.CellCount() == 0) {
         dialogs.Message(QStringLiteral("Nincs betöltött feladvány."), QStringLiteral("Mit mentsek?!"));
         return;
     }
@@ -131,6 +145,8 @@ void Form1::SaveWorkFile()
     // A bare name goes into the program's folder, where the list and the load look;
     // a full path is honoured as typed.
     const QString path = QDir::isAbsolutePath(name) ? name : PathInWorkFolder(name);
+    if (!MaySaveOnto(path))
+        return;
     // Saved means kept: on a web page, stored in the browser too.
     if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok || !platform::KeepWrittenFiles()) {
         dialogs.Message(QStringLiteral("A feladványt nem sikerült elmenteni ide: %1").arg(path),
@@ -138,8 +154,40 @@ void Form1::SaveWorkFile()
         return;
     }
     LastSavedName = name;
-    history.MarkSaved();
+    session.MarkSaved();
     RefreshFileLists();
+}
+
+bool Form1::MaySaveOnto(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString title = QStringLiteral("Feladvány mentése");
+    switch (files::CheckSaveTarget(path, PathInWorkFolder(files::SolutionStoreName), puzzle.BoardCells())) {
+    case files::SaveTarget::NewFile:
+    case files::SaveTarget::SameWork:
+        return true;
+    case files::SaveTarget::Store:
+        dialogs.Message(QStringLiteral("Ez a megfejtések tára, a feladványt nem mentem bele: %1\n"
+                                       "Adj a mentésnek más nevet, például proba1.kod!").arg(shown),
+                        title);
+        return false;
+    case files::SaveTarget::RoundPage:
+        dialogs.Message(QStringLiteral("Ez egy forduló oldala, nem írom felül a feladvánnyal: %1\n"
+                                       "Adj a mentésnek más nevet, például proba1.kod!").arg(shown),
+                        title);
+        return false;
+    case files::SaveTarget::OtherFile:
+        dialogs.Message(QStringLiteral("Ez a fájl nem mentett feladvány (.kod), nem írom felül: %1\n"
+                                       "Adj a mentésnek más nevet, például proba1.kod!").arg(shown),
+                        title);
+        return false;
+    case files::SaveTarget::OtherCipher:
+        // Enter keeps the other cipher's work.
+        return dialogs.AskYesNo(QStringLiteral("A(z) %1 fájlban egy másik titkosírás munkája van. "
+                                               "Felülírod a mostani táblával?").arg(shown),
+                                title, Dialogs::Answer::No);
+    }
+    return false;
 }
 
 void Form1::AddSolution()
@@ -157,6 +205,14 @@ void Form1::AddSolution()
         return;
     case files::SolutionLineError::NoPasswordMark:
         dialogs.Message(QStringLiteral("Nincs bejelölve a jelszó. Addig nem menthető."), QString());
+        return;
+    }
+    // The board never lets an unsound letter arise; should one be there all the
+    // same, the store does not get it.
+    const QStringList unsound = files::UnsoundLetters(puzzle.BoardCells());
+    if (!unsound.isEmpty()) {
+        dialogs.Message(QStringLiteral("A megfejtést nem veszem fel a tárba:\n%1").arg(unsound.join(u'\n')),
+                        NotFoundTitle);
         return;
     }
     QByteArray line;
@@ -192,13 +248,13 @@ void Form1::AddSolution()
     }
     // The finished board is kept now: its line holds every letter, gap and password
     // mark, and a search on the same cipher gives all of it back.
-    history.MarkSaved();
+    session.MarkSaved();
     RememberSolvedBoard();
 }
 
 void Form1::SearchSolutions()
 {
-    if (puzzle.CellCount == 0) {
+    if (puzzle.CellCount() == 0) {
         dialogs.Message(QStringLiteral("Nincs betöltött feladvány."),
                         QStringLiteral("Előbb keress egy tikosírást!"));
         return;
@@ -227,14 +283,9 @@ void Form1::SearchSolutions()
         dialogs.Message(NoMatchPrompt, QStringLiteral(":-/"));
         return;
     }
-    ApplyAsOneStep([&] {
-        // The stored solution is the user's own: no letter it leaves is a suggestion.
-        puzzle.ConfirmAllSuggestedLetters();
-        files::FillFromSolutionLine(puzzle, files::DecodeWin1250(*fitting));
-        puzzle.UpdatePasswordCode();
-        ShowBoard();
-        return true;
-    });
+    session.FillFromSolution(files::SolvedCellsOfLine(files::DecodeWin1250(*fitting)));
+    MirrorPuzzle();
+    unsetCursor();
 }
 
 } // namespace ui

@@ -150,6 +150,7 @@ void Form1::BuildControls()
     BuildOverview();
     BuildSuggestion();
     BuildHint();
+    BuildHelp();
     BuildOverviewWindow();
     PrepareFileLists();
     InstallCopy();

@@ -12,7 +12,7 @@ namespace ui {
 
 void Form1::ReturnFocusToWork()
 {
-    if (puzzle.CellCount > 0) {
+    if (puzzle.CellCount() > 0) {
         const int cell = puzzle.OnBoard(state.SelectedCell) ? state.SelectedCell : 0;
         PictureBox[size_t(cell)]->setFocus(Qt::OtherFocusReason);
         return;

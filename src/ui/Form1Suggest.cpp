@@ -142,7 +142,7 @@ bool Form1::StartSearch(bool hintOnly)
     ReturnFocusToWork();
     if (suggestionRunner->IsRunning())
         return false;
-    if (puzzle.CellCount <= 0) {
+    if (puzzle.CellCount() <= 0) {
         dialogs.Message(QStringLiteral("Nincs betöltött feladvány: nincs mit javasolni."),
                         SuggestionTitle);
         ReturnFocusToWork();
@@ -212,14 +212,12 @@ void Form1::SuggestionArrived(const solver::Suggestion &suggestion, bool cancell
         if (suggestionSession->HintOnly) {
             GiveHintFrom(hints);
         } else {
-            ApplyAsOneStep([&] {
-                const bool had = puzzle.HasSuggestedLetters();
-                return puzzle.GiveSuggestedLetters(hints) > 0 || had;
-            });
+            session.ApplySuggestion(hints);
+            MirrorPuzzle();
         }
         // The palette may be open for a cell that has just got its letter.
         ClosePalette();
-        const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
+        const std::shared_ptr<const solver::LanguageData> data = suggestionRunner->Data();
         if (data && !data->Shortfall().isEmpty() && !suggestionSession->ShortfallTold) {
             suggestionSession->ShortfallTold = true;
             dialogs.Message(data->Shortfall(), SuggestionTitle);
@@ -233,23 +231,23 @@ void Form1::SuggestionArrived(const solver::Suggestion &suggestion, bool cancell
 
 void Form1::ConfirmSuggestedLetters()
 {
-    ApplyAsOneStep([this] { return puzzle.ConfirmAllSuggestedLetters(); });
+    session.ConfirmSuggestions();
+    MirrorPuzzle();
 }
 
 void Form1::GiveAlternative(int symbol, QChar letter)
 {
     if (!board::IsSymbol(symbol) || !puzzle.IsSuggested(symbol))
         return;
-    const int code = board::PaletteCodeOfLetter(letter);
     const int cell = puzzle.FirstCellOf(symbol);
-    if (cell < 0 || code < 0)
+    if (cell < 0 || board::PalettePlaceOfLetter(letter) < 0)
         return;
     SelectCell(cell);
-    const board::LetterResult result = GiveLetterToSelected(code);
+    const board::LetterResult result = GiveLetterToSelected(letter);
     if (result.Outcome == board::LetterOutcome::Refused) {
         SetNote(*suggestionSession, state.SelectedCell,
                 QStringLiteral("A(z) „%1” betű már egy másik jelé.").arg(letter));
-        ShowClash(code);
+        ShowClash(letter);
         MirrorCandidates();
     }
     ReturnFocusToWork();
@@ -262,7 +260,7 @@ bool Form1::SelectedWordIsOpen() const
 
 std::vector<QString> Form1::WordCandidates() const
 {
-    const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
+    const std::shared_ptr<const solver::LanguageData> data = suggestionRunner->Data();
     if (!data)
         return {};
     return solver::WordCandidatesAt(puzzle, state.SelectedCell, &suggestionSession->StoreWords,
@@ -271,18 +269,14 @@ std::vector<QString> Form1::WordCandidates() const
 
 void Form1::GiveCandidate(const QString &word)
 {
-    const board::WordSpan span = board::WordAround(puzzle, state.SelectedCell);
-    board::WordFill fill;
-    ApplyAsOneStep([&] {
-        fill = board::FillWord(puzzle, span, word);
-        if (fill.Outcome == board::LetterOutcome::Given)
-            suggestionSession->Note.clear();
-        return fill.Changed;
-    });
+    const board::WordFill fill = session.GiveWord(word);
+    if (fill.Outcome == board::LetterOutcome::Given)
+        suggestionSession->Note.clear();
+    MirrorPuzzle();
     if (fill.Outcome == board::LetterOutcome::Refused) {
         SetNote(*suggestionSession, state.SelectedCell,
                 QStringLiteral("„%1”: a(z) „%2” betű már egy másik jelé.").arg(word).arg(fill.Clash));
-        ShowClash(board::PaletteCodeOfLetter(fill.Clash));
+        ShowClash(fill.Clash);
         MirrorCandidates();
     } else if (fill.Outcome == board::LetterOutcome::Given) {
         ClosePalette();

@@ -17,7 +17,7 @@ LetterShareReader::~LetterShareReader()
         pending.wait();
 }
 
-void LetterShareReader::Start(std::shared_ptr<const LanguageData> data)
+void LetterShareReader::Start(std::shared_ptr<const solver::LanguageData> data)
 {
     if (pending.valid() || !data || !data->Model)
         return;

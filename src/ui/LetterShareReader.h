@@ -6,9 +6,11 @@
 #include <future>
 #include <memory>
 
-namespace ui {
+namespace solver {
+class LanguageData;
+}
 
-struct LanguageData;
+namespace ui {
 
 // Works out the letters' shares of Hungarian text (a tenth of a second of
 // counting over the 4-gram table) off the interface thread where there are threads, once; the answer
@@ -22,7 +24,7 @@ public:
     ~LetterShareReader() override;
 
     // Starts the counting on the data's model; later calls do nothing.
-    void Start(std::shared_ptr<const LanguageData> data);
+    void Start(std::shared_ptr<const solver::LanguageData> data);
     bool Started() const { return pending.valid(); }
 
 signals:

@@ -1,58 +1,10 @@
 #include "ui/SuggestionRunner.h"
 
-#include "solver/StoreWords.h"
 #include "ui/Background.h"
 
-#include <QDir>
 #include <QMetaObject>
-#include <QStringList>
 
 namespace ui {
-
-namespace {
-
-std::shared_ptr<const LanguageData> readLanguageData(const QString &dataFolder,
-                                                     const QString &storePath)
-{
-    auto data = std::make_shared<LanguageData>();
-    const QDir folder(dataFolder);
-    solver::LoadResult model = solver::LoadLanguageModelFile(folder.filePath(solver::LanguageModelFileName()));
-    if (model.Model)
-        data->Model = std::move(model.Model);
-    else
-        data->ModelError = model.Error;
-    solver::WordListLoadResult words = solver::LoadWordListFile(folder.filePath(solver::WordListFileName()));
-    if (words.List)
-        data->Words = std::move(words.List);
-    else
-        data->WordsError = words.Error;
-    // Without the dictionary the search only lacks its word polish.
-    data->Checker = std::make_unique<solver::WordChecker>(
-        solver::WordChecker::DefaultAffixPath(dataFolder), solver::WordChecker::DefaultDictionaryPath(dataFolder));
-    // Read a line at a time on this thread: the store may be far larger than the
-    // words it holds. A store that cannot be read only gives no candidates.
-    solver::AddStoreWords(storePath, data->StoreWords);
-    return data;
-}
-
-} // namespace
-
-QString LanguageData::Shortfall() const
-{
-    // Without the word list the suggestion is made all the same, only with fewer words to
-    // try, and the candidates come from the user's store alone; without the dictionary it
-    // is made from the letter model alone.
-    QStringList missing;
-    if (!WordsError.isEmpty())
-        missing << QStringLiteral("A szólista nem tölthető be: %1 A javaslat enélkül "
-                                  "készült, szójelöltet csak a megfejtések tára ad.")
-                       .arg(WordsError);
-    if (Checker && !Checker->IsReady())
-        missing << QStringLiteral("%1 A javaslat a szavak helyesírás-ellenőrzése nélkül készült "
-                                  "(a magyar szótárt a hunspell-hu csomag adja).")
-                       .arg(Checker->Error());
-    return missing.join(u'\n');
-}
 
 SuggestionRunner::SuggestionRunner(const QString &dataFolder, const QString &storePath,
                                    QObject *parent)
@@ -78,7 +30,9 @@ void SuggestionRunner::StartLoading()
     const QString folder = dataFolder;
     const QString store = storePath;
     pending = StartInBackground(this, [this, folder, store] {
-                  std::shared_ptr<const LanguageData> data = readLanguageData(folder, store);
+                  std::shared_ptr<const solver::LanguageData> data = solver::LoadLanguageData(folder, store);
+                  // The data counts as read once the dictionary is there too.
+                  data->Checker();
                   QMetaObject::invokeMethod(
                       this,
                       [this, data] {
@@ -100,7 +54,7 @@ bool SuggestionRunner::Start(const solver::Problem &problem, const solver::Sugge
     if (previous)
         earlier = *previous;
     worker = StartInBackground(this, [this, problem, earlier, data = pending] {
-        const std::shared_ptr<const LanguageData> language = data.get();
+        const std::shared_ptr<const solver::LanguageData> language = data.get();
         solver::Suggestion suggestion;
         QString dataError;
         if (!language->Model) {
@@ -112,7 +66,7 @@ bool SuggestionRunner::Start(const solver::Problem &problem, const solver::Sugge
                 options.Previous = &*earlier;
             if (language->Words)
                 options.Vocabulary = &*language->Words;
-            suggestion = solver::Suggest(problem, *language->Model, language->Checker.get(), options);
+            suggestion = solver::Suggest(problem, *language->Model, language->Checker(), options);
         }
         const bool cancelled = cancel && dataError.isEmpty();
         QMetaObject::invokeMethod(

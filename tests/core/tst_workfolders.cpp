@@ -77,6 +77,14 @@ void TestWorkFolders::init()
     QVERIFY(root->isValid());
     makeFile("portable/Pic/t0.gif");
     makeFile("portable/fordulo1.htm");
+    // The build's own program folder names itself; a copy of it (a USB stick) still
+    // names the build's; a marker may also name a build folder that is gone.
+    makeFile("build/app/Pic/t0.gif");
+    makeFile("build/app/" + files::BuildTreeMarkerName(), at("build/app").toUtf8() + "\n");
+    makeFile("stick/app/Pic/t0.gif");
+    makeFile("stick/app/" + files::BuildTreeMarkerName(), at("build/app").toUtf8() + "\n");
+    makeFile("moved/app/Pic/t0.gif");
+    makeFile("moved/app/" + files::BuildTreeMarkerName(), at("nowhere/app").toUtf8() + "\n");
     makeFile("readonly/Pic/t0.gif");
     makeFolder("usr/bin");
     makeFile("usr/share/titkosiras/Pic/t0.gif");
@@ -113,6 +121,21 @@ void TestWorkFolders::choosesTheFolders_data()
     QTest::newRow("writable program folder with Pic/ is portable")
         << "portable" << "" << false << FolderMode::Portable << "portable" << "portable" << false
         << FolderRefusal::None;
+    QTest::newRow("the build's program folder keeps its pictures, works in the user's folder")
+        << "build/app" << "" << false << FolderMode::Installed << user << "build/app" << false
+        << FolderRefusal::None;
+    QTest::newRow("the build's program folder through another spelling")
+        << "build/./app/" << "" << false << FolderMode::Installed << user << "build/app" << false
+        << FolderRefusal::None;
+    QTest::newRow("a copy of the build's program folder is portable")
+        << "stick/app" << "" << false << FolderMode::Portable << "stick/app" << "stick/app"
+        << false << FolderRefusal::None;
+    QTest::newRow("a marker naming a folder that is gone: portable")
+        << "moved/app" << "" << false << FolderMode::Portable << "moved/app" << "moved/app"
+        << false << FolderRefusal::None;
+    QTest::newRow("folder argument, the build's program")
+        << "build/app" << "contest" << false << FolderMode::Installed << "contest" << "build/app"
+        << true << FolderRefusal::None;
     QTest::newRow("read-only program folder keeps its pictures, works in the user's folder")
         << "readonly" << "" << true << FolderMode::Installed << user << "readonly" << false
         << FolderRefusal::None;

@@ -1,6 +1,7 @@
 // The file commands through the window: importing a round page, saving and
 // loading work, adding to and searching the solution store.
 
+#include "BoardSetup.h"
 #include "CommandDriver.h"
 #include "TestWindow.h"
 #include "ScriptedDialogs.h"
@@ -119,13 +120,13 @@ void CommandsTest::demoPagesBecomeTheirCiphers()
                 gap = true;
                 continue;
             }
-            QCOMPARE(p.Cells[cell].Symbol, demo.key.value(c));
-            QCOMPARE(p.Cells[cell].GapBefore, gap);
+            QCOMPARE(p.CellAt(cell).Symbol, demo.key.value(c));
+            QCOMPARE(p.CellAt(cell).GapBefore, gap);
             QVERIFY(window->PictureBox[cell]->isVisible());
             gap = false;
             ++cell;
         }
-        QCOMPARE(p.CellCount, cell);
+        QCOMPARE(p.CellCount(), cell);
         QVERIFY(!window->PictureBox[cell]->isVisible());
         QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
     }
@@ -155,7 +156,7 @@ void CommandsTest::importRefusals()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt, prompt);
     QCOMPARE(boxes[0].title, QStringLiteral("Válassz másik fájlt"));
-    QCOMPARE(window->Puzzle().CellCount, 0);
+    QCOMPARE(window->Puzzle().CellCount(), 0);
     for (int i = 0; i < 3; ++i)
         QVERIFY(!window->PictureBox[i]->isVisible());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
@@ -169,7 +170,7 @@ void CommandsTest::importWithoutChoiceKeepsTheBoard()
     QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QStringLiteral("Nincs betölthető forduló"));
-    QCOMPARE(window->Puzzle().CellCount, 3);
+    QCOMPARE(window->Puzzle().CellCount(), 3);
 
     // A page that vanished after the lists were filled: the board is gone, the lists refreshed.
     window->RefreshFileLists();
@@ -181,7 +182,7 @@ void CommandsTest::importWithoutChoiceKeepsTheBoard()
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt, NotFound);
     QCOMPARE(boxes[0].title, QStringLiteral("Hiba"));
-    QCOMPARE(window->Puzzle().CellCount, 0);
+    QCOMPARE(window->Puzzle().CellCount(), 0);
     QCOMPARE(window->Combo1[0]->findText("lap.htm"), -1);
 }
 
@@ -283,7 +284,7 @@ void CommandsTest::saveThenLoadGivesTheSameBoard()
         window->State().SelectedCell = symbols.indexOf(k);
         window->Label3_Click(board::Palette()[(k * 5) % 32].Code);
     }
-    const auto before = p.Cells;
+    const std::vector<board::Cell> before = testsupport::AllCells(p);
     dialogs->inputAnswers.enqueue("teljes.kod");
     window->Command1_Click(3);
     QCOMPARE(driver->TakeBoxes().size(), 1);   // only the input box
@@ -291,11 +292,11 @@ void CommandsTest::saveThenLoadGivesTheSameBoard()
     window->Combo1[1]->setEditText("teljes.kod");
     window->Command1_Click(2);
     QVERIFY(driver->TakeBoxes().isEmpty());
-    QCOMPARE(p.CellCount, 40);
+    QCOMPARE(p.CellCount(), 40);
     for (int i = 0; i < 40; ++i) {
-        QCOMPARE(p.Cells[i].Symbol, before[i].Symbol);
-        QCOMPARE(p.Cells[i].Letter, before[i].Letter);
-        QCOMPARE(p.Cells[i].GapBefore, before[i].GapBefore);
+        QCOMPARE(p.CellAt(i).Symbol, before[i].Symbol);
+        QCOMPARE(p.CellAt(i).Letter, before[i].Letter);
+        QCOMPARE(p.CellAt(i).GapBefore, before[i].GapBefore);
         QCOMPARE(window->PictureBox[i]->Printed(), QString(before[i].Letter));
     }
     for (int k = 0; k < board::PaletteSize; ++k)
@@ -329,7 +330,7 @@ void CommandsTest::loadRefusals()
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt, prompt);
-    QCOMPARE(window->Puzzle().CellCount, 0);
+    QCOMPARE(window->Puzzle().CellCount(), 0);
     QVERIFY(!window->PictureBox[0]->isVisible());
     QCOMPARE(driver->Read("rossz.kod"), content);   // the file is never touched
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
@@ -401,16 +402,16 @@ void CommandsTest::searchFillsTheBoard()
     const board::Puzzle &p = window->Puzzle();
     const QString letters = "afaalatt";
     for (int i = 0; i < 8; ++i) {
-        QCOMPARE(p.Cells[i].Letter, letters[i]);
+        QCOMPARE(p.CellAt(i).Letter, letters[i]);
         QCOMPARE(window->PictureBox[i]->Printed(), QString(letters[i]));
     }
-    QVERIFY(p.Cells[1].GapBefore);
-    QVERIFY(p.Cells[3].GapBefore);
-    QVERIFY(p.Cells[2].InPassword);
-    QCOMPARE(p.FirstCellOfSymbol[0], 3);
-    QCOMPARE(p.FirstCellOfSymbol[1], 1);
-    QCOMPARE(p.FirstCellOfSymbol[2], 4);
-    QCOMPARE(p.FirstCellOfSymbol[3], 6);
+    QVERIFY(p.CellAt(1).GapBefore);
+    QVERIFY(p.CellAt(3).GapBefore);
+    QVERIFY(p.CellAt(2).InPassword);
+    QCOMPARE(p.FirstCellOfSymbol()[0], 3);
+    QCOMPARE(p.FirstCellOfSymbol()[1], 1);
+    QCOMPARE(p.FirstCellOfSymbol()[2], 4);
+    QCOMPARE(p.FirstCellOfSymbol()[3], 6);
     QCOMPARE(window->Label5->text(), QStringLiteral("1"));
     QCOMPARE(p.Box(2).Colour, board::Ink::Red);
     // The gap before cell 3 pushes it one gap further right than cell 2's neighbour.
@@ -442,7 +443,7 @@ void CommandsTest::searchRefusals()
         driver->Write(StoreName, store);
     if (!symbols.isEmpty())
         driver->ImportPage(testsupport::RoundPage(symbols));
-    const auto before = window->Puzzle().Cells;
+    const std::vector<board::Cell> before = testsupport::AllCells(window->Puzzle());
     window->Command1_Click(4);
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
@@ -450,7 +451,7 @@ void CommandsTest::searchRefusals()
     if (prompt.contains(QLatin1String("%1")))
         prompt = prompt.arg(QDir::toNativeSeparators(folder->filePath(StoreName)));
     QCOMPARE(boxes[0].prompt, prompt);
-    QVERIFY(window->Puzzle().Cells == before);
+    QVERIFY(testsupport::AllCells(window->Puzzle()) == before);
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
 }
 

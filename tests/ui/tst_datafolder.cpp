@@ -91,7 +91,7 @@ void DataFolderTest::workFolderThatCannotBeWrittenOffersTheDataFolderPages()
     rounds->setCurrentIndex(0);
     other.Command1_Click(1);
     QVERIFY(dialogs->shown.isEmpty());
-    QCOMPARE(other.Puzzle().CellCount, 2);
+    QCOMPARE(other.Puzzle().CellCount(), 2);
     QVERIFY(!QFileInfo::exists(missing));
 }
 

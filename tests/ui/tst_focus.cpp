@@ -48,7 +48,7 @@ int FocusTest::focusedCell() const
 void FocusTest::importPage()
 {
     driver->ImportPage(testsupport::RoundPage({1, 2, 3, 1, 2, 4}));
-    QCOMPARE(window->Puzzle().CellCount, 6);
+    QCOMPARE(window->Puzzle().CellCount(), 6);
     driver->TakeBoxes();
 }
 
@@ -83,7 +83,7 @@ void FocusTest::theBoardHasTheKeysAfterACommand()
         QTest::keyClick(button, Qt::Key_Space);
     }
     QVERIFY2(!driver->TakeBoxes().isEmpty() || command == 1, "the command ran");
-    QVERIFY(window->Puzzle().CellCount > 0);
+    QVERIFY(window->Puzzle().CellCount() > 0);
     QVERIFY(focusedCell() >= 0);
     QCOMPARE(focusedCell(), window->State().SelectedCell);
     // Enter now belongs to the board: the button does not run again.

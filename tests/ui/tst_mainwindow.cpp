@@ -243,7 +243,7 @@ void MainWindowTest::resizeTooNarrowForACellLeavesTheBoardAlone()
 
     window->setFixedSize(30, 619);   // 450 twips: not one cell between the margins
     QCOMPARE(window->PictureBox[399]->TwipsRect(), last);
-    QCOMPARE(window->Puzzle().Cells[0].Row, 1);
+    QCOMPARE(window->Puzzle().CellAt(0).Row, 1);
 
     window->setFixedSize(952, 619);
     QCOMPARE(window->PictureBox[399]->TwipsRect(), last);
@@ -453,7 +453,7 @@ void MainWindowTest::focusFollowsTheTabIndices()
 void MainWindowTest::loadShowsAnEmptyBoard()
 {
     QVERIFY(dialogs->shown.isEmpty());
-    QCOMPARE(window->Puzzle().CellCount, 0);
+    QCOMPARE(window->Puzzle().CellCount(), 0);
     for (int i = 0; i < 400; ++i) {
         ui::CellBoxWidget *box = window->PictureBox[i];
         QVERIFY(!box->isVisible());
@@ -480,7 +480,7 @@ void MainWindowTest::resetAfterSolvingEmptiesTheBoardAgain()
     QCOMPARE(window->PictureBox[1]->Ink(), QColor(255, 0, 0));
 
     window->ResetBoard();
-    QCOMPARE(puzzle.CellCount, 0);
+    QCOMPARE(puzzle.CellCount(), 0);
     QVERIFY(!window->PictureBox[0]->isVisible());
     QVERIFY(!window->PictureBox[1]->isVisible());
     QCOMPARE(window->PictureBox[1]->Ink(), QColor(Qt::black));
@@ -545,7 +545,7 @@ void MainWindowTest::unloadablePicturesAreNamedOnceAndReplaced()
         QCOMPARE(cell->Picture().size(), QSize(25, 36));
         QCOMPARE(ui::TwipsGeometry(cell).size(), QSize(375, 540));
     }
-    QCOMPARE(window->Puzzle().CellCount, 32);
+    QCOMPARE(window->Puzzle().CellCount(), 32);
 }
 
 // Whatever picture a cell is given, it paints nothing beyond its own box: the

@@ -98,7 +98,7 @@ void OverviewTest::cleanup()
 void OverviewTest::importSmallBoard()
 {
     driver->ImportPage(testsupport::RoundPage({5, 7, 5, 9, 7, 5}, {3}));
-    QCOMPARE(window->Puzzle().CellCount, 6);
+    QCOMPARE(window->Puzzle().CellCount(), 6);
 }
 
 void OverviewTest::give(int cell, int code)
@@ -115,7 +115,7 @@ void OverviewTest::overviewIsHiddenWithoutABoard()
     QVERIFY(window->Overview->isVisible());
     // An import that finds no cells leaves an empty board and no overview.
     driver->ImportPage("<HTML>nincs benne kép</HTML>", "ures.htm");
-    QCOMPARE(window->Puzzle().CellCount, 0);
+    QCOMPARE(window->Puzzle().CellCount(), 0);
     QVERIFY(!window->Overview->isVisible());
 }
 
@@ -321,16 +321,16 @@ void OverviewTest::enterInAListRunsItsCommand()
     QFETCH(int, list);
     QFETCH(int, key);
     driver->Write("kor.htm", testsupport::RoundPage({4, 4, 6}));
-    driver->Write("munka.kod", testsupport::Win1250("<a1><-2>< b1><-3>\r\n"));
+    driver->Write("munka.kod", testsupport::Win1250("<a1><-2>< a1><-3>\r\n"));
     window->RefreshFileLists();
     QComboBox *combo = window->Combo1[list];
     combo->setFocus();
     QTest::keyClicks(combo->lineEdit(), list == 0 ? "kor.htm" : "munka.kod");
-    QCOMPARE(window->Puzzle().CellCount, 0);
+    QCOMPARE(window->Puzzle().CellCount(), 0);
     QTest::keyClick(combo->lineEdit(), Qt::Key(key),
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    QCOMPARE(window->Puzzle().CellCount, list == 0 ? 3 : 4);
-    QCOMPARE(window->Puzzle().Cells[0].Symbol, list == 0 ? 4 : 1);
+    QCOMPARE(window->Puzzle().CellCount(), list == 0 ? 3 : 4);
+    QCOMPARE(window->Puzzle().CellAt(0).Symbol, list == 0 ? 4 : 1);
     QVERIFY(dialogs->shown.isEmpty());
 }
 
@@ -443,7 +443,7 @@ void OverviewTest::maximiseLaysTheBoardOutInFewerRows()
     for (int i = 0; i < 400; ++i)
         symbols << (i * 7) % 32;
     driver->ImportPage(testsupport::RoundPage(symbols));
-    const int rowsBefore = window->Puzzle().Cells[399].Row;
+    const int rowsBefore = window->Puzzle().CellAt(399).Row;
     const QRect lastBefore = window->PictureBox[399]->TwipsRect();
 
     QVERIFY2(window->screen()->availableGeometry().width() > 1200,
@@ -452,7 +452,7 @@ void OverviewTest::maximiseLaysTheBoardOutInFewerRows()
     QTRY_VERIFY(window->isMaximized());
     QTRY_VERIFY(window->width() > 952);
     QCOMPARE(window->State().InnerWidth, window->InnerWidthTwips());
-    QVERIFY(window->Puzzle().Cells[399].Row < rowsBefore);
+    QVERIFY(window->Puzzle().CellAt(399).Row < rowsBefore);
     // The groups and the overview follow the new size.
     QCOMPARE(ui::TwipsGeometry(window->Frame1).top(),
              window->InnerHeightTwips() - ui::TwipsGeometry(window->Frame1).height());
@@ -461,7 +461,7 @@ void OverviewTest::maximiseLaysTheBoardOutInFewerRows()
 
     window->showNormal();
     QTRY_COMPARE(window->size(), QSize(952, 619));
-    QCOMPARE(window->Puzzle().Cells[399].Row, rowsBefore);
+    QCOMPARE(window->Puzzle().CellAt(399).Row, rowsBefore);
     QCOMPARE(window->PictureBox[399]->TwipsRect(), lastBefore);
 }
 

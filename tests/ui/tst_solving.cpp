@@ -164,7 +164,7 @@ void SolvingTest::letterGoesToEverySymbolCellThenIsReplacedThenTakenOff()
     for (int i : fives) {
         QCOMPARE(window->PictureBox[i]->Printed(), QString());
         QVERIFY(window->PictureBox[i]->HasPicture());
-        QCOMPARE(puzzle.Cells[i].Letter, QChar('-'));
+        QCOMPARE(puzzle.CellAt(i).Letter, QChar('-'));
     }
     QVERIFY(!window->Label3.value(CodeA)->InUse());
     QCOMPARE(window->Label3.value(CodeA)->frameShape(), QFrame::Box);
@@ -268,7 +268,7 @@ void SolvingTest::passwordButtonMarksAndUnmarksTheSelectedCell()
     QCOMPARE(three->Ink(), QColor(255, 0, 0));
     QVERIFY(three->HasPicture());
     QVERIFY(showsRedInk(three));
-    QVERIFY(puzzle.Cells[3].InPassword);
+    QVERIFY(puzzle.CellAt(3).InPassword);
     QCOMPARE(window->Label5->text(), puzzle.PasswordCaption());
     QVERIFY(window->Label5->text() != QStringLiteral("????"));
     QCOMPARE(paletteAt(), PaletteRest);
@@ -288,8 +288,8 @@ void SolvingTest::passwordButtonMarksAndUnmarksTheSelectedCell()
     QTest::mouseClick(window->Command2[1], Qt::LeftButton);
     rightPress(three);
     QTest::mouseClick(window->Command2[1], Qt::LeftButton);
-    QVERIFY(!puzzle.Cells[3].InPassword);
-    QVERIFY(!puzzle.Cells[9].InPassword);
+    QVERIFY(!puzzle.CellAt(3).InPassword);
+    QVERIFY(!puzzle.CellAt(9).InPassword);
     QCOMPARE(three->Printed(), QStringLiteral("-"));
     QCOMPARE(three->Ink(), QColor(Qt::black));
     QVERIFY(!showsRedInk(three));
@@ -306,7 +306,7 @@ void SolvingTest::leftDoubleClickTogglesTheGapOnce()
     const QPoint fourth = window->PictureBox[4]->TwipsRect().topLeft();
 
     doubleClick(window->PictureBox[5], Qt::LeftButton);
-    QVERIFY(puzzle.Cells[5].GapBefore);
+    QVERIFY(puzzle.CellAt(5).GapBefore);
     QCOMPARE(window->PictureBox[5]->TwipsRect().topLeft(), fifth + QPoint(100, 0));
     QCOMPARE(window->PictureBox[6]->TwipsRect().topLeft(), sixth + QPoint(100, 0));
     QCOMPARE(window->PictureBox[4]->TwipsRect().topLeft(), fourth);
@@ -314,7 +314,7 @@ void SolvingTest::leftDoubleClickTogglesTheGapOnce()
     QCOMPARE(window->PictureBox[5]->x(), ui::TwipsToPixels(fifth.x() + 100));
 
     doubleClick(window->PictureBox[5], Qt::LeftButton);
-    QVERIFY(!puzzle.Cells[5].GapBefore);
+    QVERIFY(!puzzle.CellAt(5).GapBefore);
     QCOMPARE(window->PictureBox[5]->TwipsRect().topLeft(), fifth);
     QCOMPARE(window->PictureBox[6]->TwipsRect().topLeft(), sixth);
 }
@@ -324,7 +324,7 @@ void SolvingTest::rightDoubleClickDoesNothing()
     placeBoard(20);
     const QPoint fifth = window->PictureBox[5]->TwipsRect().topLeft();
     doubleClick(window->PictureBox[5], Qt::RightButton);
-    QVERIFY(!window->Puzzle().Cells[5].GapBefore);
+    QVERIFY(!window->Puzzle().CellAt(5).GapBefore);
     QCOMPARE(window->PictureBox[5]->TwipsRect().topLeft(), fifth);
     QCOMPARE(window->State().MouseMode, 2);
 }
@@ -357,7 +357,7 @@ void SolvingTest::exitAnswered()
     QCOMPARE(this->quits, quits);
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
     // Nothing of the work is touched by the question itself.
-    QCOMPARE(window->Puzzle().CellCount, 20);
+    QCOMPARE(window->Puzzle().CellCount(), 20);
     QCOMPARE(printed({2, 9, 17}), QStringList({"e", "e", "e"}));
 }
 
@@ -385,7 +385,7 @@ void SolvingTest::indexWithoutCommandOnlyTurnsTheCursor()
     QVERIFY(dialogs->shown.isEmpty());
     QCOMPARE(quits, 0);
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(window->Puzzle().CellCount, 0);
+    QCOMPARE(window->Puzzle().CellCount(), 0);
 }
 
 QTEST_MAIN(SolvingTest)

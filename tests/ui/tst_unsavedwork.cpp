@@ -4,13 +4,14 @@
 #include "CommandDriver.h"
 #include "TestWindow.h"
 #include "ScriptedDialogs.h"
-#include "SteppedBoard.h"
+#include "SessionSteps.h"
 #include "TestFiles.h"
 #include "ui/Form1.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 using ui::Form1;
@@ -37,6 +38,9 @@ private slots:
     void noQuestionWithoutChanges_data();
     void noQuestionWithoutChanges();
     void exitQuestionKeepsYesAsDefault();
+    void windowClosed_data();
+    void windowClosed();
+    void exitButtonAsksOnce();
 
 private:
     // Runs the actions of a script: "give" a letter to the next symbol, "undo",
@@ -54,7 +58,7 @@ void UnsavedWorkTest::init()
     if (QTest::currentTestFailed())
         return;
     driver->Write(QStringLiteral("lap.htm"), testsupport::RoundPage(SixCells));
-    driver->Write(QStringLiteral("kesz.kod"), "<e0><b1><e0><k2><b3><t3>\r\n");
+    driver->Write(QStringLiteral("kesz.kod"), "<e0><b1><e0><k2><t3><t3>\r\n");
     given = 0;
 }
 
@@ -148,7 +152,7 @@ void UnsavedWorkTest::guardAnswered()
     window->Combo1[0]->setEditText(QStringLiteral("lap.htm"));
     window->Combo1[1]->setEditText(QStringLiteral("kesz.kod"));
     const board::Puzzle before = window->Puzzle();
-    const int steps = window->History().StepCount();
+    const int steps = window->Session().StepCount();
     driver->TakeBoxes();
 
     dialogs->yesNoAnswers.enqueue(answer);
@@ -161,14 +165,14 @@ void UnsavedWorkTest::guardAnswered()
     QCOMPARE(boxes[0].defaultAnswer, ui::Dialogs::Answer::No);
     if (!answer) {
         QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
-        QCOMPARE(window->History().StepCount(), steps);
+        QCOMPARE(window->Session().StepCount(), steps);
         QVERIFY(window->HasUnsavedChanges());
         window->Undo();
         QCOMPARE(testsupport::DescribeBoard(window->Puzzle()), QStringLiteral("e-e---"));
     } else {
         QCOMPARE(testsupport::DescribeBoard(window->Puzzle()),
-                 command == 1 ? QStringLiteral("------") : QStringLiteral("ebekbt"));
-        QCOMPARE(window->History().StepCount(), 0);
+                 command == 1 ? QStringLiteral("------") : QStringLiteral("ebektt"));
+        QCOMPARE(window->Session().StepCount(), 0);
         QVERIFY(!window->HasUnsavedChanges());
     }
 }
@@ -193,7 +197,7 @@ void UnsavedWorkTest::noQuestionWithoutChanges()
     window->Combo1[1]->setEditText(QStringLiteral("kesz.kod"));
     window->Command1_Click(command);
     QCOMPARE(driver->TakeBoxes().size(), 0);
-    QCOMPARE(window->Puzzle().CellCount, 6);
+    QCOMPARE(window->Puzzle().CellCount(), 6);
 }
 
 void UnsavedWorkTest::exitQuestionKeepsYesAsDefault()
@@ -208,6 +212,63 @@ void UnsavedWorkTest::exitQuestionKeepsYesAsDefault()
              QStringLiteral("Minden nem mentett munkád el fog veszni. Biztosan kilépsz?"));
     QCOMPARE(boxes[0].defaultAnswer, ui::Dialogs::Answer::Yes);
     QCOMPARE(quits, 0);
+}
+
+void UnsavedWorkTest::windowClosed_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("unsaved, No: the work stays") << "import give give" << false << true << false;
+    QTest::newRow("unsaved, Yes") << "import give give" << true << true << true;
+    QTest::newRow("saved") << "import give save" << false << false << true;
+    QTest::newRow("undone to the imported board") << "import give undo" << false << false << true;
+    QTest::newRow("the empty board") << "" << false << false << true;
+}
+
+void UnsavedWorkTest::windowClosed()
+{
+    // The window system's close, as the title bar's button and Alt+F4 send it.
+    QFETCH(QString, script);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    run(script);
+    const board::Puzzle before = window->Puzzle();
+    const int steps = window->Session().StepCount();
+    driver->TakeBoxes();
+
+    dialogs->yesNoAnswers.enqueue(answer);
+    QCOMPARE(window->windowHandle()->close(), closed);
+    const QList<ScriptedDialogs::Box> boxes = driver->TakeBoxes();
+    QCOMPARE(boxes.size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(boxes[0].kind, ScriptedDialogs::Kind::YesNo);
+        QCOMPARE(boxes[0].prompt, Question);
+        QCOMPARE(boxes[0].title, QStringLiteral("Megerősítés"));
+        QCOMPARE(boxes[0].defaultAnswer, ui::Dialogs::Answer::No);
+    }
+    QCOMPARE(window->isVisible(), !closed);
+    if (!closed) {
+        QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
+        QCOMPARE(window->Session().StepCount(), steps);
+        QVERIFY(window->HasUnsavedChanges());
+    }
+}
+
+void UnsavedWorkTest::exitButtonAsksOnce()
+{
+    // The Exit button's own question covers the close that follows its Yes.
+    run("import give");
+    window->QuitProgram = [this] { window->close(); };
+    dialogs->yesNoAnswers.enqueue(true);
+    window->Command1_Click(0);
+    const QList<ScriptedDialogs::Box> boxes = driver->TakeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].prompt,
+             QStringLiteral("Minden nem mentett munkád el fog veszni. Biztosan kilépsz?"));
+    QVERIFY(!window->isVisible());
 }
 
 QTEST_MAIN(UnsavedWorkTest)

@@ -8,4 +8,9 @@ int UsableCores()
     return 1;
 }
 
+bool CanStartThreads()
+{
+    return false;
+}
+
 } // namespace solver
