@@ -1,5 +1,6 @@
 #include "ui/Form1.h"
 
+#include "board/WindowFit.h"
 #include "files/FileLists.h"
 #include "files/WorkFolders.h"
 #include "ui/CellBoxWidget.h"
@@ -29,9 +30,6 @@ namespace ui {
 
 namespace {
 
-// The window's inner size when it is created.
-constexpr int DesignInnerWidth = board::DesignInnerWidth;
-constexpr int DesignInnerHeight = 9285;
 // How long a size other than the design size may stand in the normal state.
 constexpr int DesignSizeCheckDelayMs = 150;
 
@@ -80,14 +78,16 @@ Form1::Form1(const QString &folder, Dialogs &dialogs, QWidget *parent)
 Form1::Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dialogs,
              QWidget *parent)
     : QWidget(parent), workFolder(QDir::cleanPath(workFolder)),
-      dataFolder(QDir::cleanPath(dataFolder)), dialogs(dialogs), cellFont(CellFont())
+      dataFolder(QDir::cleanPath(dataFolder)), dialogs(dialogs), cellFont(CellFont()),
+      normalWidthTwips(board::DesignInnerWidth), normalHeightTwips(board::DesignInnerHeight)
 {
     initIconResource();
     InstallFontSubstitutes();
-    // A fixed border: minimise, maximise and close, but no dragging of edges.
+    // A fixed border: minimise, maximise and close, but no dragging of edges. The
+    // edges are held by KeepEdgesFixed; Windows' fixed-size hint would grey maximise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   | Qt::WindowCloseButtonHint);
     setWindowTitle(ProgramTitle());
     // The captions of the window were sized for the Windows dialog font.
     QFont dialogFont(QStringLiteral("MS Sans Serif"));
@@ -96,7 +96,7 @@ Form1::Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dial
     // Window managers offer maximise only to a window that may grow, so the size
     // is bounded below only; in the normal state resizeEvent undoes any other
     // size where the window manager lets edges be dragged despite the hints.
-    resize(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
+    resize(TwipsToPixels(normalWidthTwips), TwipsToPixels(normalHeightTwips));
     setMinimumSize(size());
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     KeepEdgesFixed(this);
@@ -108,6 +108,9 @@ Form1::Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dial
                 Qt::DirectConnection);
 
     BuildControls();
+    BuildBoardScroll();
+    BuildOpening();
+    BuildFeedback();
 
     // Undo and redo act wherever focus is in the window, except in a list's text
     // field, which keeps its own undo of what was typed.
@@ -130,6 +133,15 @@ Form1::~Form1() = default;
 
 int Form1::InnerWidthTwips() const { return PixelsToTwips(width()); }
 int Form1::InnerHeightTwips() const { return PixelsToTwips(height()); }
+
+void Form1::SetNormalSize(int innerWidthTwips, int innerHeightTwips)
+{
+    normalWidthTwips = innerWidthTwips;
+    normalHeightTwips = innerHeightTwips;
+    const QSize normal(TwipsToPixels(normalWidthTwips), TwipsToPixels(normalHeightTwips));
+    setMinimumSize(normal);
+    resize(normal);
+}
 
 QString Form1::PathInWorkFolder(const QString &name) const
 {
@@ -191,6 +203,7 @@ void Form1::RefreshFileLists()
 
 void Form1::ResetBoard()
 {
+    titleFile.clear();
     session.Reset();
     clashCells.reset();
     update();
@@ -212,7 +225,7 @@ void Form1::resizeEvent(QResizeEvent *event)
     if (!KeepsDesignSize())
         QTimer::singleShot(DesignSizeCheckDelayMs, this, [this] {
             if (!KeepsDesignSize())
-                resize(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
+                resize(TwipsToPixels(normalWidthTwips), TwipsToPixels(normalHeightTwips));
         });
 }
 
@@ -224,14 +237,13 @@ bool Form1::KeepsDesignSize() const
         return true;
     if (maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
         return true;
-    return size() == QSize(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
+    return size() == QSize(TwipsToPixels(normalWidthTwips), TwipsToPixels(normalHeightTwips));
 }
 
 void Form1::Form_Resize()
 {
     const int w = InnerWidthTwips();
     const int h = InnerHeightTwips();
-    state.InnerWidth = w;
 
     const QRect exitButton = TwipsGeometry(Command1[0]);
     MoveTwips(Command1[0], w - 300 - exitButton.width(), h - 250 - exitButton.height());
@@ -241,6 +253,10 @@ void Form1::Form_Resize()
     const QRect lists = TwipsGeometry(Frame2);
     MoveTwips(KDX, lists.left() + lists.width() + 240, lists.top() + 120);
     PlaceOverview();
+    if (FitBoardScroll())
+        allBoxesMoved = true;
+    state.InnerWidth = BoardLayoutWidth();
+    PlaceNote();
 
     // While minimised, or narrower than one cell, every cell would take a row of
     // its own and overrun the rows the board has; the next real size lays it out.

@@ -21,8 +21,12 @@
 #include <vector>
 
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
+class QScrollBar;
 class QSessionManager;
 class QShortcut;
+class QWheelEvent;
 
 namespace solver {
 struct Suggestion;
@@ -35,6 +39,7 @@ class QTimer;
 namespace ui {
 
 class CellBoxWidget;
+class FadingNote;
 class OverviewToolWindow;
 class HelpWindow;
 class LetterShareReader;
@@ -69,6 +74,20 @@ public:
     void SaveWorkFile();
     void SearchSolutions();
     void AddSolution();
+
+    // --- Opening from anywhere, and what the commands tell -------------------------
+    // Ctrl+O: the open box; the file picked is opened as OpenFile opens it.
+    void OpenFromBox();
+    // A round page or a work file from anywhere: copied into the work folder (a
+    // different file of its name there is replaced only when the user says so,
+    // else the copy gets a free name) and imported or loaded from there. False
+    // when it was refused or could not be copied.
+    bool OpenFile(const QString &path);
+    // The short note a command leaves (saved, added, filled); it fades by itself.
+    void ShowNote(const QString &text);
+    FadingNote *Note = nullptr;
+    // The file the title names: the one last imported, loaded or saved.
+    const QString &TitleFile() const { return titleFile; }
 
     // Lays the whole board out, or says that the file gave no cells.
     void ShowBoard();
@@ -156,6 +175,20 @@ public:
     // The window's inner size in twips, the unit of the whole design.
     int InnerWidthTwips() const;
     int InnerHeightTwips() const;
+    // The size, in twips, the window keeps in its normal state: the design size
+    // unless the screen is too small for it, when the window opens smaller.
+    void SetNormalSize(int innerWidthTwips, int innerHeightTwips);
+
+    // --- The board's scrolling ----------------------------------------------------
+    // The rows that run past the room above the control band scroll, a whole row at
+    // a time; BoardScroll is the number of rows hidden above the window's top.
+    int BoardScroll() const { return boardScroll; }
+    void ScrollBoardTo(int rows);
+    // Scrolls the least that brings the cell's row into the room.
+    void RevealCell(int index);
+    // The room above the control band, in twips.
+    int BoardRoomTwips() const;
+    QScrollBar *BoardScrollBar = nullptr;
 
     // Ends the program at once after the exit has been confirmed; the running
     // command's file is closed first. Tests put their own recorder here.
@@ -194,12 +227,32 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     // The title bar's close button and Alt+F4: unsaved work is asked about first.
     void closeEvent(QCloseEvent *event) override;
 
 private:
     // Copies what changed in the puzzle onto the widgets.
     void MirrorPuzzle();
+    // The scroll bar after a layout or a resize: shown while rows run past the room,
+    // the scroll kept within the board. True when the shown rows moved.
+    bool FitBoardScroll();
+    void BuildBoardScroll();
+    void BuildOpening();
+    // The note, Ctrl+S and the title's file and unsaved mark.
+    void BuildFeedback();
+    void PlaceNote();
+    // The title names the file worked on and marks unsaved changes.
+    void MirrorTitle();
+    // Copies a file opened from anywhere into the work folder, asking as OpenFile
+    // says; its name there, or an empty name when refused or failed.
+    QString CopyIntoWorkFolder(const QString &path);
+    // The last row the board fills, 0 without cells.
+    int LastRow() const;
+    // The width the layout fills: the inner width less the scroll bar while it shows.
+    int BoardLayoutWidth() const;
     QString PathInWorkFolder(const QString &name) const;
     // Reads a puzzle file named in a list from the work folder; tells a file that
     // is gone or cannot be read, and then gives nothing.
@@ -290,6 +343,13 @@ private:
     std::array<QPixmap, board::SymbolCount> SymbolPictures;
     LetterPictures letterPictures;
     int widestSymbolTwips = 375;
+    int normalWidthTwips;
+    int normalHeightTwips;
+    int boardScroll = 0;
+    bool allBoxesMoved = false;   // the scroll changed: every box takes its new place
+    QString openFolder;   // where the open box starts: the last folder a file came from
+    QString titleFile;
+    int wheelRest = 0;            // a touchpad's part of a wheel notch, not yet scrolled
 
     // The user has already agreed to lose the unsaved work on the way out.
     bool leavingConfirmed = false;

@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 
 namespace ui {
 
@@ -70,8 +71,13 @@ void Form1::ImportRoundPage()
 {
     const QString name = Combo1[0]->currentText();
     if (name.isEmpty()) {
+        // The folder is named, since nothing else in the window says where it is.
         dialogs.Message(QStringLiteral("Válassz egy fordulót a listából, vagy másolj be egy olyat "
-                                       "ebbe a könyvtárba, amelyik a titkosírást tartalmazza."),
+                                       "ebbe a könyvtárba, amelyik a titkosírást tartalmazza.\n\n"
+                                       "A munkamappa: %1\n\n"
+                                       "Forduló bárhonnan is megnyitható: Ctrl+O, vagy húzd a "
+                                       "fájlt az ablakra.")
+                            .arg(QDir::toNativeSeparators(workFolder)),
                         QStringLiteral("Nincs betölthető forduló"));
         return;
     }
@@ -156,6 +162,9 @@ void Form1::SaveWorkFile()
     LastSavedName = name;
     session.MarkSaved();
     RefreshFileLists();
+    titleFile = QFileInfo(name).fileName();
+    MirrorTitle();
+    ShowNote(QStringLiteral("Mentve: %1").arg(QDir::toNativeSeparators(name)));
 }
 
 bool Form1::MaySaveOnto(const QString &path)
@@ -250,6 +259,8 @@ void Form1::AddSolution()
     // mark, and a search on the same cipher gives all of it back.
     session.MarkSaved();
     RememberSolvedBoard();
+    MirrorTitle();
+    ShowNote(QStringLiteral("A megfejtés bekerült a szövegtárba (%1).").arg(files::SolutionStoreName));
 }
 
 void Form1::SearchSolutions()
@@ -286,6 +297,7 @@ void Form1::SearchSolutions()
     session.FillFromSolution(files::SolvedCellsOfLine(files::DecodeWin1250(*fitting)));
     MirrorPuzzle();
     unsetCursor();
+    ShowNote(QStringLiteral("A szövegtár egyik megfejtése kitöltötte a táblát."));
 }
 
 } // namespace ui

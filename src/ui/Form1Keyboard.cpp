@@ -17,6 +17,8 @@ void Form1::SelectCell(int index)
     if (PaletteIsOpen() && index != state.SelectedCell)
         ClosePalette();
     session.Select(index);
+    // A hidden box takes no focus: its row comes into the room first.
+    RevealCell(index);
     PictureBox[size_t(index)]->setFocus(Qt::OtherFocusReason);
     MirrorPuzzle();
 }

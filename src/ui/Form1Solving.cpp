@@ -3,6 +3,7 @@
 // rules are checked here, where the mouse is, before the board is asked to act.
 #include "ui/Form1.h"
 
+#include "board/BoardScroll.h"
 #include "board/Palette.h"
 #include "ui/CellBoxWidget.h"
 #include "ui/Twips.h"
@@ -44,7 +45,7 @@ void Form1::PictureBox_MouseDown(int index, int button)
         const board::CellBox &cell = puzzle.Box(index);
         const QRect palette = TwipsGeometry(Frame3);
         const int left = qMin(cell.Left, InnerWidthTwips() - palette.width());
-        MoveTwips(Frame3, left, cell.Top + PaletteBelowCell);
+        MoveTwips(Frame3, left, cell.Top - board::ScrollOffset(BoardScroll()) + PaletteBelowCell);
     }
     MirrorPuzzle();
 }

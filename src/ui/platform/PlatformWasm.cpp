@@ -4,10 +4,7 @@
 // the work folder, is IndexedDB's copy in memory (the page's loader mounts and fills it).
 #include "ui/platform/Platform.h"
 
-#include <QScreen>
 #include <QWidget>
-
-#include <algorithm>
 
 #include <emscripten.h>
 
@@ -47,17 +44,11 @@ std::function<void()> platform::FontWarmup()
 // The window is drawn into the page, which has no frame to size it by.
 void platform::KeepEdgesFixed(QWidget *) {}
 
-// A window in its normal state, with the title bar Qt draws for it in the page: centred,
-// but never with the title bar above the page's top, where it could not be moved back.
+// A window in its normal state, with the title bar Qt draws for it in the page; the
+// program places it as on the desktop.
 void platform::ShowMainWindow(QWidget &window)
 {
     window.showNormal();
-    if (QScreen *screen = window.screen()) {
-        const QRect available = screen->availableGeometry();
-        QRect frame = window.frameGeometry();
-        frame.moveCenter(available.center());
-        window.move(std::max(available.left(), frame.left()), std::max(available.top(), frame.top()));
-    }
 }
 
 void platform::AttachToParentConsole() {}
