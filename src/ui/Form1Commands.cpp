@@ -13,6 +13,7 @@
 #include "files/Win1250.h"
 #include "files/WorkFile.h"
 #include "files/WorkLetters.h"
+#include "ui/platform/Platform.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -153,7 +154,8 @@ void Form1::SaveWorkFile()
     const QString path = QDir::isAbsolutePath(name) ? name : PathInWorkFolder(name);
     if (!MaySaveOnto(path))
         return;
-    if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok) {
+    // Saved means kept: on a web page, stored in the browser too.
+    if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok || !platform::KeepWrittenFiles()) {
         dialogs.Message(QStringLiteral("A feladványt nem sikerült elmenteni ide: %1").arg(path),
                         NotFoundTitle);
         return;
@@ -226,6 +228,8 @@ void Form1::AddSolution()
     QByteArray line;
     files::EncodeWin1250(built.Line, line);
     WorkPath = PathInWorkFolder(files::SolutionStoreName);
+    // Another tab of the web page may have added lines since this one read its files.
+    platform::TakeInKeptFiles();
     // The lock is held from the duplicate test to the end of the write.
     files::StoreLock lock(files::StoreLockPath(WorkPath));
     if (!TakeStoreLock(lock))
@@ -233,6 +237,11 @@ void Form1::AddSolution()
     const files::StoreAdd added = files::AddLineToLockedStore(WorkPath, line);
     switch (added.Result) {
     case files::StoreAddResult::Added:
+        if (!platform::KeepWrittenFiles()) {
+            dialogs.Message(QStringLiteral("A megfejtést nem sikerült felvenni a tárba: %1").arg(WorkPath),
+                            NotFoundTitle);
+            return;
+        }
         break;
     case files::StoreAddResult::Duplicate:
         dialogs.Message(QStringLiteral("A feladvány már szerepel a megfejtések között."), QString());
