@@ -172,6 +172,7 @@ void Form1::Form_Load()
                         ProgramTitle());
     }
     ResetBoard();
+    ClearSaveLeftovers();
     RefreshFileLists();
     WatchWorkFolder();
     // Without this the first button of the tab order would take Enter at start-up.

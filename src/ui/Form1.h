@@ -28,6 +28,9 @@ class QSessionManager;
 class QShortcut;
 class QWheelEvent;
 
+namespace files {
+class StoreLock;
+}
 namespace solver {
 struct Suggestion;
 }
@@ -276,6 +279,12 @@ private:
     // any file that is no saved work are refused with a message, and another
     // cipher's saved work is replaced only when the user says so.
     bool MaySaveOnto(const QString &path);
+    // Takes the store's lock for an add, waiting a moment while the window paints,
+    // then telling the user who holds it; false when the add is not to go on.
+    bool TakeStoreLock(files::StoreLock &lock);
+    // Removes what saves cut off before their rename left in the work folder, and
+    // names what may not be the program's.
+    void ClearSaveLeftovers();
     void MovePaletteToRest();
     void BuildControls();
     // The controls beside the specified ones: the overview, Enter in the file

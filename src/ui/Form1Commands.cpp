@@ -8,10 +8,12 @@
 #include "files/SolutionSearch.h"
 #include "files/SolutionStore.h"
 #include "files/StoreAdd.h"
+#include "files/StoreLock.h"
 #include "files/WholeFile.h"
 #include "files/Win1250.h"
 #include "files/WorkFile.h"
 #include "files/WorkLetters.h"
+#include "ui/platform/Platform.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -150,7 +152,8 @@ void Form1::SaveWorkFile()
     const QString path = files::SavePathOf(name, workFolder);
     if (!MaySaveOnto(path))
         return;
-    if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok) {
+    // Saved means kept: on a web page, stored in the browser too.
+    if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok || !platform::KeepWrittenFiles()) {
         dialogs.Message(QStringLiteral("A feladványt nem sikerült elmenteni ide: %1").arg(path),
                         NotFoundTitle);
         return;
@@ -223,10 +226,20 @@ void Form1::AddSolution()
     QByteArray line;
     files::EncodeWin1250(built.Line, line);
     WorkPath = PathInWorkFolder(files::SolutionStoreName);
-    // The busy cursor is on while another window's add holds the store.
-    const files::StoreAdd added = files::AddLineToStore(WorkPath, line);
+    // Another tab of the web page may have added lines since this one read its files.
+    platform::TakeInKeptFiles();
+    // The lock is held from the duplicate test to the end of the write.
+    files::StoreLock lock(files::StoreLockPath(WorkPath));
+    if (!TakeStoreLock(lock))
+        return;
+    const files::StoreAdd added = files::AddLineToLockedStore(WorkPath, line);
     switch (added.Result) {
     case files::StoreAddResult::Added:
+        if (!platform::KeepWrittenFiles()) {
+            dialogs.Message(QStringLiteral("A megfejtést nem sikerült felvenni a tárba: %1").arg(WorkPath),
+                            NotFoundTitle);
+            return;
+        }
         break;
     case files::StoreAddResult::Duplicate:
         dialogs.Message(QStringLiteral("A feladvány már szerepel a megfejtések között."), QString());

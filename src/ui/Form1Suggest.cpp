@@ -31,6 +31,7 @@ constexpr int CandidateLimit = 40;
 struct SuggestionSession {
     solver::SuggestionSession Search;   // the running search and the last answer
     QString Note;
+    bool NoteWarns = false;   // the note tells of a refusal
     int NoteCell = -1;   // the note is about this selection and goes with it
     solver::WordList StoreWords;              // the store's words, kept up to date here
     bool StoreWordsTaken = false;
@@ -39,9 +40,10 @@ struct SuggestionSession {
 
 namespace {
 
-void SetNote(SuggestionSession &session, int cell, const QString &note)
+void SetNote(SuggestionSession &session, int cell, const QString &note, bool warns = false)
 {
     session.Note = note;
+    session.NoteWarns = warns;
     session.NoteCell = cell;
 }
 
@@ -209,7 +211,7 @@ void Form1::GiveAlternative(int symbol, QChar letter)
     const board::LetterResult result = GiveLetterToSelected(letter);
     if (result.Outcome == board::LetterOutcome::Refused) {
         SetNote(*suggestionSession, state.SelectedCell,
-                QStringLiteral("A(z) „%1” betű már egy másik jelé.").arg(letter));
+                QStringLiteral("A(z) „%1” betű már egy másik jelé.").arg(letter), true);
         ShowClash(letter);
         MirrorCandidates();
     }
@@ -238,7 +240,8 @@ void Form1::GiveCandidate(const QString &word)
     MirrorPuzzle();
     if (fill.Outcome == board::LetterOutcome::Refused) {
         SetNote(*suggestionSession, state.SelectedCell,
-                QStringLiteral("„%1”: a(z) „%2” betű már egy másik jelé.").arg(word).arg(fill.Clash));
+                QStringLiteral("„%1”: a(z) „%2” betű már egy másik jelé.").arg(word).arg(fill.Clash),
+                true);
         ShowClash(fill.Clash);
         MirrorCandidates();
     } else if (fill.Outcome == board::LetterOutcome::Given) {
@@ -263,7 +266,7 @@ void Form1::MirrorCandidates()
     // A word whose every letter is the user's needs no candidates, and is told none.
     if (line.isEmpty() && words.empty() && LanguageDataReady() && SelectedWordIsOpen())
         line = QStringLiteral("Nincs illő szó.");
-    Overview->ShowCandidates(words, line);
+    Overview->ShowCandidates(words, line, line == session.Note && session.NoteWarns);
 }
 
 void Form1::RememberSolvedBoard()

@@ -224,8 +224,14 @@ void SuggestTest::overviewShowsConfidenceAndAlternatives()
         // The line under the tiles details the selected symbol and offers its alternatives.
         window->SelectCell(e.FirstCell);
         QCOMPARE(view->DetailSymbol(), e.Symbol);
-        QVERIFY(!view->AlternativeRect(k, 0).isEmpty());
-        QVERIFY(view->DetailRect().contains(view->AlternativeRect(k, 1)));
+        // An alternative that rounds to 0 % is not offered.
+        for (int a = 0; a < 2; ++a) {
+            QCOMPARE(!view->AlternativeRect(k, a).isEmpty(), board::ShowsAlternative(e, a));
+            QCOMPARE(board::ShowsAlternative(e, a),
+                     qRound(e.Hint.AlternativeConfidence[size_t(a)] * 100) > 0);
+            if (board::ShowsAlternative(e, a))
+                QVERIFY(view->DetailRect().contains(view->AlternativeRect(k, a)));
+        }
         QVERIFY(!view->AlternativeRect(k, 0).intersects(view->AlternativeRect(k, 1)));
         const int other = k == 0 ? 1 : 0;
         QVERIFY(view->AlternativeRect(other, 0).isEmpty());
@@ -233,7 +239,9 @@ void SuggestTest::overviewShowsConfidenceAndAlternatives()
         const QString tip = view->EntryToolTip(k);
         QVERIFY2(tip.contains(QStringLiteral("„%1”, %2 %").arg(e.Letter).arg(qRound(e.Hint.Confidence * 100))),
                  qPrintable(tip));
-        QVERIFY(tip.contains(QStringLiteral("„%1”").arg(e.Hint.Alternatives[1])));
+        QCOMPARE(tip.contains(QStringLiteral("Helyette: „%1”").arg(e.Hint.Alternatives[1])),
+                 board::ShowsAlternative(e, 1));
+        QVERIFY(!tip.contains(QStringLiteral(", 0 %")));
         QCOMPARE(tip.contains(QStringLiteral("bizonytalan")),
                  e.Hint.Confidence < solver::UncertainConfidence);
     }
@@ -243,7 +251,12 @@ void SuggestTest::overviewShowsConfidenceAndAlternatives()
         QFontMetrics(window->Command2[ui::PaletteButton::Cancel]->font()).tightBoundingRect(QStringLiteral("b"));
     QVERIFY2(altGlyph.height() >= paletteGlyph.height(),
              qPrintable(QStringLiteral("%1 < %2").arg(altGlyph.height()).arg(paletteGlyph.height())));
-    QVERIFY(view->AlternativeRect(shown.Distinct() - 1, 0).height() >= paletteGlyph.height());
+    int offered = 0;
+    while (offered < shown.Distinct() && !board::ShowsAlternative(shown.Entries[size_t(offered)], 0))
+        ++offered;
+    QVERIFY(offered < shown.Distinct());
+    window->SelectCell(shown.Entries[size_t(offered)].FirstCell);
+    QVERIFY(view->AlternativeRect(offered, 0).height() >= paletteGlyph.height());
     // An uncertain tile looks different from a sure one with the same letter look.
     board::SymbolOverview unsure = shown;
     board::SymbolOverview sure = shown;
@@ -265,7 +278,11 @@ void SuggestTest::alternativeClickGivesThatLetter()
     ui::SymbolOverviewView *view = window->Overview;
     board::Puzzle &p = window->Puzzle();
     // Some symbol's alternative is free when a letter is taken off first.
-    const board::SymbolEntry entry = view->Shown().Entries[0];
+    int k = 0;
+    while (k < view->Shown().Distinct() && !board::ShowsAlternative(view->Shown().Entries[size_t(k)], 0))
+        ++k;
+    QVERIFY(k < view->Shown().Distinct());
+    const board::SymbolEntry entry = view->Shown().Entries[size_t(k)];
     const QChar alternative = entry.Hint.Alternatives[0];
     for (int i = 0; i < p.CellCount(); ++i) {
         if (p.CellAt(i).Letter == alternative) {
@@ -277,8 +294,8 @@ void SuggestTest::alternativeClickGivesThatLetter()
     QVERIFY(!p.IsLetterInUse(alternative));
     window->SelectCell(entry.FirstCell);
     const int steps = window->Session().StepCount();
-    QVERIFY(!view->AlternativeRect(0, 0).isEmpty());
-    QTest::mouseClick(view, Qt::LeftButton, {}, view->AlternativeRect(0, 0).center());
+    QVERIFY(!view->AlternativeRect(k, 0).isEmpty());
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->AlternativeRect(k, 0).center());
     for (int i = 0; i < p.CellCount(); ++i)
         if (p.CellAt(i).Symbol == entry.Symbol)
             QCOMPARE(p.CellAt(i).Letter, alternative);
@@ -296,7 +313,8 @@ void SuggestTest::alternativeHeldByAnotherSymbolIsRefused()
     // Find an entry whose first alternative another symbol of the board holds.
     int k = 0;
     for (; k < view->Shown().Distinct(); ++k)
-        if (p.IsLetterInUse(view->Shown().Entries[size_t(k)].Hint.Alternatives[0]))
+        if (p.IsLetterInUse(view->Shown().Entries[size_t(k)].Hint.Alternatives[0])
+            && board::ShowsAlternative(view->Shown().Entries[size_t(k)], 0))
             break;
     QVERIFY(k < view->Shown().Distinct());
     const board::SymbolEntry entry = view->Shown().Entries[size_t(k)];
