@@ -188,6 +188,7 @@ void Form1::RefreshFileLists()
     }
     Combo1[0]->setEditText(roundText);
     Combo1[1]->setEditText(LastSavedName);
+    TellOddNames();
 }
 
 void Form1::ResetBoard()
