@@ -113,9 +113,7 @@ void Form1::LoadWorkFile()
                                             : QStringLiteral("\n\nEzeknek a jeleknek a betűit levettem, "
                                                              "a többit betöltöttem.");
     if (parsed->CutShort)
-        faults.prepend(QStringLiteral("A fájl vége csonka: az utolsó jele félbeszakad, "
-                                      "ezért csak az első %1 jelet töltöttem be.")
-                           .arg(parsed->Cells.size()));
+        faults.prepend(files::CutShortText(int(parsed->Cells.size())));
     session.PutOnBoard(parsed->Cells, parsed->GapAfterLast);
     ShowBoard();
     BeginPuzzle();
