@@ -200,6 +200,7 @@ void Form1::RefreshFileLists()
     }
     Combo1[FileList::Rounds]->setEditText(roundText);
     Combo1[FileList::SavedWork]->setEditText(LastSavedName);
+    TellOddNames();
 }
 
 void Form1::ResetBoard()
