@@ -8,10 +8,12 @@
 #include "files/SolutionSearch.h"
 #include "files/SolutionStore.h"
 #include "files/StoreAdd.h"
+#include "files/StoreLock.h"
 #include "files/WholeFile.h"
 #include "files/Win1250.h"
 #include "files/WorkFile.h"
 #include "files/WorkLetters.h"
+#include "ui/platform/Platform.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -68,7 +70,7 @@ std::optional<files::PuzzleFile> Form1::ReadListedPuzzle(const QString &name, fi
 
 void Form1::ImportRoundPage()
 {
-    const QString name = Combo1[0]->currentText();
+    const QString name = Combo1[FileList::Rounds]->currentText();
     if (name.isEmpty()) {
         // The folder is named, since nothing else in the window says where it is.
         dialogs.Message(QStringLiteral("Válassz egy fordulót a listából, vagy másolj be egy olyat "
@@ -95,7 +97,7 @@ void Form1::ImportRoundPage()
 
 void Form1::LoadWorkFile()
 {
-    const QString name = Combo1[1]->currentText();
+    const QString name = Combo1[FileList::SavedWork]->currentText();
     if (name.isEmpty()) {
         dialogs.Message(QStringLiteral("Nincs kijelölt feladvány."),
                         QStringLiteral("Válasz egyet az elmentett kód-okból."));
@@ -138,7 +140,7 @@ void Form1::SaveWorkFile()
     }
     const QByteArray line = files::FormatWorkFile(puzzle);
     const QString offered =
-        files::DefaultSaveName(Combo1[1]->currentText(), Combo1[0]->currentText());
+        files::DefaultSaveName(Combo1[FileList::SavedWork]->currentText(), Combo1[FileList::Rounds]->currentText());
     const QString answer = dialogs.Input(QStringLiteral("Milyen néven mentsem?"),
                                          QStringLiteral("Feladvány mentése"), offered);
     // A name without any extension would be written where the saved-work list
@@ -152,7 +154,8 @@ void Form1::SaveWorkFile()
     const QString path = QDir::isAbsolutePath(name) ? name : PathInWorkFolder(name);
     if (!MaySaveOnto(path))
         return;
-    if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok) {
+    // Saved means kept: on a web page, stored in the browser too.
+    if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok || !platform::KeepWrittenFiles()) {
         dialogs.Message(QStringLiteral("A feladványt nem sikerült elmenteni ide: %1").arg(path),
                         NotFoundTitle);
         return;
@@ -225,10 +228,20 @@ void Form1::AddSolution()
     QByteArray line;
     files::EncodeWin1250(built.Line, line);
     WorkPath = PathInWorkFolder(files::SolutionStoreName);
-    // The busy cursor is on while another window's add holds the store.
-    const files::StoreAdd added = files::AddLineToStore(WorkPath, line);
+    // Another tab of the web page may have added lines since this one read its files.
+    platform::TakeInKeptFiles();
+    // The lock is held from the duplicate test to the end of the write.
+    files::StoreLock lock(files::StoreLockPath(WorkPath));
+    if (!TakeStoreLock(lock))
+        return;
+    const files::StoreAdd added = files::AddLineToLockedStore(WorkPath, line);
     switch (added.Result) {
     case files::StoreAddResult::Added:
+        if (!platform::KeepWrittenFiles()) {
+            dialogs.Message(QStringLiteral("A megfejtést nem sikerült felvenni a tárba: %1").arg(WorkPath),
+                            NotFoundTitle);
+            return;
+        }
         break;
     case files::StoreAddResult::Duplicate:
         dialogs.Message(QStringLiteral("A feladvány már szerepel a megfejtések között."), QString());

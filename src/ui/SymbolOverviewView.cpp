@@ -131,12 +131,14 @@ void SymbolOverviewView::MarkHinted(int symbol)
     update();
 }
 
-void SymbolOverviewView::ShowCandidates(const std::vector<QString> &words, const QString &line)
+void SymbolOverviewView::ShowCandidates(const std::vector<QString> &words, const QString &line,
+                                        bool warns)
 {
-    if (words == candidates && line == note)
+    if (words == candidates && line == note && warns == noteWarns)
         return;
     candidates = words;
     note = line;
+    noteWarns = warns;
     ++revision;
     update();
 }
@@ -174,8 +176,7 @@ QRect SymbolOverviewView::AlternativeRect(int k, int a) const
     if (a < 0 || a > 1 || k < 0 || k >= shown.Distinct())
         return QRect();
     const board::SymbolEntry &entry = shown.Entries[size_t(k)];
-    if (!entry.Suggested || entry.Symbol != detailSymbol
-        || entry.Hint.Alternatives[size_t(a)] == board::NoLetter)
+    if (entry.Symbol != detailSymbol || !board::ShowsAlternative(entry, a))
         return QRect();
     return placement().Alternative(a);
 }
@@ -266,7 +267,7 @@ void SymbolOverviewView::paintContents(QPainter &painter)
     drawFrame(&painter);
     const SymbolOverviewGeometry g = placement();
     PaintOverviewStatus(painter, shown, g.Heading(), font());
-    PaintOverviewCandidates(painter, g.CandidateArea(), candidates, note, font());
+    PaintOverviewCandidates(painter, g.CandidateArea(), candidates, note, noteWarns, font());
     int detail = -1;
     for (int k = 0; k < shown.Distinct(); ++k)
         if (shown.Entries[size_t(k)].Symbol == detailSymbol)
@@ -354,7 +355,7 @@ QString SymbolOverviewView::EntryToolTip(int k) const
     if (entry.Hint.Confidence < solver::UncertainConfidence)
         tip += QStringLiteral(" (bizonytalan)");
     for (int a = 0; a < 2; ++a)
-        if (entry.Hint.Alternatives[size_t(a)] != board::NoLetter)
+        if (board::ShowsAlternative(entry, a))
             tip += QStringLiteral("\nHelyette: „%1”, %2 %")
                        .arg(entry.Hint.Alternatives[size_t(a)])
                        .arg(percent(entry.Hint.AlternativeConfidence[size_t(a)]));

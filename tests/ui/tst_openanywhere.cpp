@@ -111,8 +111,8 @@ void OpenAnywhereTest::ctrlOCopiesAndImports()
     QCOMPARE(fixture.driver->Read(openedAs), page);
     QCOMPARE(fixture.driver->Read("kör.htm"), nameInWorkFolder && !replace ? theirs : page);
     QCOMPARE(boardSymbols(window), FirstCipher);
-    QCOMPARE(window.Combo1[0]->currentText(), openedAs);
-    QVERIFY(window.Combo1[0]->findText(openedAs) >= 0);
+    QCOMPARE(window.Combo1[ui::FileList::Rounds]->currentText(), openedAs);
+    QVERIFY(window.Combo1[ui::FileList::Rounds]->findText(openedAs) >= 0);
     QCOMPARE(window.windowTitle(), titleWith(openedAs));
     // The file opened stays where it was, as it was.
     QFile original(outside("kör.htm"));
@@ -128,7 +128,7 @@ void OpenAnywhereTest::ctrlOLoadsAWorkFile()
     window.ShowBoard();
     // Saved elsewhere by a full path, then the board emptied by another page.
     fixture.dialogs->inputAnswers.enqueue(outside("munka.kod"));
-    window.Command1_Click(3);
+    window.Command1_Click(ui::Command::Save);
     fixture.driver->ImportPage(RoundPage(OtherCipher), "masik.htm");
     QCOMPARE(boardSymbols(window), OtherCipher);
     fixture.driver->TakeBoxes();
@@ -137,7 +137,7 @@ void OpenAnywhereTest::ctrlOLoadsAWorkFile()
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(boardSymbols(window), FirstCipher);
     QCOMPARE(window.Puzzle().CellAt(0).Letter, QChar(u'a'));
-    QCOMPARE(window.Combo1[1]->currentText(), QStringLiteral("munka.kod"));
+    QCOMPARE(window.Combo1[ui::FileList::SavedWork]->currentText(), QStringLiteral("munka.kod"));
     QVERIFY(fixture.driver->Read("munka.kod") != QByteArray("(missing)"));
     QCOMPARE(window.windowTitle(), titleWith("munka.kod"));
     // A cancelled box changes nothing.
@@ -215,7 +215,7 @@ void OpenAnywhereTest::storeAddAndSearchSaySo()
     ui::Form1 &window = *fixture.window;
     fixture.driver->ImportPage(RoundPage(FirstCipher, {2}));
     fixture.driver->Solve(QStringLiteral("abacd"), {4});
-    window.Command1_Click(5);
+    window.Command1_Click(ui::Command::AddToStore);
     QVERIFY(fixture.driver->TakeBoxes().isEmpty());
     QVERIFY(window.Note->isVisible());
     QVERIFY(window.Note->text().contains(QStringLiteral("szövegtárba")));
@@ -223,7 +223,7 @@ void OpenAnywhereTest::storeAddAndSearchSaySo()
     // The same cipher again, found in the store.
     fixture.driver->ImportPage(RoundPage(FirstCipher, {2}), "ujra.htm");
     window.Note->hide();
-    window.Command1_Click(4);
+    window.Command1_Click(ui::Command::Search);
     QVERIFY(fixture.driver->TakeBoxes().isEmpty());
     QCOMPARE(window.Puzzle().CellAt(1).Letter, QChar(u'b'));
     QVERIFY(window.Note->isVisible());
@@ -263,8 +263,8 @@ void OpenAnywhereTest::newPuzzleStartsAtItsFirstCell()
 void OpenAnywhereTest::emptyRoundNameNamesTheWorkFolder()
 {
     ui::Form1 &window = *fixture.window;
-    window.Combo1[0]->setEditText(QString());
-    window.Command1_Click(1);
+    window.Combo1[ui::FileList::Rounds]->setEditText(QString());
+    window.Command1_Click(ui::Command::Import);
     const QList<ScriptedDialogs::Box> boxes = fixture.driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes[0].prompt.startsWith(QStringLiteral(

@@ -75,7 +75,7 @@ void SaveSafetyTest::saveOntoWhatIsNoWorkIsRefused()
     const bool unsaved = window->HasUnsavedChanges();
 
     dialogs->inputAnswers.enqueue(name);
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[0].kind, Kind::Input);
@@ -111,7 +111,7 @@ void SaveSafetyTest::saveOverAnotherCipherAsksFirst()
 
     dialogs->inputAnswers.enqueue("munka.kod");
     dialogs->yesNoAnswers.enqueue(answer);
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), asked ? 2 : 1);
     if (asked) {
@@ -131,21 +131,21 @@ void SaveSafetyTest::roundTwoOfferedRoundOnesName()
     // Round one's work is saved as kA.kod and loaded again; round two is imported,
     // and its save offers kA.kod: Enter in the question keeps round one's work.
     dialogs->inputAnswers.enqueue("kA.kod");
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     const QByteArray roundOne = driver->Read("kA.kod");
     QVERIFY(roundOne.startsWith("<a4>"));
-    window->Combo1[1]->setEditText("kA.kod");
-    window->Command1_Click(2);
+    window->Combo1[ui::FileList::SavedWork]->setEditText("kA.kod");
+    window->Command1_Click(ui::Command::Load);
     driver->ImportPage(testsupport::RoundPage({1, 2, 3}), "masodik.htm");
     QCOMPARE(window->Puzzle().CellCount(), 3);
     driver->TakeBoxes();
 
-    window->Command1_Click(3);   // the name box offers kA.kod; Enter takes it
+    window->Command1_Click(ui::Command::Save);   // the name box offers kA.kod; Enter takes it
     QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].initial, QStringLiteral("kA.kod"));
     dialogs->inputAnswers.enqueue(boxes[0].initial);
-    window->Command1_Click(3);   // and the question's Enter is No
+    window->Command1_Click(ui::Command::Save);   // and the question's Enter is No
     boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[1].kind, Kind::YesNo);
@@ -180,8 +180,8 @@ void SaveSafetyTest::damagedWorkIsNamed()
     QFETCH(QStringList, told);
     driver->Write("serult.kod", file);
     dialogs->yesNoAnswers.enqueue(true);   // the board of init() is thrown away
-    window->Combo1[1]->setEditText("serult.kod");
-    window->Command1_Click(2);
+    window->Combo1[ui::FileList::SavedWork]->setEditText("serult.kod");
+    window->Command1_Click(ui::Command::Load);
     QList<Box> boxes = driver->TakeBoxes();
     if (!boxes.isEmpty() && boxes[0].kind == Kind::YesNo)
         boxes.removeFirst();
@@ -206,7 +206,7 @@ void SaveSafetyTest::unsoundLettersNeverReachTheStore()
     // it there) is not added to the store.
     driver->Solve("a#ac");   // the password mark of init() stays
     driver->TakeBoxes();
-    window->Command1_Click(5);
+    window->Command1_Click(ui::Command::AddToStore);
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes[0].prompt.contains("(„#”) nincs a betűk tárában"), qPrintable(boxes[0].prompt));

@@ -407,8 +407,14 @@ void SuggestionTest::overviewShowsConfidenceAndAlternatives()
         // The line under the tiles details the selected symbol and offers its alternatives.
         window->SelectCell(e.FirstCell);
         QCOMPARE(view->DetailSymbol(), e.Symbol);
-        QVERIFY(!view->AlternativeRect(k, 0).isEmpty());
-        QVERIFY(view->DetailRect().contains(view->AlternativeRect(k, 1)));
+        // An alternative that rounds to 0 % is not offered.
+        for (int a = 0; a < 2; ++a) {
+            QCOMPARE(!view->AlternativeRect(k, a).isEmpty(), board::ShowsAlternative(e, a));
+            QCOMPARE(board::ShowsAlternative(e, a),
+                     qRound(e.Hint.AlternativeConfidence[size_t(a)] * 100) > 0);
+            if (board::ShowsAlternative(e, a))
+                QVERIFY(view->DetailRect().contains(view->AlternativeRect(k, a)));
+        }
         QVERIFY(!view->AlternativeRect(k, 0).intersects(view->AlternativeRect(k, 1)));
         const int other = k == 0 ? 1 : 0;
         QVERIFY(view->AlternativeRect(other, 0).isEmpty());
@@ -416,17 +422,24 @@ void SuggestionTest::overviewShowsConfidenceAndAlternatives()
         const QString tip = view->EntryToolTip(k);
         QVERIFY2(tip.contains(QStringLiteral("„%1”, %2 %").arg(e.Letter).arg(qRound(e.Hint.Confidence * 100))),
                  qPrintable(tip));
-        QVERIFY(tip.contains(QStringLiteral("„%1”").arg(e.Hint.Alternatives[1])));
+        QCOMPARE(tip.contains(QStringLiteral("Helyette: „%1”").arg(e.Hint.Alternatives[1])),
+                 board::ShowsAlternative(e, 1));
+        QVERIFY(!tip.contains(QStringLiteral(", 0 %")));
         QCOMPARE(tip.contains(QStringLiteral("bizonytalan")),
                  e.Hint.Confidence < solver::UncertainConfidence);
     }
     // The alternatives read as easily as the palette buttons' captions.
     const QRect altGlyph = QFontMetrics(view->AlternativeFont()).tightBoundingRect(QStringLiteral("b"));
     const QRect paletteGlyph =
-        QFontMetrics(window->Command2[0]->font()).tightBoundingRect(QStringLiteral("b"));
+        QFontMetrics(window->Command2[ui::PaletteButton::Cancel]->font()).tightBoundingRect(QStringLiteral("b"));
     QVERIFY2(altGlyph.height() >= paletteGlyph.height(),
              qPrintable(QStringLiteral("%1 < %2").arg(altGlyph.height()).arg(paletteGlyph.height())));
-    QVERIFY(view->AlternativeRect(shown.Distinct() - 1, 0).height() >= paletteGlyph.height());
+    int offered = 0;
+    while (offered < shown.Distinct() && !board::ShowsAlternative(shown.Entries[size_t(offered)], 0))
+        ++offered;
+    QVERIFY(offered < shown.Distinct());
+    window->SelectCell(shown.Entries[size_t(offered)].FirstCell);
+    QVERIFY(view->AlternativeRect(offered, 0).height() >= paletteGlyph.height());
     // An uncertain tile looks different from a sure one with the same letter look.
     board::SymbolOverview unsure = shown;
     board::SymbolOverview sure = shown;
@@ -448,7 +461,11 @@ void SuggestionTest::alternativeClickGivesThatLetter()
     ui::SymbolOverviewView *view = window->Overview;
     board::Puzzle &p = window->Puzzle();
     // Some symbol's alternative is free when a letter is taken off first.
-    const board::SymbolEntry entry = view->Shown().Entries[0];
+    int k = 0;
+    while (k < view->Shown().Distinct() && !board::ShowsAlternative(view->Shown().Entries[size_t(k)], 0))
+        ++k;
+    QVERIFY(k < view->Shown().Distinct());
+    const board::SymbolEntry entry = view->Shown().Entries[size_t(k)];
     const QChar alternative = entry.Hint.Alternatives[0];
     for (int i = 0; i < p.CellCount(); ++i) {
         if (p.CellAt(i).Letter == alternative) {
@@ -460,8 +477,8 @@ void SuggestionTest::alternativeClickGivesThatLetter()
     QVERIFY(!p.IsLetterInUse(alternative));
     window->SelectCell(entry.FirstCell);
     const int steps = window->Session().StepCount();
-    QVERIFY(!view->AlternativeRect(0, 0).isEmpty());
-    QTest::mouseClick(view, Qt::LeftButton, {}, view->AlternativeRect(0, 0).center());
+    QVERIFY(!view->AlternativeRect(k, 0).isEmpty());
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->AlternativeRect(k, 0).center());
     for (int i = 0; i < p.CellCount(); ++i)
         if (p.CellAt(i).Symbol == entry.Symbol)
             QCOMPARE(p.CellAt(i).Letter, alternative);
@@ -479,7 +496,8 @@ void SuggestionTest::alternativeHeldByAnotherSymbolIsRefused()
     // Find an entry whose first alternative another symbol of the board holds.
     int k = 0;
     for (; k < view->Shown().Distinct(); ++k)
-        if (p.IsLetterInUse(view->Shown().Entries[size_t(k)].Hint.Alternatives[0]))
+        if (p.IsLetterInUse(view->Shown().Entries[size_t(k)].Hint.Alternatives[0])
+            && board::ShowsAlternative(view->Shown().Entries[size_t(k)], 0))
             break;
     QVERIFY(k < view->Shown().Distinct());
     const board::SymbolEntry entry = view->Shown().Entries[size_t(k)];
@@ -567,8 +585,8 @@ void SuggestionTest::expectRefusal(const QString &board, const QString &forced,
 {
     if (!board.isEmpty()) {
         driver->Write(QStringLiteral("proba.kod"), board.toLatin1());
-        window->Combo1[1]->setEditText(QStringLiteral("proba.kod"));
-        window->Command1_Click(2);
+        window->Combo1[ui::FileList::SavedWork]->setEditText(QStringLiteral("proba.kod"));
+        window->Command1_Click(ui::Command::Load);
         QVERIFY(window->Puzzle().CellCount() > 0);
         QVERIFY(dialogs->shown.isEmpty());
     }
@@ -697,12 +715,12 @@ void SuggestionTest::savedLikeAnyLetter()
     importDemo();
     QVERIFY(suggestAndWait());
     dialogs->inputAnswers.enqueue(QStringLiteral("javasolt.kod"));
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     const QByteArray saved = driver->Read(QStringLiteral("javasolt.kod"));
     QVERIFY(!saved.isEmpty());
     const QString text = board::BoardText(window->Puzzle());
-    window->Combo1[1]->setEditText(QStringLiteral("javasolt.kod"));
-    window->Command1_Click(2);
+    window->Combo1[ui::FileList::SavedWork]->setEditText(QStringLiteral("javasolt.kod"));
+    window->Command1_Click(ui::Command::Load);
     // Loaded back, the letters are the same and all of them the user's.
     QCOMPARE(board::BoardText(window->Puzzle()), text);
     QVERIFY(!window->Puzzle().HasSuggestedLetters());
@@ -887,8 +905,8 @@ void SuggestionTest::aClickOnTheOverviewGivesTheKeysToTheBoard()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
     window->SelectCell(1);
     // The user was typing a name into a list before reaching for the mouse.
-    window->Combo1[0]->setFocus();
-    QVERIFY(window->Combo1[0]->hasFocus());
+    window->Combo1[ui::FileList::Rounds]->setFocus();
+    QVERIFY(window->Combo1[ui::FileList::Rounds]->hasFocus());
     QRect place;
     if (candidate) {
         const std::vector<QString> words = window->Overview->Candidates();
@@ -911,7 +929,7 @@ void SuggestionTest::enterAfterAClickedCommandConfirmsTheSuggestion()
 {
     importDemo();
     // The save box, cancelled: the button was clicked, not reached with Tab.
-    QTest::mouseClick(window->Command1[3], Qt::LeftButton);
+    QTest::mouseClick(window->Command1[ui::Command::Save], Qt::LeftButton);
     QCOMPARE(driver->TakeBoxes().size(), 1);
     QVERIFY(suggestAndWait());
     QVERIFY(window->Puzzle().HasSuggestedLetters());
