@@ -9,5 +9,7 @@ namespace ui {
 // shows whole in the field's tooltip (a name that fits has none).
 void FitDropDownToNames(QComboBox *combo);
 void TellCutNameInToolTip(QComboBox *combo);
+// The field shows a long name from its start whenever the user is not typing in it.
+void ShowNameFromItsStart(QComboBox *combo);
 
 } // namespace ui
