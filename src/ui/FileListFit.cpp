@@ -47,18 +47,20 @@ void ShowNameFromItsStart(QComboBox *combo)
         return;
     // A field shows the part of a long name around its cursor, which a new text
     // puts at the end; the start is the part that tells one file from another.
-    // While the user types, the cursor stays where the typing is.
-    // Queued: the field puts its cursor at the end only after it has told of the new text.
+    // Queued: the field moves its cursor only after it has told of the new text.
     const auto toStart = [field] {
         QMetaObject::invokeMethod(field, [field] { field->setCursorPosition(0); },
                                   Qt::QueuedConnection);
     };
-    QObject::connect(field, &QLineEdit::textChanged, combo, [field, toStart] {
-        if (!field->hasFocus())
-            toStart();
-    });
     QObject::connect(field, &QLineEdit::editingFinished, combo, toStart);
     QObject::connect(combo, &QComboBox::textActivated, combo, toStart);
+}
+
+void SetNameShownFromItsStart(QComboBox *combo, const QString &name)
+{
+    combo->setEditText(name);
+    if (QLineEdit *field = combo->lineEdit())
+        field->setCursorPosition(0);
 }
 
 } // namespace ui

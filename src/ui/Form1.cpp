@@ -197,8 +197,8 @@ void Form1::RefreshFileLists()
         Combo1[k]->addItems(FileListNames(k));
         FitDropDownToNames(Combo1[k]);
     }
-    Combo1[0]->setEditText(roundText);
-    Combo1[1]->setEditText(LastSavedName);
+    SetNameShownFromItsStart(Combo1[0], roundText);
+    SetNameShownFromItsStart(Combo1[1], LastSavedName);
 }
 
 void Form1::ResetBoard()
