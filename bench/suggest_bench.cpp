@@ -4,8 +4,10 @@
 // length is skipped there and counted), with a few keys each. For every length band it prints the share of
 // cells right, the ciphers solved whole, the time per call, and the same after the user fixes
 // the worst wrong symbol and asks again; then the same without word gaps, and how well the
-// confidences tell the right letters from the wrong ones. Run by scripts/bench.sh; not part
-// of ctest.
+// confidences tell the right letters from the wrong ones, and, for the ciphers with gaps not
+// solved whole, whether the search missed a text the program's own score prefers to its
+// answer (a search failure) or the score prefers the wrong answer (a model failure). Run by
+// scripts/bench.sh; not part of ctest.
 //
 // Usage: suggest_bench [--texts FILE] [--keys N] [--threads N] [--time-limit MS] [--wrong]
 //                      [--no-resolve] [--check] [--answers FILE]
@@ -27,10 +29,10 @@
 #include "CipherCases.h"
 
 #include "solver/Alphabet.h"
+#include "solver/LanguageData.h"
 #include "solver/LanguageModel.h"
+#include "solver/MissSplit.h"
 #include "solver/Suggester.h"
-#include "solver/WordChecker.h"
-#include "solver/WordList.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -42,6 +44,7 @@
 #include <array>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -144,7 +147,20 @@ struct Row {
     double Right = 0, Worst = 1, RightAfter = 0, Time = 0, TimeMax = 0, Again = 0, AgainMax = 0, Cells = 0;
     int Marks = 0, MarksRight = 0;
     Calibration Confidence;
+    // The ciphers with gaps not solved whole, by why (see solver::SplitMiss), and how many
+    // bits the truth scored above the answer, summed over the search failures.
+    int SearchMisses = 0, ModelMisses = 0;
+    double SearchMissBits = 0;
 };
+
+solver::SymbolLetters truthLetters(const Cipher &cipher)
+{
+    solver::SymbolLetters letters;
+    letters.fill(board::NoLetter);
+    for (size_t i = 0; i < cipher.Truth.size(); ++i)
+        letters[size_t(cipher.Problem.Symbols[i])] = solver::LetterOfCode(cipher.Truth[i]);
+    return letters;
+}
 
 // One call's answer as one line of the --answers file: enough to tell any change of letter,
 // confidence or alternative, to the last bit of the doubles, and the work that led to it.
@@ -192,21 +208,19 @@ int main(int argc, char *argv[])
     base.Threads = value("--threads", 0);
     base.TimeLimitMs = value("--time-limit", base.TimeLimitMs);
 
-    const solver::LoadResult loaded =
-        solver::LoadLanguageModelFile(QStringLiteral(TITKOS_SOURCE_DIR "/app/") + solver::LanguageModelFileName());
-    if (!loaded.Model) {
-        std::fprintf(stderr, "%s\n", qPrintable(loaded.Error));
+    const std::shared_ptr<const solver::LanguageData> language =
+        solver::LoadLanguageData(QStringLiteral(TITKOS_SOURCE_DIR "/app"));
+    if (!language->Model) {
+        std::fprintf(stderr, "%s\n", qPrintable(language->ModelError));
         return 2;
     }
-    const solver::WordChecker words;
+    const solver::WordChecker &words = *language->Checker();
     if (!words.IsReady())
         std::fprintf(stderr, "No word polish: %s\n", qPrintable(words.Error()));
-    const solver::WordListLoadResult vocabulary =
-        solver::LoadWordListFile(QStringLiteral(TITKOS_SOURCE_DIR "/app/") + solver::WordListFileName());
-    if (!vocabulary.List)
-        std::fprintf(stderr, "No word list: %s\n", qPrintable(vocabulary.Error));
+    if (!language->Words)
+        std::fprintf(stderr, "No word list: %s\n", qPrintable(language->WordsError));
     else
-        base.Vocabulary = &*vocabulary.List;
+        base.Vocabulary = &*language->Words;
 
     QString textsPath = QStringLiteral(TITKOS_SOURCE_DIR "/bench/data/heldout_hu.txt");
     if (const int at = int(arguments.indexOf(QStringLiteral("--texts"))); at > 0 && at + 1 < arguments.size())
@@ -267,7 +281,7 @@ int main(int argc, char *argv[])
                     options.Seed = quint64(t) + 1;
                     QElapsedTimer timer;
                     timer.start();
-                    const solver::Suggestion first = solver::Suggest(cipher.Problem, *loaded.Model, &words, options);
+                    const solver::Suggestion first = solver::Suggest(cipher.Problem, *language->Model, &words, options);
                     const double took = timer.nsecsElapsed() / 1e6;
                     row.Time += took;
                     row.TimeMax = std::max(row.TimeMax, took);
@@ -299,9 +313,24 @@ int main(int argc, char *argv[])
                     }
 
                     const int fix = worstWrongSymbol(cipher, first);
+                    solver::MissSplit miss;
+                    if (fix >= 0 && withGaps) {
+                        miss = solver::SplitMiss(cipher.Problem, *language->Model, truthLetters(cipher), first);
+                        if (miss.Kind == solver::MissKind::Search) {
+                            ++row.SearchMisses;
+                            row.SearchMissBits += miss.TruthScore - miss.AnswerScore;
+                        } else if (miss.Kind == solver::MissKind::Model) {
+                            ++row.ModelMisses;
+                        }
+                    }
                     if (fix >= 0 && showWrong)
-                        std::fprintf(stderr, "%d cells%s, text %d, key %d:\n  %s\n  %s\n", cells,
+                        std::fprintf(stderr, "%d cells%s, text %d, key %d%s:\n  %s\n  %s\n", cells,
                                      withGaps ? "" : " without gaps", int(t), k,
+                                     withGaps ? qPrintable(QStringLiteral(", %1 failure (truth %2, answer %3 bits)")
+                                                              .arg(miss.Kind == solver::MissKind::Search ? "search" : "model")
+                                                              .arg(miss.TruthScore, 0, 'f', 1)
+                                                              .arg(miss.AnswerScore, 0, 'f', 1))
+                                              : "",
                                      qPrintable(bench::PlainOf(cipher.Problem, cipher.Truth)),
                                      qPrintable(suggestedOf(cipher.Problem, first)));
                     if (fix < 0) {
@@ -317,7 +346,7 @@ int main(int argc, char *argv[])
                             fixedOne.Fixed[size_t(fix)] = solver::LetterOfCode(cipher.Truth[i]);
                     options.Previous = &first;
                     timer.restart();
-                    const solver::Suggestion second = solver::Suggest(fixedOne, *loaded.Model, &words, options);
+                    const solver::Suggestion second = solver::Suggest(fixedOne, *language->Model, &words, options);
                     const double again = timer.nsecsElapsed() / 1e6;
                     if (answers)
                         *answers << answerLine(which + QStringLiteral(" again"), fixedOne, second);
@@ -334,15 +363,16 @@ int main(int argc, char *argv[])
     out << "Texts: " << textsPath << ", " << texts.size() << " of them, " << keys << " keys each; threads: "
         << (base.Threads > 0 ? QString::number(base.Threads) : QStringLiteral("every usable core")) << "\n\n";
     out << "| Gaps | Cells (mean) | Ciphers (texts too short) | Cells right (mean / worst) | Marks right "
-           "| Solved whole | Time per call (mean / max) | Right after one fix | Re-solve (mean / max) |\n"
-        << "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+           "| Solved whole | Time per call (mean / max) | Right after one fix | Re-solve (mean / max) "
+           "| Certain but wrong |\n"
+        << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
     bool passed = true;
     QStringList misses;
     for (const auto &[place, row] : rows) {
         const auto [gapless, length] = place;
         if (row.Ciphers == 0) {
             out << "| " << (gapless ? "none" : "yes") << " | " << length << " | 0 (" << row.Skipped
-                << ") | – | – | – | – | – | – |\n";
+                << ") | – | – | – | – | – | – | – |\n";
             continue;
         }
         const double meanRight = row.Right / row.Ciphers;
@@ -352,13 +382,16 @@ int main(int argc, char *argv[])
             << (row.Marks ? percent(double(row.MarksRight) / row.Marks) : QStringLiteral("–")) << " | "
             << row.Whole << " | " << ms(row.Time / row.Ciphers) << " / " << ms(row.TimeMax) << " ms | ";
         if (gapless || !resolve)
-            out << "– | – |\n";
+            out << "– | – | ";
         else
             out << percent(row.RightAfter / row.Ciphers) << " | "
                 << (row.Resolves ? ms(row.Again / row.Resolves) + QStringLiteral(" / ") + ms(row.AgainMax)
                                        + QStringLiteral(" ms")
                                  : QStringLiteral("–"))
-                << " |\n";
+                << " | ";
+        const Calibration &c = row.Confidence;
+        out << percent(c.CertainWrongShare()) << " (" << c.CertainWrong << " of " << c.CertainRight + c.CertainWrong
+            << ") |\n";
         const auto miss = [&](bool failed, const QString &what) {
             if (failed) {
                 passed = false;
@@ -372,6 +405,21 @@ int main(int argc, char *argv[])
              QStringLiteral("a call over 1 s at %1 cells%2").arg(length).arg(gapless ? " without gaps" : ""));
         miss(row.CutShort > 0, QStringLiteral("%1 searches cut short by the safety net at %2 cells%3")
                                    .arg(row.CutShort).arg(length).arg(gapless ? " without gaps" : ""));
+    }
+    out << "\nWhy the ciphers with gaps not solved whole failed: a search failure where the truth scores "
+           "better than the answer (by the mean given), a model failure where the answer scores as well "
+           "or better:\n\n"
+        << "| Cells (mean) | Not solved whole | Search failures (truth better by) | Model failures |\n"
+        << "|---|---:|---:|---:|\n";
+    for (const auto &[place, row] : rows) {
+        if (place.first || row.Ciphers == 0)
+            continue;
+        const int missed = row.Ciphers - row.Whole;
+        out << "| " << place.second << " (" << QString::number(row.Cells / row.Ciphers, 'f', 0) << ") | " << missed
+            << " | " << row.SearchMisses << " ("
+            << (row.SearchMisses ? QString::number(row.SearchMissBits / row.SearchMisses, 'f', 1) + QStringLiteral(" bits")
+                                 : QStringLiteral("–"))
+            << ") | " << row.ModelMisses << " |\n";
     }
     out << "\nConfidence (with gaps; certain: shown at " << solver::UncertainConfidence << " or above):\n\n"
         << "| Ciphers | Certain and wrong, of the certain | Wrong shown uncertain | Right shown uncertain |\n"

@@ -9,6 +9,8 @@
 #   fuzz     the libFuzzer targets (clang)
 #   package  the Debian package
 #   check    the package built and started as a user meets it
+#   web      the web page (WebAssembly, Debian's emscripten; Qt and hunspell from source)
+#   webcheck the web page driven in headless Chromium
 set -euo pipefail
 
 run=(
@@ -39,6 +41,14 @@ check=(
   desktop-file-utils appstream    # the menu entry and metainfo against the desktop's validators
   python3 "${xserver[@]}" imagemagick   # the installed program started and driven, its screenshots
 )
+web=(
+  emscripten ninja-build dpkg-dev   # the WebAssembly compiler; Qt's build; apt-get source
+  hunspell-hu fonts-liberation fonts-dejavu-core fontconfig   # the page's dictionary and fonts
+)
+webcheck=(
+  chromium                # the page in a real browser, driven through its DevTools protocol
+  python3 imagemagick "${xserver[@]}"   # the driver; the screenshots; the Linux window beside it
+)
 
 packages=()
 while [ $# -gt 0 ]; do
@@ -49,6 +59,8 @@ while [ $# -gt 0 ]; do
     fuzz) packages+=("${fuzz[@]}") ;;
     package) packages+=("${package[@]}") ;;
     check) packages+=("${check[@]}") ;;
+    web) packages+=("${web[@]}") ;;
+    webcheck) packages+=("${webcheck[@]}") ;;
     *) break ;;
   esac
   shift

@@ -2,15 +2,12 @@
 
 #include "files/PuzzleFile.h"
 #include "files/WholeFile.h"
-#include "solver/LanguageModel.h"
+#include "solver/LanguageData.h"
 #include "solver/ProblemOfCells.h"
 #include "solver/Suggester.h"
-#include "solver/WordChecker.h"
-#include "solver/WordList.h"
 
 #include <QDir>
 
-#include <future>
 #include <memory>
 
 namespace app {
@@ -111,40 +108,25 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
     // The dictionary takes a few tenths of a second to load, about as long as the search of
     // the letters; it loads beside it, and the word polish after the search waits for it.
     // Without the dictionary the suggestion only lacks its word polish.
-    std::future<std::unique_ptr<solver::WordChecker>> loadingWords =
-        std::async(std::launch::async, [affix = solver::WordChecker::DefaultAffixPath(dataFolder),
-                                        dictionary = solver::WordChecker::DefaultDictionaryPath(dataFolder)] {
-            return std::make_unique<solver::WordChecker>(affix, dictionary);
-        });
-    std::unique_ptr<solver::WordChecker> words;
-    const auto wordsWhenNeeded = [&]() -> const solver::WordChecker * {
-        if (loadingWords.valid())
-            words = loadingWords.get();
-        return words.get();
-    };
-
-    const QDir data(dataFolder);
-    const solver::LoadResult loaded =
-        solver::LoadLanguageModelFile(data.filePath(solver::LanguageModelFileName()));
-    if (!loaded.Model) {
-        err << QStringLiteral("A nyelvi adatok nem tölthetők be: %1").arg(loaded.Error) << '\n';
+    const std::shared_ptr<const solver::LanguageData> language = solver::LoadLanguageData(dataFolder);
+    if (!language->Model) {
+        err << QStringLiteral("A nyelvi adatok nem tölthetők be: %1").arg(language->ModelError) << '\n';
         err.flush();
         return 1;
     }
     // Without the word list the polish only tries single letters.
-    const solver::WordListLoadResult vocabulary =
-        solver::LoadWordListFile(data.filePath(solver::WordListFileName()));
-    if (!vocabulary.List) {
+    if (!language->Words) {
         err << QStringLiteral("A szólista nem olvasható, a javaslat nélküle készül. %1")
-                   .arg(vocabulary.Error)
+                   .arg(language->WordsError)
             << '\n';
         err.flush();
     }
 
     solver::Options options;
-    if (vocabulary.List)
-        options.Vocabulary = &*vocabulary.List;
-    const solver::Suggestion suggestion = solver::Suggest(problem, *loaded.Model, wordsWhenNeeded, options);
+    if (language->Words)
+        options.Vocabulary = &*language->Words;
+    const solver::Suggestion suggestion = solver::Suggest(
+        problem, *language->Model, [&language] { return language->Checker(); }, options);
     if (!suggestion.Ok) {
         err << suggestion.Error << '\n';
         err.flush();

@@ -34,7 +34,7 @@ int RunSuggest(int argc, char *argv[], const QString &file, bool details)
         return 2;
     }
     const files::WorkFolders folders =
-        files::ChooseWorkFolders(QCoreApplication::applicationDirPath(), QString());
+        files::ChooseWorkFolders(ui::platform::ProgramFolder(), QString());
     return app::RunSuggestCommand(file, folders.DataFolder, out, err, details);
 }
 
@@ -122,12 +122,16 @@ int main(int argc, char *argv[])
     ui::QtDialogs dialogs;
     // Qt has taken its own options out of the arguments by now.
     const files::WorkFolders folders = files::ChooseWorkFolders(
-        QCoreApplication::applicationDirPath(),
+        ui::platform::ProgramFolder(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
         app::ParseArguments(app.arguments()).Folder);
     if (folders.Refusal != files::FolderRefusal::None)
         dialogs.Message(files::RefusalMessage(folders), ui::ProgramTitle());
     const files::PreparedWorkFolder prepared = files::PrepareWorkFolder(folders);
+    // The copies of the demo rounds are kept, as a save is.
+    if (prepared.Result == files::PrepareResult::Created)
+        ui::platform::KeepWrittenFiles();
+    ui::AddBundledFonts(folders.DataFolder);
     // A folder that cannot be written is said at once, in one box, rather than at
     // the first failed save; it covers a folder that could not even be made.
     const QString unwritable = files::UnwritableWorkFolderMessage(folders);
@@ -143,7 +147,7 @@ int main(int argc, char *argv[])
     const QRect available = window.screen() ? window.screen()->availableGeometry() : QRect();
     if (!available.isEmpty())
         ui::OpenWindowIn(window, ui::FitIntoScreen(window.screen()), available);
-    window.show();
+    ui::platform::ShowMainWindow(window);
     if (!available.isEmpty())
         ui::AfterFirstFrame(window, [&window, available] { ui::KeepFrameInside(window, available); });
     // The language data and the dictionary are read in the background once the

@@ -21,9 +21,9 @@ SymbolOverview OverviewOf(const Puzzle &puzzle)
     std::array<int, SymbolCount> letteredCells{};
     std::vector<int> order;   // symbols in the order of their first cell
     order.reserve(SymbolCount);
-    const int count = qMin(puzzle.CellCount, MaxCells);
+    const int count = qMin(puzzle.CellCount(), MaxCells);
     for (int i = 0; i < count; ++i) {
-        const Cell &cell = puzzle.Cells[size_t(i)];
+        const Cell &cell = puzzle.CellAt(i);
         if (!IsSymbol(cell.Symbol))
             continue;
         SymbolEntry &e = bySymbol[size_t(cell.Symbol)];

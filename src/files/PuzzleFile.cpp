@@ -25,6 +25,7 @@ PuzzleFile ReadPuzzleFile(PuzzleKind kind, QByteArrayView bytes)
         switch (work.Error) {
         case WorkFileError::None:
             file.Cells = std::move(work.Cells);
+            file.CutShort = work.CutShort;
             break;
         case WorkFileError::Empty:
             file.Error = PuzzleFileError::Empty;
@@ -61,15 +62,6 @@ PuzzleFile ReadPuzzleFileAt(const QString &path, PuzzleKind kind)
         return file;
     }
     return ReadPuzzleFile(kind, bytes);
-}
-
-void PutOnBoard(const PuzzleFile &file, board::Puzzle &puzzle)
-{
-    for (const board::Cell &cell : file.Cells)
-        puzzle.AppendCell(cell.Symbol, cell.GapBefore, cell.Letter);
-    // A blank after the last reference marks the hidden cell past the end.
-    if (file.GapAfterLast && puzzle.CellCount < board::MaxCells)
-        puzzle.Cells[size_t(puzzle.CellCount)].GapBefore = true;
 }
 
 } // namespace files

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/Cell.h"
-#include "board/Puzzle.h"
 #include "files/WholeFile.h"
 
 #include <QByteArrayView>
@@ -41,14 +40,13 @@ struct PuzzleFile {
     std::vector<board::Cell> Cells;
     // A round page's blank after its last reference, for the hidden cell past the end.
     bool GapAfterLast = false;
+    // A work file cut off in the middle of a cell: Cells holds the cells before it.
+    bool CutShort = false;
 };
 
 // Reads the cells of a file's bytes as the kind says.
 PuzzleFile ReadPuzzleFile(PuzzleKind kind, QByteArrayView bytes);
 // Reads the file at path whole, up to its kind's limit, and then its cells.
 PuzzleFile ReadPuzzleFileAt(const QString &path, PuzzleKind kind);
-
-// Puts the cells on an empty board, as many as it holds.
-void PutOnBoard(const PuzzleFile &file, board::Puzzle &puzzle);
 
 } // namespace files

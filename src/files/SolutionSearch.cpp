@@ -15,11 +15,11 @@ RepeatPattern BuildRepeatPattern(const board::Puzzle &puzzle)
 RepeatPattern BuildRepeatPatternOf(const board::Puzzle &puzzle, int cell)
 {
     RepeatPattern pattern{0};
-    const int count = qMin(puzzle.CellCount, board::MaxCells);
+    const int count = qMin(puzzle.CellCount(), board::MaxCells);
     if (cell < 0 || cell >= count)
         return pattern;
     for (int i = cell + 1; i < count; ++i)
-        if (puzzle.Cells[size_t(i)].Symbol == puzzle.Cells[size_t(cell)].Symbol)
+        if (puzzle.CellAt(i).Symbol == puzzle.CellAt(cell).Symbol)
             pattern.push_back(i + 1);
     pattern[0] = int(pattern.size()) - 1;
     return pattern;
@@ -104,7 +104,7 @@ bool MatchMaskedSolutionLine(QByteArrayView line, const board::Puzzle &puzzle)
     for (; at < line.size() && (line[at] == '_' || line[at] == ' '); ++at)
         if (line[at] == '_')
             ++cell;
-    if (at >= line.size() || cell >= puzzle.CellCount)
+    if (at >= line.size() || cell >= puzzle.CellCount())
         return false;
     return matchFrom(line, at, cell + 1, BuildRepeatPatternOf(puzzle, int(cell)));
 }
@@ -119,7 +119,7 @@ std::optional<QByteArrayView> FindFittingLine(QByteArrayView store, const Repeat
         if (MatchSolutionLine(line, pattern))
             fitting = line;
         return !fitting;
-    });
+    }, LineEnds::Any);
     return fitting;
 }
 
@@ -130,7 +130,7 @@ bool LineAgreesWithCipher(QByteArrayView line, const board::Puzzle &puzzle)
     symbolOfLetter.fill(-1);
     std::array<int, board::SymbolCount> letterOfSymbol;
     letterOfSymbol.fill(-1);
-    const int count = qMin(puzzle.CellCount, board::MaxCells);
+    const int count = qMin(puzzle.CellCount(), board::MaxCells);
     int c = 0;
     for (const char ch : line) {
         if (c >= count)
@@ -140,7 +140,7 @@ bool LineAgreesWithCipher(QByteArrayView line, const board::Puzzle &puzzle)
         const int cell = c++;
         if (ch == '_')
             continue;
-        const int symbol = puzzle.Cells[size_t(cell)].Symbol;
+        const int symbol = puzzle.CellAt(cell).Symbol;
         if (symbol < 0 || symbol >= board::SymbolCount)
             continue;
         const int letter = int(static_cast<unsigned char>(ch));
@@ -169,30 +169,37 @@ std::optional<QByteArrayView> FindFittingLine(QByteArrayView store, const Repeat
         if (fits && LineAgreesWithCipher(line, puzzle))
             fitting = line;
         return !fitting;
-    });
+    }, LineEnds::Any);
     return fitting;
+}
+
+std::vector<board::SolvedCell> SolvedCellsOfLine(const QString &line)
+{
+    std::vector<board::SolvedCell> cells;
+    board::SolvedCell next;
+    for (const QChar ch : line) {
+        if (ch == u' ') {
+            next.GapBefore = true;
+            continue;
+        }
+        if (ch == u'_') {
+            next.InPassword = true;
+        } else {
+            next.Spelled = true;
+            next.Letter = ch;
+        }
+        cells.push_back(next);
+        next = board::SolvedCell{};
+    }
+    // A blank at the end still marks the gap before the cell after the last letter.
+    if (next.GapBefore)
+        cells.push_back(next);
+    return cells;
 }
 
 void FillFromSolutionLine(board::Puzzle &puzzle, const QString &line)
 {
-    puzzle.FirstCellOfSymbol.fill(0);
-    const int count = qMin(puzzle.CellCount, board::MaxCells);
-    int c = 0;
-    for (const QChar ch : line) {
-        if (c >= count)
-            break;
-        board::Cell &cell = puzzle.Cells[size_t(c)];
-        if (ch == u' ') {
-            cell.GapBefore = true;
-        } else if (ch == u'_') {
-            cell.InPassword = true;
-            ++c;
-        } else {
-            cell.Letter = ch;
-            puzzle.RegisterSymbolOf(c);
-            ++c;
-        }
-    }
+    puzzle.LayOverSolution(SolvedCellsOfLine(line));
 }
 
 } // namespace files

@@ -48,5 +48,8 @@ std::optional<QByteArrayView> FindFittingLine(QByteArrayView store, const Repeat
 // marks already on the board stay; the line's characters past the puzzle's last
 // cell are ignored.
 void FillFromSolutionLine(board::Puzzle &puzzle, const QString &line);
+// The line's letters, word gaps and password marks, one entry a cell from the first,
+// as FillFromSolutionLine lays them over the board.
+std::vector<board::SolvedCell> SolvedCellsOfLine(const QString &line);
 
 } // namespace files

@@ -32,9 +32,9 @@ WorkFileResult malformed() { return {WorkFileError::Malformed, {}}; }
 QByteArray FormatWorkFile(const board::Puzzle &puzzle)
 {
     QString line;
-    const int count = qMin(puzzle.CellCount, board::MaxCells);
+    const int count = qMin(puzzle.CellCount(), board::MaxCells);
     for (int k = 0; k < count; ++k) {
-        const board::Cell &cell = puzzle.Cells[size_t(k)];
+        const board::Cell &cell = puzzle.CellAt(k);
         line += u'<';
         if (cell.GapBefore)
             line += u' ';
@@ -72,6 +72,7 @@ WorkFileResult ParseWorkFile(QByteArrayView fileBytes)
     WorkFileResult result;
     bool gapForCurrent = false;
     qsizetype q = 2;
+    qsizetype lastClose = 0;
     for (qsizetype p = 2; p <= content.size(); ++p) {
         const char c = at(p);
         if (c == ' ') {
@@ -101,7 +102,13 @@ WorkFileResult ParseWorkFile(QByteArrayView fileBytes)
             gapForCurrent = false;
             // One character, the next cell's "<", follows every ">".
             q = p + 2;
+            lastClose = p;
         }
+    }
+    if (!result.Cells.empty()) {
+        for (qsizetype p = lastClose + 1; p <= content.size(); ++p)
+            if (at(p) != ' ' && at(p) != '\t' && at(p) != '\n')
+                result.CutShort = true;
     }
     return result;
 }

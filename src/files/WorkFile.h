@@ -24,6 +24,9 @@ enum class WorkFileError {
 struct WorkFileResult {
     WorkFileError Error = WorkFileError::None;
     std::vector<board::Cell> Cells;   // Symbol, GapBefore and Letter set
+    // Text other than blanks follows the last complete cell: the file was cut off
+    // in the middle of a cell (or ends in something that is no cell).
+    bool CutShort = false;
 };
 
 // Reads the cells of a .kod file. The lines are joined with nothing between

@@ -4,12 +4,16 @@
 
 #include "files/PuzzleFile.h"
 #include "files/SaveName.h"
+#include "files/SaveTarget.h"
 #include "files/SolutionSearch.h"
 #include "files/SolutionStore.h"
 #include "files/StoreAdd.h"
+#include "files/StoreLock.h"
 #include "files/WholeFile.h"
 #include "files/Win1250.h"
 #include "files/WorkFile.h"
+#include "files/WorkLetters.h"
+#include "ui/platform/Platform.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -36,9 +40,8 @@ QString StoreRefusal(files::FileStatus status, const QString &path)
 
 void Form1::ShowBoard()
 {
-    if (puzzle.CellCount > 0) {
-        int nextLeft = board::LeftMargin;
-        puzzle.LayoutCells(nextLeft, 0, state.InnerWidth);
+    if (puzzle.CellCount() > 0) {
+        session.LayOut();
         MirrorPuzzle();
     } else {
         dialogs.Message(QStringLiteral("A fájl tartalma nem megfelelő."),
@@ -67,7 +70,7 @@ std::optional<files::PuzzleFile> Form1::ReadListedPuzzle(const QString &name, fi
 
 void Form1::ImportRoundPage()
 {
-    const QString name = Combo1[0]->currentText();
+    const QString name = Combo1[FileList::Rounds]->currentText();
     if (name.isEmpty()) {
         // The folder is named, since nothing else in the window says where it is.
         dialogs.Message(QStringLiteral("Válassz egy fordulót a listából, vagy másolj be egy olyat "
@@ -87,14 +90,14 @@ void Form1::ImportRoundPage()
     if (!page)
         return;
     // A page beyond the board's limits is refused whole: ShowBoard then finds no cells.
-    files::PutOnBoard(*page, puzzle);
+    session.PutOnBoard(page->Cells, page->GapAfterLast);
     ShowBoard();
     BeginPuzzle();
 }
 
 void Form1::LoadWorkFile()
 {
-    const QString name = Combo1[1]->currentText();
+    const QString name = Combo1[FileList::SavedWork]->currentText();
     if (name.isEmpty()) {
         dialogs.Message(QStringLiteral("Nincs kijelölt feladvány."),
                         QStringLiteral("Válasz egyet az elmentett kód-okból."));
@@ -103,7 +106,7 @@ void Form1::LoadWorkFile()
     if (!ConfirmDiscard())
         return;
     ResetBoard();
-    const std::optional<files::PuzzleFile> parsed = ReadListedPuzzle(name, files::PuzzleKind::WorkFile);
+    std::optional<files::PuzzleFile> parsed = ReadListedPuzzle(name, files::PuzzleKind::WorkFile);
     if (!parsed)
         return;
     if (parsed->Error != files::PuzzleFileError::None) {
@@ -111,20 +114,33 @@ void Form1::LoadWorkFile()
         dialogs.Message(BadFormatPrompt, QString());
         return;
     }
-    files::PutOnBoard(*parsed, puzzle);
+    // Damaged work is loaded as far as it is sound, and the user learns what was wrong.
+    QStringList faults = files::MendUnsoundLetters(parsed->Cells);
+    const QString mended = faults.isEmpty() ? QString()
+                                            : QStringLiteral("\n\nEzeknek a jeleknek a betűit levettem, "
+                                                             "a többit betöltöttem.");
+    if (parsed->CutShort)
+        faults.prepend(QStringLiteral("A fájl vége csonka: az utolsó jele félbeszakad, "
+                                      "ezért csak az első %1 jelet töltöttem be.")
+                           .arg(parsed->Cells.size()));
+    session.PutOnBoard(parsed->Cells, parsed->GapAfterLast);
     ShowBoard();
     BeginPuzzle();
+    if (!faults.isEmpty() && puzzle.CellCount() > 0)
+        dialogs.Message(QStringLiteral("A mentett feladvány hibás: %1\n\n%2%3")
+                            .arg(QDir::toNativeSeparators(WorkPath), faults.join(u'\n'), mended),
+                        QStringLiteral("Hibás feladvány"));
 }
 
 void Form1::SaveWorkFile()
 {
-    if (puzzle.CellCount == 0) {
+    if (puzzle.CellCount() == 0) {
         dialogs.Message(QStringLiteral("Nincs betöltött feladvány."), QStringLiteral("Mit mentsek?!"));
         return;
     }
     const QByteArray line = files::FormatWorkFile(puzzle);
     const QString offered =
-        files::DefaultSaveName(Combo1[1]->currentText(), Combo1[0]->currentText());
+        files::DefaultSaveName(Combo1[FileList::SavedWork]->currentText(), Combo1[FileList::Rounds]->currentText());
     const QString answer = dialogs.Input(QStringLiteral("Milyen néven mentsem?"),
                                          QStringLiteral("Feladvány mentése"), offered);
     // A name without any extension would be written where the saved-work list
@@ -136,17 +152,52 @@ void Form1::SaveWorkFile()
     // A bare name goes into the program's folder, where the list and the load look;
     // a full path is honoured as typed.
     const QString path = QDir::isAbsolutePath(name) ? name : PathInWorkFolder(name);
-    if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok) {
+    if (!MaySaveOnto(path))
+        return;
+    // Saved means kept: on a web page, stored in the browser too.
+    if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok || !platform::KeepWrittenFiles()) {
         dialogs.Message(QStringLiteral("A feladványt nem sikerült elmenteni ide: %1").arg(path),
                         NotFoundTitle);
         return;
     }
     LastSavedName = name;
-    history.MarkSaved();
+    session.MarkSaved();
     RefreshFileLists();
     titleFile = QFileInfo(name).fileName();
     MirrorTitle();
     ShowNote(QStringLiteral("Mentve: %1").arg(QDir::toNativeSeparators(name)));
+}
+
+bool Form1::MaySaveOnto(const QString &path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const QString title = QStringLiteral("Feladvány mentése");
+    switch (files::CheckSaveTarget(path, PathInWorkFolder(files::SolutionStoreName), puzzle.BoardCells())) {
+    case files::SaveTarget::NewFile:
+    case files::SaveTarget::SameWork:
+        return true;
+    case files::SaveTarget::Store:
+        dialogs.Message(QStringLiteral("Ez a megfejtések tára, a feladványt nem mentem bele: %1\n"
+                                       "Adj a mentésnek más nevet, például proba1.kod!").arg(shown),
+                        title);
+        return false;
+    case files::SaveTarget::RoundPage:
+        dialogs.Message(QStringLiteral("Ez egy forduló oldala, nem írom felül a feladvánnyal: %1\n"
+                                       "Adj a mentésnek más nevet, például proba1.kod!").arg(shown),
+                        title);
+        return false;
+    case files::SaveTarget::OtherFile:
+        dialogs.Message(QStringLiteral("Ez a fájl nem mentett feladvány (.kod), nem írom felül: %1\n"
+                                       "Adj a mentésnek más nevet, például proba1.kod!").arg(shown),
+                        title);
+        return false;
+    case files::SaveTarget::OtherCipher:
+        // Enter keeps the other cipher's work.
+        return dialogs.AskYesNo(QStringLiteral("A(z) %1 fájlban egy másik titkosírás munkája van. "
+                                               "Felülírod a mostani táblával?").arg(shown),
+                                title, Dialogs::Answer::No);
+    }
+    return false;
 }
 
 void Form1::AddSolution()
@@ -166,13 +217,31 @@ void Form1::AddSolution()
         dialogs.Message(QStringLiteral("Nincs bejelölve a jelszó. Addig nem menthető."), QString());
         return;
     }
+    // The board never lets an unsound letter arise; should one be there all the
+    // same, the store does not get it.
+    const QStringList unsound = files::UnsoundLetters(puzzle.BoardCells());
+    if (!unsound.isEmpty()) {
+        dialogs.Message(QStringLiteral("A megfejtést nem veszem fel a tárba:\n%1").arg(unsound.join(u'\n')),
+                        NotFoundTitle);
+        return;
+    }
     QByteArray line;
     files::EncodeWin1250(built.Line, line);
     WorkPath = PathInWorkFolder(files::SolutionStoreName);
-    // The busy cursor is on while another window's add holds the store.
-    const files::StoreAdd added = files::AddLineToStore(WorkPath, line);
+    // Another tab of the web page may have added lines since this one read its files.
+    platform::TakeInKeptFiles();
+    // The lock is held from the duplicate test to the end of the write.
+    files::StoreLock lock(files::StoreLockPath(WorkPath));
+    if (!TakeStoreLock(lock))
+        return;
+    const files::StoreAdd added = files::AddLineToLockedStore(WorkPath, line);
     switch (added.Result) {
     case files::StoreAddResult::Added:
+        if (!platform::KeepWrittenFiles()) {
+            dialogs.Message(QStringLiteral("A megfejtést nem sikerült felvenni a tárba: %1").arg(WorkPath),
+                            NotFoundTitle);
+            return;
+        }
         break;
     case files::StoreAddResult::Duplicate:
         dialogs.Message(QStringLiteral("A feladvány már szerepel a megfejtések között."), QString());
@@ -192,7 +261,7 @@ void Form1::AddSolution()
     }
     // The finished board is kept now: its line holds every letter, gap and password
     // mark, and a search on the same cipher gives all of it back.
-    history.MarkSaved();
+    session.MarkSaved();
     RememberSolvedBoard();
     MirrorTitle();
     ShowNote(QStringLiteral("A megfejtés bekerült a szövegtárba (%1).").arg(files::SolutionStoreName));
@@ -200,7 +269,7 @@ void Form1::AddSolution()
 
 void Form1::SearchSolutions()
 {
-    if (puzzle.CellCount == 0) {
+    if (puzzle.CellCount() == 0) {
         dialogs.Message(QStringLiteral("Nincs betöltött feladvány."),
                         QStringLiteral("Előbb keress egy tikosírást!"));
         return;
@@ -229,14 +298,9 @@ void Form1::SearchSolutions()
         dialogs.Message(NoMatchPrompt, QStringLiteral(":-/"));
         return;
     }
-    ApplyAsOneStep([&] {
-        // The stored solution is the user's own: no letter it leaves is a suggestion.
-        puzzle.ConfirmAllSuggestedLetters();
-        files::FillFromSolutionLine(puzzle, files::DecodeWin1250(*fitting));
-        puzzle.UpdatePasswordCode();
-        ShowBoard();
-        return true;
-    });
+    session.FillFromSolution(files::SolvedCellsOfLine(files::DecodeWin1250(*fitting)));
+    MirrorPuzzle();
+    unsetCursor();
     ShowNote(QStringLiteral("A szövegtár egyik megfejtése kitöltötte a táblát."));
 }
 

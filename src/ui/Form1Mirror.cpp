@@ -41,8 +41,8 @@ void Form1::ApplyBox(int i)
                                                    !hasImage, devicePixelRatioF());
     w->SetPrinted(b.Printed, ink, printed);
     // While the board scrolls, only the rows in the room above the band show.
-    const bool inRoom = BoardScrollBar->isHidden() || i >= puzzle.CellCount
-        || board::RowShown(puzzle.Cells[size_t(i)].Row, boardScroll, BoardRoomTwips());
+    const bool inRoom = BoardScrollBar->isHidden() || i >= puzzle.CellCount()
+        || board::RowShown(puzzle.CellAt(i).Row, boardScroll, BoardRoomTwips());
     w->setVisible(b.Visible && inRoom);
 }
 
@@ -50,7 +50,7 @@ void Form1::MirrorPuzzle()
 {
     if (FitBoardScroll())
         allBoxesMoved = true;
-    std::bitset<board::MaxCells> changed = puzzle.TakeChangedBoxes();
+    std::bitset<board::MaxCells> changed = session.TakeChangedBoxes();
     if (allBoxesMoved) {
         changed.set();
         allBoxesMoved = false;
@@ -63,7 +63,7 @@ void Form1::MirrorPuzzle()
     for (int i = 0; i < board::MaxCells; ++i)
         if (changed[i])
             ApplyBox(i);
-    if (puzzle.TakePaletteChanged()) {
+    if (session.TakePaletteChanged()) {
         const auto &palette = board::Palette();
         for (int k = 0; k < board::PaletteSize; ++k)
             Label3.value(palette[k].Code)->SetInUse(puzzle.LetterInUse(k));
@@ -123,13 +123,13 @@ void Form1::UpdateHighlight()
     std::array<CellHighlight, board::MaxCells> wanted{};
     const int selected = state.SelectedCell;
     if (puzzle.OnBoard(selected)) {
-        const int symbol = puzzle.Cells[size_t(selected)].Symbol;
-        for (int i = 0; i < puzzle.CellCount; ++i)
-            if (puzzle.Cells[size_t(i)].Symbol == symbol)
+        const int symbol = puzzle.CellAt(selected).Symbol;
+        for (int i = 0; i < puzzle.CellCount(); ++i)
+            if (puzzle.CellAt(i).Symbol == symbol)
                 wanted[size_t(i)] = CellHighlight::SameSymbol;
         wanted[size_t(selected)] = CellHighlight::Selected;
     }
-    for (int i = 0; i < puzzle.CellCount; ++i)
+    for (int i = 0; i < puzzle.CellCount(); ++i)
         if (clashCells[size_t(i)])
             wanted[size_t(i)] = CellHighlight::Clash;
     // Only the boxes whose mark changed are drawn again.

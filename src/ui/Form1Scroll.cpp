@@ -33,7 +33,7 @@ int Form1::BoardRoomTwips() const
 
 int Form1::LastRow() const
 {
-    return puzzle.CellCount > 0 ? puzzle.Cells[size_t(puzzle.CellCount - 1)].Row : 0;
+    return puzzle.CellCount() > 0 ? puzzle.CellAt(puzzle.CellCount() - 1).Row : 0;
 }
 
 int Form1::BoardLayoutWidth() const
@@ -55,10 +55,7 @@ bool Form1::FitBoardScroll()
         BoardScrollBar->setVisible(wanted);
         if (layoutFillsWindow) {
             state.InnerWidth = BoardLayoutWidth();
-            if (puzzle.CellCount > 0) {
-                int nextLeft = board::LeftMargin;
-                puzzle.LayoutCells(nextLeft, 0, state.InnerWidth);
-            }
+            session.LayOut();
         }
     }
     const int most = BoardScrollBar->isHidden() ? 0 : board::MostScroll(LastRow(), room);
@@ -101,7 +98,7 @@ void Form1::RevealCell(int index)
 {
     if (!puzzle.OnBoard(index) || BoardScrollBar->isHidden())
         return;
-    const int row = puzzle.Cells[size_t(index)].Row;
+    const int row = puzzle.CellAt(index).Row;
     ScrollBoardTo(board::ScrollToShow(row, boardScroll, BoardRoomTwips()));
 }
 

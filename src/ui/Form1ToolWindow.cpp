@@ -48,11 +48,11 @@ void Form1::MirrorOverviewWindow()
 {
     if (!toolWindow || toolWindow->isHidden())
         return;
-    const std::shared_ptr<const LanguageData> data = suggestionRunner->Data();
+    const std::shared_ptr<const solver::LanguageData> data = suggestionRunner->Data();
     if (!letterShares && data && data->Model)
         shareReader->Start(data);
     const int selected =
-        puzzle.OnBoard(state.SelectedCell) ? puzzle.Cells[size_t(state.SelectedCell)].Symbol : -1;
+        puzzle.OnBoard(state.SelectedCell) ? puzzle.CellAt(state.SelectedCell).Symbol : -1;
     toolWindow->Show(board::OverviewOf(puzzle), SymbolPictures, selected, letterShares);
 }
 

@@ -6,12 +6,14 @@
 #include <future>
 #include <memory>
 
+namespace solver {
+class LanguageData;
+}
+
 namespace ui {
 
-struct LanguageData;
-
 // Works out the letters' shares of Hungarian text (a tenth of a second of
-// counting over the 4-gram table) off the interface thread, once; the answer
+// counting over the 4-gram table) off the interface thread where there are threads, once; the answer
 // arrives as a signal on the thread that owns the reader. Deleting it waits for
 // the counting.
 class LetterShareReader : public QObject {
@@ -22,14 +24,14 @@ public:
     ~LetterShareReader() override;
 
     // Starts the counting on the data's model; later calls do nothing.
-    void Start(std::shared_ptr<const LanguageData> data);
+    void Start(std::shared_ptr<const solver::LanguageData> data);
     bool Started() const { return pending.valid(); }
 
 signals:
     void ready(const ui::LetterShareReader::Shares &shares);
 
 private:
-    std::future<void> pending;
+    std::shared_future<void> pending;
 };
 
 } // namespace ui

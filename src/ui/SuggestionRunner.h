@@ -1,9 +1,7 @@
 #pragma once
 
-#include "solver/LanguageModel.h"
+#include "solver/LanguageData.h"
 #include "solver/Suggester.h"
-#include "solver/WordChecker.h"
-#include "solver/WordList.h"
 
 #include <QObject>
 #include <QString>
@@ -12,29 +10,13 @@
 #include <future>
 #include <memory>
 #include <optional>
-#include <thread>
 
 namespace ui {
 
-// What the key suggestion reads once: the letter model, the word list, the
-// dictionary, and the words of the user's own solved texts. Read on a thread
-// of its own and never changed after, so any thread may use it.
-struct LanguageData {
-    std::optional<solver::LanguageModel> Model;
-    QString ModelError;                          // Hungarian; set when Model is empty
-    std::optional<solver::WordList> Words;       // the generated word list, if readable
-    QString WordsError;                          // Hungarian; set when Words is empty
-    std::unique_ptr<solver::WordChecker> Checker;
-    solver::WordList StoreWords;                 // the store's words when the data was read
-
-    // What the suggestion has to do without, for the user (Hungarian): the word list or
-    // the dictionary that could not be read. Empty when nothing is missing.
-    QString Shortfall() const;
-};
-
 // Reads the language data in the background and runs the key suggestion off the
-// interface thread. Its answers arrive as signals on the thread that owns it;
-// deleting it cancels a running search and waits for its thread.
+// interface thread (on it, from the event loop, where there are no threads). Its
+// answers arrive as signals on the thread that owns it; deleting it cancels a running
+// search and waits for its thread.
 class SuggestionRunner : public QObject {
     Q_OBJECT
 public:
@@ -48,14 +30,14 @@ public:
     // True from StartLoading until the data has been read.
     bool IsLoading() const { return pending.valid() && !loadedData; }
     // The data once it has been read (dataLoaded was sent), else null.
-    std::shared_ptr<const LanguageData> Data() const { return loadedData; }
+    std::shared_ptr<const solver::LanguageData> Data() const { return loadedData; }
 
     // Starts a search of problem; false while another runs. Reads the data first
     // if it is not read yet.
     bool Start(const solver::Problem &problem, const solver::Suggestion *previous);
     // Asks a running search to stop; it then ends with cancelled set.
     void Cancel();
-    bool IsRunning() const { return worker.joinable(); }
+    bool IsRunning() const { return worker.valid(); }
 
 signals:
     void dataLoaded();
@@ -66,9 +48,9 @@ signals:
 private:
     QString dataFolder;
     QString storePath;
-    std::shared_future<std::shared_ptr<const LanguageData>> pending;
-    std::shared_ptr<const LanguageData> loadedData;
-    std::thread worker;
+    std::shared_future<std::shared_ptr<const solver::LanguageData>> pending;
+    std::shared_ptr<const solver::LanguageData> loadedData;
+    std::shared_future<void> worker;
     std::atomic<bool> cancel{false};
 };
 

@@ -35,7 +35,7 @@ public:
             if (board::PalettePlaceOfLetter(letter) < 0)
                 return false;
             if (p.OnBoard(cell))
-                p.GiveLetter(p.Cells[size_t(cell)].Symbol, letter);
+                p.GiveLetter(p.CellAt(cell).Symbol, letter);
         } else if (verb == "pass") {
             p.TogglePassword(rest.toInt());
         } else if (verb == "gap") {
@@ -172,7 +172,7 @@ void TestSymbolOverview::countsAfterEachKindOfChange()
     int cells = 0;
     for (const board::SymbolEntry &e : overview.Entries)
         cells += e.Count;
-    QCOMPARE(cells, puzzle.CellCount);
+    QCOMPARE(cells, puzzle.CellCount());
 }
 
 void TestSymbolOverview::emptyBoardHasNoEntries()

@@ -56,9 +56,9 @@ void TestWorkFile::savesWorkedExampleByteForByte()
     QCOMPARE(read.Error, WorkFileError::None);
     QCOMPARE(int(read.Cells.size()), 3);
     for (int k = 0; k < 3; ++k) {
-        QCOMPARE(read.Cells[size_t(k)].Symbol, puzzle.Cells[size_t(k)].Symbol);
-        QCOMPARE(read.Cells[size_t(k)].GapBefore, puzzle.Cells[size_t(k)].GapBefore);
-        QCOMPARE(read.Cells[size_t(k)].Letter, puzzle.Cells[size_t(k)].Letter);
+        QCOMPARE(read.Cells[size_t(k)].Symbol, puzzle.CellAt(k).Symbol);
+        QCOMPARE(read.Cells[size_t(k)].GapBefore, puzzle.CellAt(k).GapBefore);
+        QCOMPARE(read.Cells[size_t(k)].Letter, puzzle.CellAt(k).Letter);
         QVERIFY(!read.Cells[size_t(k)].InPassword);
     }
 }
@@ -67,7 +67,7 @@ void TestWorkFile::savesGapOnFirstCell()
 {
     board::Puzzle puzzle;
     puzzle.AppendCell(12, true, u'a');
-    puzzle.Cells[0].InPassword = true;   // not stored
+    testsupport::EditCells(puzzle, [](int, board::SolvedCell &cell) { cell.InPassword = true; });   // not stored
 
     QCOMPARE(files::FormatWorkFile(puzzle), QByteArray("< a12>\r\n"));
 }
@@ -77,48 +77,55 @@ void TestWorkFile::readsFiles_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<WorkFileError>("error");
     QTest::addColumn<QList<Expected>>("cells");
+    // Text other than blanks after the last complete cell: the file was cut off.
+    QTest::addColumn<bool>("cut");
 
     const QList<Expected> none;
     const QList<Expected> two = {{1, false, u'a'}, {2, true, u'b'}};
 
-    QTest::newRow("empty file") << QByteArray() << WorkFileError::Empty << none;
-    QTest::newRow("only empty lines") << QByteArray("\r\n\r\n\r") << WorkFileError::Empty << none;
-    QTest::newRow("no > at all") << QByteArray("<a1<b2\r\n") << WorkFileError::None << none;
-    QTest::newRow("one line") << QByteArray("<a1>< b2>\r\n") << WorkFileError::None << two;
-    QTest::newRow("cells over several lines") << QByteArray("<a1>\r\n< b2>\r\n") << WorkFileError::None << two;
-    QTest::newRow("cell split by a line end") << QByteArray("<a\r\n1>< \rb2>") << WorkFileError::None << two;
-    QTest::newRow("no final line end") << QByteArray("<a1>< b2>") << WorkFileError::None << two;
-    QTest::newRow("text after the last > ignored") << QByteArray("<a1>< b2><c") << WorkFileError::None << two;
-    QTest::newRow("lone LF stays in the text") << QByteArray("<a1>\n< b2>") << WorkFileError::Malformed << none;
+    QTest::newRow("empty file") << QByteArray() << WorkFileError::Empty << none << false;
+    QTest::newRow("only empty lines") << QByteArray("\r\n\r\n\r") << WorkFileError::Empty << none << false;
+    QTest::newRow("no > at all") << QByteArray("<a1<b2\r\n") << WorkFileError::None << none << false;
+    QTest::newRow("one line") << QByteArray("<a1>< b2>\r\n") << WorkFileError::None << two << false;
+    QTest::newRow("cells over several lines") << QByteArray("<a1>\r\n< b2>\r\n") << WorkFileError::None << two << false;
+    QTest::newRow("cell split by a line end") << QByteArray("<a\r\n1>< \rb2>") << WorkFileError::None << two << false;
+    QTest::newRow("no final line end") << QByteArray("<a1>< b2>") << WorkFileError::None << two << false;
+    QTest::newRow("text after the last > is a cut") << QByteArray("<a1>< b2><c") << WorkFileError::None << two << true;
+    QTest::newRow("lone LF stays in the text") << QByteArray("<a1>\n< b2>") << WorkFileError::Malformed << none << false;
     QTest::newRow("letter left out") << QByteArray("<12><a3>")
-                                     << WorkFileError::None << QList<Expected>{{2, false, u'1'}, {3, false, u'a'}};
+                                     << WorkFileError::None << QList<Expected>{{2, false, u'1'}, {3, false, u'a'}} << false;
     QTest::newRow("Windows-1250 letter") << QByteArray("<\xf5" "3><\xfb" "4>") << WorkFileError::None
-                                         << QList<Expected>{{3, false, u'\u0151'}, {4, false, u'\u0171'}};
-    QTest::newRow("leading zero") << QByteArray("<a07>") << WorkFileError::None << QList<Expected>{{7, false, u'a'}};
-    QTest::newRow("400 cells") << repeated("<a1>", 400) << WorkFileError::None << QList<Expected>(400, {1, false, u'a'});
-    QTest::newRow("401 cells") << repeated("<a1>", 401) << WorkFileError::Malformed << none;
-    QTest::newRow("gap after 400 cells") << repeated("<a1>", 400) + "< " << WorkFileError::Malformed << none;
-    QTest::newRow("symbol 31") << QByteArray("<a31>") << WorkFileError::None << QList<Expected>{{31, false, u'a'}};
-    QTest::newRow("symbol 32") << QByteArray("<a1><b32>") << WorkFileError::Malformed << none;
-    QTest::newRow("negative symbol") << QByteArray("<a-1>") << WorkFileError::Malformed << none;
-    QTest::newRow("symbol x") << QByteArray("<a1><bx>") << WorkFileError::Malformed << none;
-    QTest::newRow("symbol with sign") << QByteArray("<a+1>") << WorkFileError::Malformed << none;
-    QTest::newRow("huge symbol") << QByteArray("<a99999999999999999999>") << WorkFileError::Malformed << none;
-    QTest::newRow("empty symbol") << QByteArray("<a1><b>") << WorkFileError::Malformed << none;
-    QTest::newRow("<>") << QByteArray("<a1><>") << WorkFileError::Malformed << none;
-    QTest::newRow("blanks only") << QByteArray("<  >") << WorkFileError::Malformed << none;
+                                         << QList<Expected>{{3, false, u'\u0151'}, {4, false, u'\u0171'}} << false;
+    QTest::newRow("leading zero") << QByteArray("<a07>") << WorkFileError::None << QList<Expected>{{7, false, u'a'}} << false;
+    QTest::newRow("400 cells") << repeated("<a1>", 400) << WorkFileError::None << QList<Expected>(400, {1, false, u'a'}) << false;
+    QTest::newRow("401 cells") << repeated("<a1>", 401) << WorkFileError::Malformed << none << false;
+    QTest::newRow("gap after 400 cells") << repeated("<a1>", 400) + "< " << WorkFileError::Malformed << none << false;
+    QTest::newRow("symbol 31") << QByteArray("<a31>") << WorkFileError::None << QList<Expected>{{31, false, u'a'}} << false;
+    QTest::newRow("symbol 32") << QByteArray("<a1><b32>") << WorkFileError::Malformed << none << false;
+    QTest::newRow("negative symbol") << QByteArray("<a-1>") << WorkFileError::Malformed << none << false;
+    QTest::newRow("symbol x") << QByteArray("<a1><bx>") << WorkFileError::Malformed << none << false;
+    QTest::newRow("symbol with sign") << QByteArray("<a+1>") << WorkFileError::Malformed << none << false;
+    QTest::newRow("huge symbol") << QByteArray("<a99999999999999999999>") << WorkFileError::Malformed << none << false;
+    QTest::newRow("empty symbol") << QByteArray("<a1><b>") << WorkFileError::Malformed << none << false;
+    QTest::newRow("<>") << QByteArray("<a1><>") << WorkFileError::Malformed << none << false;
+    QTest::newRow("blanks only") << QByteArray("<  >") << WorkFileError::Malformed << none << false;
     // A blank read where the letter belongs would be saved as "<  12>", which reads
     // back as another cell (letter "1", symbol 2), and would split a store line's word.
-    QTest::newRow("blank after the letter") << QByteArray("<a1><b 12>") << WorkFileError::Malformed << none;
-    QTest::newRow("gap, letter, blank") << QByteArray("< a 12>") << WorkFileError::Malformed << none;
+    QTest::newRow("blank after the letter") << QByteArray("<a1><b 12>") << WorkFileError::Malformed << none << false;
+    QTest::newRow("gap, letter, blank") << QByteArray("< a 12>") << WorkFileError::Malformed << none << false;
 
-    // Text after the last ">" is ignored, but it counts towards the length.
+    QTest::newRow("cut in a number") << QByteArray("<a1>< b2>< c1") << WorkFileError::None << two << true;
+    QTest::newRow("cut after the opening sign") << QByteArray("<a1>< b2><\r\n") << WorkFileError::None << two << true;
+    QTest::newRow("blanks after the last cell") << QByteArray("<a1>< b2> \t\r\n") << WorkFileError::None << two << false;
+    QTest::newRow("lone LF after the last cell") << QByteArray("<a1>< b2>\n") << WorkFileError::None << two << false;
+
+    // Text after the last ">" holds no cell, but it counts towards the length.
     const qsizetype tail = files::MaxWorkFileContent - 4;
     QTest::newRow("32,767 characters") << "<a1>" + QByteArray(tail, 'x') << WorkFileError::None
-                                       << QList<Expected>{{1, false, u'a'}};
-    QTest::newRow("32,768 characters") << "<a1>" + QByteArray(tail + 1, 'x') << WorkFileError::Malformed << none;
+                                       << QList<Expected>{{1, false, u'a'}} << true;
+    QTest::newRow("32,768 characters") << "<a1>" + QByteArray(tail + 1, 'x') << WorkFileError::Malformed << none << false;
     QTest::newRow("32,768 characters over two lines")
-        << QByteArray(16384, '-') + "\r\n" + QByteArray(16384, '-') << WorkFileError::Malformed << none;
+        << QByteArray(16384, '-') + "\r\n" + QByteArray(16384, '-') << WorkFileError::Malformed << none << false;
 }
 
 void TestWorkFile::readsFiles()
@@ -126,9 +133,11 @@ void TestWorkFile::readsFiles()
     QFETCH(QByteArray, file);
     QFETCH(WorkFileError, error);
     QFETCH(QList<Expected>, cells);
+    QFETCH(bool, cut);
 
     const files::WorkFileResult read = ParseWorkFile(file);
     QCOMPARE(read.Error, error);
+    QCOMPARE(read.CutShort, cut);
     QCOMPARE(int(read.Cells.size()), int(cells.size()));
     for (int k = 0; k < cells.size(); ++k) {
         QCOMPARE(read.Cells[size_t(k)].Symbol, cells[k].Symbol);
@@ -146,11 +155,11 @@ void TestWorkFile::savedBoardWithEveryLetterReadsBack()
 
     const files::WorkFileResult read = ParseWorkFile(files::FormatWorkFile(puzzle));
     QCOMPARE(read.Error, WorkFileError::None);
-    QCOMPARE(int(read.Cells.size()), puzzle.CellCount);
-    for (int k = 0; k < puzzle.CellCount; ++k) {
-        QCOMPARE(read.Cells[size_t(k)].Symbol, puzzle.Cells[size_t(k)].Symbol);
-        QCOMPARE(read.Cells[size_t(k)].GapBefore, puzzle.Cells[size_t(k)].GapBefore);
-        QCOMPARE(read.Cells[size_t(k)].Letter, puzzle.Cells[size_t(k)].Letter);
+    QCOMPARE(int(read.Cells.size()), puzzle.CellCount());
+    for (int k = 0; k < puzzle.CellCount(); ++k) {
+        QCOMPARE(read.Cells[size_t(k)].Symbol, puzzle.CellAt(k).Symbol);
+        QCOMPARE(read.Cells[size_t(k)].GapBefore, puzzle.CellAt(k).GapBefore);
+        QCOMPARE(read.Cells[size_t(k)].Letter, puzzle.CellAt(k).Letter);
     }
 }
 

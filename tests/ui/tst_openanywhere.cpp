@@ -34,8 +34,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 QList<int> boardSymbols(const ui::Form1 &window)
 {
     QList<int> symbols;
-    for (int i = 0; i < window.Puzzle().CellCount; ++i)
-        symbols << window.Puzzle().Cells[size_t(i)].Symbol;
+    for (int i = 0; i < window.Puzzle().CellCount(); ++i)
+        symbols << window.Puzzle().CellAt(i).Symbol;
     return symbols;
 }
 
@@ -113,8 +113,8 @@ void OpenAnywhereTest::ctrlOCopiesAndImports()
     QCOMPARE(fixture.driver->Read(openedAs), page);
     QCOMPARE(fixture.driver->Read("kör.htm"), nameInWorkFolder && !replace ? theirs : page);
     QCOMPARE(boardSymbols(window), FirstCipher);
-    QCOMPARE(window.Combo1[0]->currentText(), openedAs);
-    QVERIFY(window.Combo1[0]->findText(openedAs) >= 0);
+    QCOMPARE(window.Combo1[ui::FileList::Rounds]->currentText(), openedAs);
+    QVERIFY(window.Combo1[ui::FileList::Rounds]->findText(openedAs) >= 0);
     QCOMPARE(window.windowTitle(), titleWith(openedAs));
     // The file opened stays where it was, as it was.
     QFile original(outside("kör.htm"));
@@ -130,7 +130,7 @@ void OpenAnywhereTest::ctrlOLoadsAWorkFile()
     window.ShowBoard();
     // Saved elsewhere by a full path, then the board emptied by another page.
     fixture.dialogs->inputAnswers.enqueue(outside("munka.kod"));
-    window.Command1_Click(3);
+    window.Command1_Click(ui::Command::Save);
     fixture.driver->ImportPage(RoundPage(OtherCipher), "masik.htm");
     QCOMPARE(boardSymbols(window), OtherCipher);
     fixture.driver->TakeBoxes();
@@ -138,8 +138,8 @@ void OpenAnywhereTest::ctrlOLoadsAWorkFile()
     fixture.dialogs->openAnswers.enqueue(outside("munka.kod"));
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(boardSymbols(window), FirstCipher);
-    QCOMPARE(window.Puzzle().Cells[0].Letter, QChar(u'a'));
-    QCOMPARE(window.Combo1[1]->currentText(), QStringLiteral("munka.kod"));
+    QCOMPARE(window.Puzzle().CellAt(0).Letter, QChar(u'a'));
+    QCOMPARE(window.Combo1[ui::FileList::SavedWork]->currentText(), QStringLiteral("munka.kod"));
     QVERIFY(fixture.driver->Read("munka.kod") != QByteArray("(missing)"));
     QCOMPARE(window.windowTitle(), titleWith("munka.kod"));
     // A cancelled box changes nothing.
@@ -181,7 +181,7 @@ void OpenAnywhereTest::dropOfOtherFilesIsRefused()
     enter.ignore();
     QApplication::sendEvent(&window, &enter);
     QVERIFY(!enter.isAccepted());
-    QCOMPARE(window.Puzzle().CellCount, 0);
+    QCOMPARE(window.Puzzle().CellCount(), 0);
 }
 
 void OpenAnywhereTest::ctrlSSavesAndSaysSo()
@@ -217,7 +217,7 @@ void OpenAnywhereTest::storeAddAndSearchSaySo()
     ui::Form1 &window = *fixture.window;
     fixture.driver->ImportPage(RoundPage(FirstCipher, {2}));
     fixture.driver->Solve(QStringLiteral("abacd"), {4});
-    window.Command1_Click(5);
+    window.Command1_Click(ui::Command::AddToStore);
     QVERIFY(fixture.driver->TakeBoxes().isEmpty());
     QVERIFY(window.Note->isVisible());
     QVERIFY(window.Note->text().contains(QStringLiteral("szövegtárba")));
@@ -225,9 +225,9 @@ void OpenAnywhereTest::storeAddAndSearchSaySo()
     // The same cipher again, found in the store.
     fixture.driver->ImportPage(RoundPage(FirstCipher, {2}), "ujra.htm");
     window.Note->hide();
-    window.Command1_Click(4);
+    window.Command1_Click(ui::Command::Search);
     QVERIFY(fixture.driver->TakeBoxes().isEmpty());
-    QCOMPARE(window.Puzzle().Cells[1].Letter, QChar(u'b'));
+    QCOMPARE(window.Puzzle().CellAt(1).Letter, QChar(u'b'));
     QVERIFY(window.Note->isVisible());
     QVERIFY(window.Note->text().contains(QStringLiteral("kitöltötte")));
 }
@@ -241,7 +241,7 @@ void OpenAnywhereTest::titleMarksUnsavedWork()
     QVERIFY(!window.isWindowModified());
     window.SelectCell(0);
     QTest::keyClick(window.PictureBox[0], Qt::Key_E);
-    QCOMPARE(window.Puzzle().Cells[0].Letter, QChar(u'e'));
+    QCOMPARE(window.Puzzle().CellAt(0).Letter, QChar(u'e'));
     QVERIFY(window.isWindowModified());
     window.Undo();
     QVERIFY(!window.isWindowModified());
@@ -265,8 +265,8 @@ void OpenAnywhereTest::newPuzzleStartsAtItsFirstCell()
 void OpenAnywhereTest::emptyRoundNameNamesTheWorkFolder()
 {
     ui::Form1 &window = *fixture.window;
-    window.Combo1[0]->setEditText(QString());
-    window.Command1_Click(1);
+    window.Combo1[ui::FileList::Rounds]->setEditText(QString());
+    window.Command1_Click(ui::Command::Import);
     const QList<ScriptedDialogs::Box> boxes = fixture.driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes[0].prompt.startsWith(QStringLiteral(

@@ -98,7 +98,7 @@ void OverviewTest::cleanup()
 void OverviewTest::importSmallBoard()
 {
     driver->ImportPage(testsupport::RoundPage({5, 7, 5, 9, 7, 5}, {3}));
-    QCOMPARE(window->Puzzle().CellCount, 6);
+    QCOMPARE(window->Puzzle().CellCount(), 6);
 }
 
 void OverviewTest::give(int cell, int code)
@@ -115,7 +115,7 @@ void OverviewTest::overviewIsHiddenWithoutABoard()
     QVERIFY(window->Overview->isVisible());
     // An import that finds no cells leaves an empty board and no overview.
     driver->ImportPage("<HTML>nincs benne kép</HTML>", "ures.htm");
-    QCOMPARE(window->Puzzle().CellCount, 0);
+    QCOMPARE(window->Puzzle().CellCount(), 0);
     QVERIFY(!window->Overview->isVisible());
 }
 
@@ -220,7 +220,7 @@ void OverviewTest::overviewKeepsToTheFreeCorner()
     const QRect view = ui::TwipsGeometry(window->Overview);
     const QRect bar = ui::TwipsGeometry(window->Frame1);
     const QRect palette = ui::TwipsGeometry(window->Frame3);
-    const QRect exitButton = ui::TwipsGeometry(window->Command1[0]);
+    const QRect exitButton = ui::TwipsGeometry(window->Command1[ui::Command::Exit]);
     // Right of the command bar and the palette at rest, from the palette's top
     // down to the exit button, inside the window.
     QVERIFY(view.left() >= bar.left() + bar.width());
@@ -231,7 +231,7 @@ void OverviewTest::overviewKeepsToTheFreeCorner()
     // It covers none of the specified controls, and no board row above the band.
     for (QWidget *w : {static_cast<QWidget *>(window->Frame1), static_cast<QWidget *>(window->Frame2),
                        static_cast<QWidget *>(window->Frame3), static_cast<QWidget *>(window->KDX),
-                       static_cast<QWidget *>(window->Command1[0])})
+                       static_cast<QWidget *>(window->Command1[ui::Command::Exit])})
         QVERIFY2(!window->Overview->geometry().intersects(w->geometry()), qPrintable(w->objectName()));
     QVERIFY(window->Overview->geometry().top() >= window->Frame3->geometry().top());
     // Roomy enough to read: at least two rows of four tiles.
@@ -321,16 +321,16 @@ void OverviewTest::enterInAListRunsItsCommand()
     QFETCH(int, list);
     QFETCH(int, key);
     driver->Write("kor.htm", testsupport::RoundPage({4, 4, 6}));
-    driver->Write("munka.kod", testsupport::Win1250("<a1><-2>< b1><-3>\r\n"));
+    driver->Write("munka.kod", testsupport::Win1250("<a1><-2>< a1><-3>\r\n"));
     window->RefreshFileLists();
     QComboBox *combo = window->Combo1[list];
     combo->setFocus();
     QTest::keyClicks(combo->lineEdit(), list == 0 ? "kor.htm" : "munka.kod");
-    QCOMPARE(window->Puzzle().CellCount, 0);
+    QCOMPARE(window->Puzzle().CellCount(), 0);
     QTest::keyClick(combo->lineEdit(), Qt::Key(key),
                     key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    QCOMPARE(window->Puzzle().CellCount, list == 0 ? 3 : 4);
-    QCOMPARE(window->Puzzle().Cells[0].Symbol, list == 0 ? 4 : 1);
+    QCOMPARE(window->Puzzle().CellCount(), list == 0 ? 3 : 4);
+    QCOMPARE(window->Puzzle().CellAt(0).Symbol, list == 0 ? 4 : 1);
     QVERIFY(dialogs->shown.isEmpty());
 }
 
@@ -346,15 +346,15 @@ void OverviewTest::enterPressesAFocusedCommandButton()
 {
     QFETCH(int, key);
     // The save button with no board says so: a box shows the press.
-    QPushButton *save = window->Command1[3];
+    QPushButton *save = window->Command1[ui::Command::Save];
     save->setFocus();
     QVERIFY(save->hasFocus());
     QTest::keyClick(save, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     QCOMPARE(dialogs->shown.size(), 1);
     QCOMPARE(dialogs->shown[0].prompt, QStringLiteral("Nincs betöltött feladvány."));
     // The disabled help button stays silent.
-    window->Command1[6]->setFocus();
-    QTest::keyClick(window->Command1[6], Qt::Key(key));
+    window->Command1[ui::Command::Help]->setFocus();
+    QTest::keyClick(window->Command1[ui::Command::Help], Qt::Key(key));
     QCOMPARE(dialogs->shown.size(), 1);
 }
 
@@ -388,10 +388,10 @@ void OverviewTest::listsAreSortedByName()
         driver->Write(name, "x");
     window->RefreshFileLists();
     QStringList rounds;
-    for (int i = 0; i < window->Combo1[0]->count(); ++i)
-        rounds << window->Combo1[0]->itemText(i);
+    for (int i = 0; i < window->Combo1[ui::FileList::Rounds]->count(); ++i)
+        rounds << window->Combo1[ui::FileList::Rounds]->itemText(i);
     QCOMPARE(rounds, (QStringList{"Fordulo1.htm", "fordulo2.htm", "fordulo10.htm"}));
-    QCOMPARE(window->Combo1[1]->itemText(0), QStringLiteral("A.kod"));
+    QCOMPARE(window->Combo1[ui::FileList::SavedWork]->itemText(0), QStringLiteral("A.kod"));
 }
 
 void OverviewTest::ctrlCCopiesTheBoardText()
@@ -413,7 +413,7 @@ void OverviewTest::ctrlCCopiesTheBoardText()
 void OverviewTest::ctrlCInAListCopiesItsOwnText()
 {
     importSmallBoard();
-    QLineEdit *edit = window->Combo1[0]->lineEdit();
+    QLineEdit *edit = window->Combo1[ui::FileList::Rounds]->lineEdit();
     edit->setFocus();
     edit->setText("sajat szoveg");
     edit->selectAll();
@@ -429,7 +429,7 @@ void OverviewTest::passwordCodeCanBeSelected()
     importSmallBoard();
     give(0, CodeE);
     rightPress(window->PictureBox[0]);
-    window->Command2_Click(1);
+    window->Command2_Click(ui::PaletteButton::Password);
     QCOMPARE(window->Label5->text(), QStringLiteral("6"));
     window->Label5->setSelection(0, window->Label5->text().size());
     window->Label5->setFocus();
@@ -443,7 +443,7 @@ void OverviewTest::maximiseLaysTheBoardOutInFewerRows()
     for (int i = 0; i < 400; ++i)
         symbols << (i * 7) % 32;
     driver->ImportPage(testsupport::RoundPage(symbols));
-    const int rowsBefore = window->Puzzle().Cells[399].Row;
+    const int rowsBefore = window->Puzzle().CellAt(399).Row;
     const QRect lastBefore = window->PictureBox[399]->TwipsRect();
 
     QVERIFY2(window->screen()->availableGeometry().width() > 1200,
@@ -452,16 +452,16 @@ void OverviewTest::maximiseLaysTheBoardOutInFewerRows()
     QTRY_VERIFY(window->isMaximized());
     QTRY_VERIFY(window->width() > 952);
     QCOMPARE(window->State().InnerWidth, window->InnerWidthTwips());
-    QVERIFY(window->Puzzle().Cells[399].Row < rowsBefore);
+    QVERIFY(window->Puzzle().CellAt(399).Row < rowsBefore);
     // The groups and the overview follow the new size.
     QCOMPARE(ui::TwipsGeometry(window->Frame1).top(),
              window->InnerHeightTwips() - ui::TwipsGeometry(window->Frame1).height());
-    QVERIFY(!window->Overview->geometry().intersects(window->Command1[0]->geometry()));
+    QVERIFY(!window->Overview->geometry().intersects(window->Command1[ui::Command::Exit]->geometry()));
     QVERIFY(window->Overview->geometry().right() < window->width());
 
     window->showNormal();
     QTRY_COMPARE(window->size(), QSize(952, 619));
-    QCOMPARE(window->Puzzle().Cells[399].Row, rowsBefore);
+    QCOMPARE(window->Puzzle().CellAt(399).Row, rowsBefore);
     QCOMPARE(window->PictureBox[399]->TwipsRect(), lastBefore);
 }
 

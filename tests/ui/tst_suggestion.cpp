@@ -5,7 +5,7 @@
 #include "PrivateMounts.h"
 #include "ProgramDictionary.h"
 #include "ScriptedDialogs.h"
-#include "SteppedBoard.h"
+#include "SessionSteps.h"
 #include "TestFiles.h"
 #include "board/BoardText.h"
 #include "board/Palette.h"
@@ -90,7 +90,7 @@ QList<int> suggestedSymbols(const board::Puzzle &p)
 int suggestedBoxes(const Form1 &window)
 {
     int n = 0;
-    for (int i = 0; i < window.Puzzle().CellCount; ++i)
+    for (int i = 0; i < window.Puzzle().CellCount(); ++i)
         n += window.Puzzle().Box(i).Suggested ? 1 : 0;
     return n;
 }
@@ -152,9 +152,11 @@ private:
     // Presses F5 and waits for the answer.
     bool suggestAndWait();
     void waitForData();
-    // Loads the board (a work file's text, empty for none), asks, and expects one
-    // box saying message and no change.
-    void expectRefusal(const QString &board, const QString &message, void (Form1::*ask)());
+    // Loads the board (a work file's text, empty for none), puts the forced letters
+    // on its cells past the board's rules ("-" for none), asks, and expects one box
+    // saying message and no change.
+    void expectRefusal(const QString &board, const QString &forced, const QString &message,
+                       void (Form1::*ask)());
 
     std::unique_ptr<QTemporaryDir> folder;
     QString dataFolder;
@@ -205,7 +207,7 @@ void SuggestionTest::importDemo()
     const QByteArray page = demoPage();
     QVERIFY(!page.isEmpty());
     driver->ImportPage(page, QStringLiteral("fordulo1.htm"));
-    QVERIFY(window->Puzzle().CellCount > 50);
+    QVERIFY(window->Puzzle().CellCount() > 50);
     QVERIFY(dialogs->shown.isEmpty());
 }
 
@@ -227,15 +229,15 @@ void SuggestionTest::f5FillsEverySymbolInTheSuggestionInkAndUndoTakesItBackWhole
 {
     importDemo();
     const board::Puzzle before = window->Puzzle();
-    const int steps = window->History().StepCount();
+    const int steps = window->Session().StepCount();
     QVERIFY(suggestAndWait());
     QVERIFY(dialogs->shown.isEmpty());
     const board::Puzzle &p = window->Puzzle();
     const QColor suggestionInk = QColor::fromRgba(ui::SuggestionInk);
-    for (int i = 0; i < p.CellCount; ++i) {
-        QVERIFY2(p.Cells[size_t(i)].Letter != board::NoLetter, qPrintable(QString::number(i)));
-        QVERIFY(p.IsSuggested(p.Cells[size_t(i)].Symbol));
-        QCOMPARE(window->PictureBox[size_t(i)]->Printed(), QString(p.Cells[size_t(i)].Letter));
+    for (int i = 0; i < p.CellCount(); ++i) {
+        QVERIFY2(p.CellAt(i).Letter != board::NoLetter, qPrintable(QString::number(i)));
+        QVERIFY(p.IsSuggested(p.CellAt(i).Symbol));
+        QCOMPARE(window->PictureBox[size_t(i)]->Printed(), QString(p.CellAt(i).Letter));
         QCOMPARE(window->PictureBox[size_t(i)]->Ink(), suggestionInk);
     }
     // Other than black and the password red, so the user tells them apart.
@@ -251,16 +253,16 @@ void SuggestionTest::f5FillsEverySymbolInTheSuggestionInkAndUndoTakesItBackWhole
             unknown << w;
     QVERIFY2(unknown.size() * 4 <= words.size(),
              qPrintable(board::BoardText(p) + QStringLiteral(" / ") + unknown.join(u' ')));
-    QCOMPARE(window->History().StepCount(), steps + 1);
+    QCOMPARE(window->Session().StepCount(), steps + 1);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
     QVERIFY(!window->Puzzle().HasSuggestedLetters());
-    for (int i = 0; i < p.CellCount; ++i)
+    for (int i = 0; i < p.CellCount(); ++i)
         QVERIFY(window->PictureBox[size_t(i)]->Printed().isEmpty());
     // Redo gives the whole suggestion back, still to be confirmed.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(suggestedBoxes(*window), p.CellCount);
+    QCOMPARE(suggestedBoxes(*window), p.CellCount());
 }
 
 void SuggestionTest::buttonSuggestsAndShowsTheSearchIsBusy()
@@ -279,7 +281,7 @@ void SuggestionTest::buttonSuggestsAndShowsTheSearchIsBusy()
     QVERIFY(!window->SuggestionRunning());
     QVERIFY(!window->Overview->BusyBar()->isVisible());
     QCOMPARE(button->text(), QStringLiteral("Javaslat"));
-    QCOMPARE(suggestedBoxes(*window), window->Puzzle().CellCount);
+    QCOMPARE(suggestedBoxes(*window), window->Puzzle().CellCount());
 }
 
 void SuggestionTest::enterConfirmsEverySuggestedLetter()
@@ -295,7 +297,7 @@ void SuggestionTest::enterConfirmsEverySuggestedLetter()
     // Confirming is a step of its own: undo makes them suggestions again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(board::BoardText(window->Puzzle()), text);
-    QCOMPARE(suggestedBoxes(*window), window->Puzzle().CellCount);
+    QCOMPARE(suggestedBoxes(*window), window->Puzzle().CellCount());
 }
 
 void SuggestionTest::aGivenLetterConfirmsOnlyItsSymbol_data()
@@ -316,13 +318,13 @@ void SuggestionTest::aGivenLetterConfirmsOnlyItsSymbol()
     QVERIFY(suggestAndWait());
     board::Puzzle &p = window->Puzzle();
     const int cell = 3;
-    const int symbol = p.Cells[cell].Symbol;
-    const QChar letter = sameLetter ? p.Cells[cell].Letter : freeLetter(p);
+    const int symbol = p.CellAt(cell).Symbol;
+    const QChar letter = sameLetter ? p.CellAt(cell).Letter : freeLetter(p);
     QVERIFY(letter != board::NoLetter);
     const int others = suggestedBoxes(*window);
     int ofSymbol = 0;
-    for (int i = 0; i < p.CellCount; ++i)
-        ofSymbol += p.Cells[size_t(i)].Symbol == symbol ? 1 : 0;
+    for (int i = 0; i < p.CellCount(); ++i)
+        ofSymbol += p.CellAt(i).Symbol == symbol ? 1 : 0;
 
     if (byKeyboard) {
         window->SelectCell(cell);
@@ -332,7 +334,7 @@ void SuggestionTest::aGivenLetterConfirmsOnlyItsSymbol()
         rightPress(window->PictureBox[cell]);
         QTest::mouseClick(window->Label3.value(codeOf(letter)), Qt::LeftButton);
     }
-    QCOMPARE(p.Cells[cell].Letter, letter);
+    QCOMPARE(p.CellAt(cell).Letter, letter);
     QVERIFY(!p.IsSuggested(symbol));
     QCOMPARE(window->PictureBox[cell]->Ink(), QColor(Qt::black));
     QCOMPARE(suggestedBoxes(*window), others - ofSymbol);
@@ -343,16 +345,16 @@ void SuggestionTest::backspaceTakesASuggestedLetterOff()
     importDemo();
     QVERIFY(suggestAndWait());
     board::Puzzle &p = window->Puzzle();
-    const int symbol = p.Cells[2].Symbol;
-    const QChar letter = p.Cells[2].Letter;
+    const int symbol = p.CellAt(2).Symbol;
+    const QChar letter = p.CellAt(2).Letter;
     window->SelectCell(2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    QCOMPARE(p.Cells[2].Letter, board::NoLetter);
+    QCOMPARE(p.CellAt(2).Letter, board::NoLetter);
     QVERIFY(!p.IsSuggested(symbol));
     QVERIFY(!p.IsLetterInUse(letter));
     // One step: undo gives the suggested letter back, still suggested.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(p.Cells[2].Letter, letter);
+    QCOMPARE(p.CellAt(2).Letter, letter);
     QVERIFY(p.IsSuggested(symbol));
 }
 
@@ -362,22 +364,22 @@ void SuggestionTest::aSecondSuggestionKeepsTheUsersLetters()
     QVERIFY(suggestAndWait());
     board::Puzzle &p = window->Puzzle();
     // The user gives the first symbol another letter, free on this board.
-    const int symbol = p.Cells[0].Symbol;
+    const int symbol = p.CellAt(0).Symbol;
     const QChar mine = freeLetter(p);
     rightPress(window->PictureBox[0]);
     QTest::mouseClick(window->Label3.value(codeOf(mine)), Qt::LeftButton);
-    QCOMPARE(p.Cells[0].Letter, mine);
+    QCOMPARE(p.CellAt(0).Letter, mine);
     const QString withMine = board::BoardText(p);
-    const int steps = window->History().StepCount();
+    const int steps = window->Session().StepCount();
 
     QVERIFY(suggestAndWait());
     QVERIFY(dialogs->shown.isEmpty());
-    QCOMPARE(window->History().StepCount(), steps + 1);
-    QCOMPARE(p.Cells[0].Letter, mine);
+    QCOMPARE(window->Session().StepCount(), steps + 1);
+    QCOMPARE(p.CellAt(0).Letter, mine);
     QVERIFY(!p.IsSuggested(symbol));
     // Every other symbol has a suggested letter again, none of them the user's.
-    for (int i = 0; i < p.CellCount; ++i) {
-        const board::Cell &c = p.Cells[size_t(i)];
+    for (int i = 0; i < p.CellCount(); ++i) {
+        const board::Cell &c = p.CellAt(i);
         QVERIFY(c.Letter != board::NoLetter);
         if (c.Symbol != symbol) {
             QVERIFY(p.IsSuggested(c.Symbol));
@@ -429,7 +431,7 @@ void SuggestionTest::overviewShowsConfidenceAndAlternatives()
     // The alternatives read as easily as the palette buttons' captions.
     const QRect altGlyph = QFontMetrics(view->AlternativeFont()).tightBoundingRect(QStringLiteral("b"));
     const QRect paletteGlyph =
-        QFontMetrics(window->Command2[0]->font()).tightBoundingRect(QStringLiteral("b"));
+        QFontMetrics(window->Command2[ui::PaletteButton::Cancel]->font()).tightBoundingRect(QStringLiteral("b"));
     QVERIFY2(altGlyph.height() >= paletteGlyph.height(),
              qPrintable(QStringLiteral("%1 < %2").arg(altGlyph.height()).arg(paletteGlyph.height())));
     int offered = 0;
@@ -465,8 +467,8 @@ void SuggestionTest::alternativeClickGivesThatLetter()
     QVERIFY(k < view->Shown().Distinct());
     const board::SymbolEntry entry = view->Shown().Entries[size_t(k)];
     const QChar alternative = entry.Hint.Alternatives[0];
-    for (int i = 0; i < p.CellCount; ++i) {
-        if (p.Cells[size_t(i)].Letter == alternative) {
+    for (int i = 0; i < p.CellCount(); ++i) {
+        if (p.CellAt(i).Letter == alternative) {
             window->SelectCell(i);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
             break;
@@ -474,15 +476,15 @@ void SuggestionTest::alternativeClickGivesThatLetter()
     }
     QVERIFY(!p.IsLetterInUse(alternative));
     window->SelectCell(entry.FirstCell);
-    const int steps = window->History().StepCount();
+    const int steps = window->Session().StepCount();
     QVERIFY(!view->AlternativeRect(k, 0).isEmpty());
     QTest::mouseClick(view, Qt::LeftButton, {}, view->AlternativeRect(k, 0).center());
-    for (int i = 0; i < p.CellCount; ++i)
-        if (p.Cells[size_t(i)].Symbol == entry.Symbol)
-            QCOMPARE(p.Cells[size_t(i)].Letter, alternative);
+    for (int i = 0; i < p.CellCount(); ++i)
+        if (p.CellAt(i).Symbol == entry.Symbol)
+            QCOMPARE(p.CellAt(i).Letter, alternative);
     QVERIFY(!p.IsSuggested(entry.Symbol));
     QVERIFY(!p.IsLetterInUse(entry.Letter));
-    QCOMPARE(window->History().StepCount(), steps + 1);
+    QCOMPARE(window->Session().StepCount(), steps + 1);
 }
 
 void SuggestionTest::alternativeHeldByAnotherSymbolIsRefused()
@@ -502,11 +504,11 @@ void SuggestionTest::alternativeHeldByAnotherSymbolIsRefused()
     window->SelectCell(entry.FirstCell);
     QVERIFY(view->contentsRect().contains(view->AlternativeRect(k, 0)));
     const QString text = board::BoardText(p);
-    const int steps = window->History().StepCount();
+    const int steps = window->Session().StepCount();
     QTest::mouseClick(view, Qt::LeftButton, {}, view->AlternativeRect(k, 0).center());
     QCOMPARE(board::BoardText(p), text);
     QVERIFY(p.IsSuggested(entry.Symbol));
-    QCOMPARE(window->History().StepCount(), steps);
+    QCOMPARE(window->Session().StepCount(), steps);
     QVERIFY2(window->SuggestionNote().contains(entry.Hint.Alternatives[0]),
              qPrintable(window->SuggestionNote()));
     QCOMPARE(view->Note(), window->SuggestionNote());
@@ -523,7 +525,7 @@ void SuggestionTest::escapeCancelsTheSearch()
     QVERIFY(done.wait(SolveBudgetMs));
     QCOMPARE(board::BoardText(window->Puzzle()), text);
     QVERIFY(!window->Puzzle().HasSuggestedLetters());
-    QCOMPARE(window->History().StepCount(), 0);
+    QCOMPARE(window->Session().StepCount(), 0);
     QVERIFY(dialogs->shown.isEmpty());
     QVERIFY(window->SuggestionNote().contains(QStringLiteral("leállítva")));
     // Escape closes the palette again once no search runs.
@@ -542,17 +544,17 @@ void SuggestionTest::aBoardChangedDuringTheSearchKeepsItsLetters()
     // The window answers while the search runs: a letter typed goes on the board.
     window->SelectCell(0);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("q"));
-    QCOMPARE(window->Puzzle().Cells[0].Letter, QChar(u'q'));
+    QCOMPARE(window->Puzzle().CellAt(0).Letter, QChar(u'q'));
     QVERIFY(done.wait(SolveBudgetMs));
     // The answer was for another board: none of it is shown.
     QVERIFY(!window->Puzzle().HasSuggestedLetters());
-    QCOMPARE(window->Puzzle().Cells[0].Letter, QChar(u'q'));
+    QCOMPARE(window->Puzzle().CellAt(0).Letter, QChar(u'q'));
     int lettered = 0;
-    for (int i = 0; i < window->Puzzle().CellCount; ++i)
-        lettered += window->Puzzle().Cells[size_t(i)].Letter != board::NoLetter ? 1 : 0;
+    for (int i = 0; i < window->Puzzle().CellCount(); ++i)
+        lettered += window->Puzzle().CellAt(i).Letter != board::NoLetter ? 1 : 0;
     int ofSymbol = 0;
-    for (int i = 0; i < window->Puzzle().CellCount; ++i)
-        ofSymbol += window->Puzzle().Cells[size_t(i)].Symbol == window->Puzzle().Cells[0].Symbol;
+    for (int i = 0; i < window->Puzzle().CellCount(); ++i)
+        ofSymbol += window->Puzzle().CellAt(i).Symbol == window->Puzzle().CellAt(0).Symbol;
     QCOMPARE(lettered, ofSymbol);
     QVERIFY(window->SuggestionNote().contains(QStringLiteral("változott")));
 }
@@ -560,30 +562,39 @@ void SuggestionTest::aBoardChangedDuringTheSearchKeepsItsLetters()
 void SuggestionTest::nothingToSuggestSaysSo_data()
 {
     QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("forced");
     QTest::addColumn<QString>("message");
-    QTest::newRow("an empty board") << "" << "Nincs betöltött feladvány";
-    QTest::newRow("every symbol has the user's letter") << "<e0><b1><e0><k2><b3><t3>\r\n"
+    QTest::newRow("an empty board") << "" << "" << "Nincs betöltött feladvány";
+    QTest::newRow("every symbol has the user's letter") << "<e0><b1><e0><k2><t3><t3>\r\n" << ""
                                                         << "Minden jelnek van már betűje";
-    QTest::newRow("two symbols hold the same letter") << "<e0><e1><-2>\r\n" << "két jelhez";
+    // A load takes such letters off and says so; the board is made here the way a
+    // damaged file once loaded.
+    QTest::newRow("two symbols hold the same letter") << "<-0><-1><-2>\r\n" << "ee-" << "két jelhez";
 }
 
 void SuggestionTest::nothingToSuggestSaysSo()
 {
     QFETCH(QString, board);
+    QFETCH(QString, forced);
     QFETCH(QString, message);
-    expectRefusal(board, message, &Form1::Suggest);
+    expectRefusal(board, forced, message, &Form1::Suggest);
 }
 
-void SuggestionTest::expectRefusal(const QString &board, const QString &message,
-                                   void (Form1::*ask)())
+void SuggestionTest::expectRefusal(const QString &board, const QString &forced,
+                                   const QString &message, void (Form1::*ask)())
 {
     if (!board.isEmpty()) {
         driver->Write(QStringLiteral("proba.kod"), board.toLatin1());
-        window->Combo1[1]->setEditText(QStringLiteral("proba.kod"));
-        window->Command1_Click(2);
-        QVERIFY(window->Puzzle().CellCount > 0);
+        window->Combo1[ui::FileList::SavedWork]->setEditText(QStringLiteral("proba.kod"));
+        window->Command1_Click(ui::Command::Load);
+        QVERIFY(window->Puzzle().CellCount() > 0);
         QVERIFY(dialogs->shown.isEmpty());
     }
+    for (int i = 0; i < forced.size(); ++i)
+        if (forced[i] != u'-')
+            window->Puzzle().ShowCellLetter(i, forced[i]);
+    if (!forced.isEmpty())
+        window->ShowBoard();
     const board::Puzzle before = window->Puzzle();
     QSignalSpy done(window.get(), &Form1::suggestionFinished);
     (window.get()->*ask)();
@@ -592,7 +603,7 @@ void SuggestionTest::expectRefusal(const QString &board, const QString &message,
     QCOMPARE(dialogs->shown.size(), 1);
     QVERIFY2(dialogs->shown[0].prompt.contains(message), qPrintable(dialogs->shown[0].prompt));
     QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
-    QCOMPARE(window->History().StepCount(), 0);
+    QCOMPARE(window->Session().StepCount(), 0);
 }
 
 void SuggestionTest::missingOrDamagedDataSaysSoInABox_data()
@@ -631,8 +642,8 @@ void SuggestionTest::missingOrDamagedDataSaysSoInABox()
     // Everything else works: a letter typed is given.
     window->SelectCell(0);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("e"));
-    QCOMPARE(window->Puzzle().Cells[0].Letter, QChar(u'e'));
-    QCOMPARE(window->History().StepCount(), 1);
+    QCOMPARE(window->Puzzle().CellAt(0).Letter, QChar(u'e'));
+    QCOMPARE(window->Session().StepCount(), 1);
 }
 
 void SuggestionTest::aMissingWordListIsToldAndTheSuggestionStillComes_data()
@@ -661,7 +672,7 @@ void SuggestionTest::aMissingWordListIsToldAndTheSuggestionStillComes()
     QCOMPARE(dialogs->shown.size(), 1);
     QVERIFY2(dialogs->shown[0].prompt.contains(QStringLiteral("szólista")),
              qPrintable(dialogs->shown[0].prompt));
-    QCOMPARE(suggestedBoxes(*window), window->Puzzle().CellCount);
+    QCOMPARE(suggestedBoxes(*window), window->Puzzle().CellCount());
     // Told once: the next suggestion says nothing more.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(suggestAndWait());
@@ -690,7 +701,7 @@ void SuggestionTest::aMissingDictionaryIsToldOnceAndTheSuggestionStillComes()
     QVERIFY2(told.contains(QStringLiteral("szótár")) && told.contains(QStringLiteral("hunspell-hu"))
                  && !told.contains(QStringLiteral("szólista")),
              qPrintable(told));
-    QCOMPARE(suggestedBoxes(*window), window->Puzzle().CellCount);
+    QCOMPARE(suggestedBoxes(*window), window->Puzzle().CellCount());
     // The candidates still come from the word list.
     window->SelectCell(0);
     QVERIFY(!window->Overview->Candidates().empty());
@@ -704,12 +715,12 @@ void SuggestionTest::savedLikeAnyLetter()
     importDemo();
     QVERIFY(suggestAndWait());
     dialogs->inputAnswers.enqueue(QStringLiteral("javasolt.kod"));
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     const QByteArray saved = driver->Read(QStringLiteral("javasolt.kod"));
     QVERIFY(!saved.isEmpty());
     const QString text = board::BoardText(window->Puzzle());
-    window->Combo1[1]->setEditText(QStringLiteral("javasolt.kod"));
-    window->Command1_Click(2);
+    window->Combo1[ui::FileList::SavedWork]->setEditText(QStringLiteral("javasolt.kod"));
+    window->Command1_Click(ui::Command::Load);
     // Loaded back, the letters are the same and all of them the user's.
     QCOMPARE(board::BoardText(window->Puzzle()), text);
     QVERIFY(!window->Puzzle().HasSuggestedLetters());
@@ -772,15 +783,15 @@ void SuggestionTest::afterASuggestionTheCandidatesLeadWithTheSuggestedWord()
         solver::LoadWordListFile(QDir(dataFolder).filePath(solver::WordListFileName()));
     QVERIFY(list.List);
     std::vector<int> starts;
-    for (int i = 0; i < p.CellCount; ++i)
-        if (i == 0 || p.Cells[size_t(i)].GapBefore)
+    for (int i = 0; i < p.CellCount(); ++i)
+        if (i == 0 || p.CellAt(i).GapBefore)
             starts.push_back(i);
     QVERIFY(starts.size() >= 3);
     for (const int start : {starts.front(), starts[starts.size() / 2], starts.back()}) {
         window->SelectCell(start);
         QString suggested;
-        for (int i = start; i < p.CellCount && (i == start || !p.Cells[size_t(i)].GapBefore); ++i)
-            suggested += p.Cells[size_t(i)].Letter;
+        for (int i = start; i < p.CellCount() && (i == start || !p.CellAt(i).GapBefore); ++i)
+            suggested += p.CellAt(i).Letter;
         const std::vector<QString> words = window->WordCandidates();
         const QStringList shown(words.begin(), words.end());
         QVERIFY2(!words.empty(), qPrintable(suggested));
@@ -804,7 +815,7 @@ void SuggestionTest::candidateClickIsOneUndoStep()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
     window->SelectCell(1);
     const QString before = board::BoardText(window->Puzzle());
-    const int steps = window->History().StepCount();
+    const int steps = window->Session().StepCount();
     const std::vector<QString> words = window->Overview->Candidates();
     const auto found = std::find(words.begin(), words.end(), QStringLiteral("alatt"));
     QVERIFY(found != words.end());
@@ -812,7 +823,7 @@ void SuggestionTest::candidateClickIsOneUndoStep()
     QVERIFY(!place.isEmpty());
     QTest::mouseClick(window->Overview, Qt::LeftButton, {}, place.center());
     QCOMPARE(board::BoardText(window->Puzzle()), QStringLiteral("alatt --"));
-    QCOMPARE(window->History().StepCount(), steps + 1);
+    QCOMPARE(window->Session().StepCount(), steps + 1);
     QVERIFY(window->Puzzle().IsLetterInUse(u'l'));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(board::BoardText(window->Puzzle()), before);
@@ -826,15 +837,16 @@ void SuggestionTest::candidateThatClashesGivesNothing()
     // Symbol 4 outside the word holds "t" as a suggestion, which "alatt" needs.
     std::array<board::SymbolHint, board::SymbolCount> hints{};
     hints[4].Letter = u't';
-    window->ApplyAsOneStep([&] { return window->Puzzle().GiveSuggestedLetters(hints) > 0; });
+    QVERIFY(window->Session().ApplySuggestion(hints));
+    window->ShowBoard();
     window->SelectCell(0);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
     window->SelectCell(1);
     const QString before = board::BoardText(window->Puzzle());
-    const int steps = window->History().StepCount();
+    const int steps = window->Session().StepCount();
     window->GiveCandidate(QStringLiteral("alatt"));
     QCOMPARE(board::BoardText(window->Puzzle()), before);
-    QCOMPARE(window->History().StepCount(), steps);
+    QCOMPARE(window->Session().StepCount(), steps);
     QVERIFY2(window->SuggestionNote().contains(QStringLiteral("„t”")),
              qPrintable(window->SuggestionNote()));
     QVERIFY(dialogs->shown.isEmpty());
@@ -893,8 +905,8 @@ void SuggestionTest::aClickOnTheOverviewGivesTheKeysToTheBoard()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("a"));
     window->SelectCell(1);
     // The user was typing a name into a list before reaching for the mouse.
-    window->Combo1[0]->setFocus();
-    QVERIFY(window->Combo1[0]->hasFocus());
+    window->Combo1[ui::FileList::Rounds]->setFocus();
+    QVERIFY(window->Combo1[ui::FileList::Rounds]->hasFocus());
     QRect place;
     if (candidate) {
         const std::vector<QString> words = window->Overview->Candidates();
@@ -917,7 +929,7 @@ void SuggestionTest::enterAfterAClickedCommandConfirmsTheSuggestion()
 {
     importDemo();
     // The save box, cancelled: the button was clicked, not reached with Tab.
-    QTest::mouseClick(window->Command1[3], Qt::LeftButton);
+    QTest::mouseClick(window->Command1[ui::Command::Save], Qt::LeftButton);
     QCOMPARE(driver->TakeBoxes().size(), 1);
     QVERIFY(suggestAndWait());
     QVERIFY(window->Puzzle().HasSuggestedLetters());
@@ -936,7 +948,7 @@ void SuggestionTest::hintGivesTheMostCertainLetterOfTheLastAnswer()
         answer[size_t(s)] = window->Puzzle().HintOf(s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!window->Puzzle().HasSuggestedLetters());
-    QVERIFY(!window->History().CanUndo());
+    QVERIFY(!window->Session().CanUndo());
     const board::Puzzle before = window->Puzzle();
 
     // The board is as the answer found it: the hint takes its letter from there.
@@ -953,9 +965,9 @@ void SuggestionTest::hintGivesTheMostCertainLetterOfTheLastAnswer()
                  qPrintable(QStringLiteral("symbol %1 was surer than %2").arg(s).arg(symbol)));
     QCOMPARE(p.LetterOf(symbol), answer[size_t(symbol)].Letter);
     // In the suggestion's ink, selected with its symbol's cells highlighted.
-    QCOMPARE(p.Cells[size_t(window->State().SelectedCell)].Symbol, symbol);
-    for (int i = 0; i < p.CellCount; ++i) {
-        const bool mine = p.Cells[size_t(i)].Symbol == symbol;
+    QCOMPARE(p.CellAt(window->State().SelectedCell).Symbol, symbol);
+    for (int i = 0; i < p.CellCount(); ++i) {
+        const bool mine = p.CellAt(i).Symbol == symbol;
         QCOMPARE(window->PictureBox[size_t(i)]->Printed().isEmpty(), !mine);
         if (mine) {
             QCOMPARE(window->PictureBox[size_t(i)]->Ink(), QColor::fromRgba(ui::SuggestionInk));
@@ -969,10 +981,10 @@ void SuggestionTest::hintGivesTheMostCertainLetterOfTheLastAnswer()
     QCOMPARE(window->Overview->Note(), window->SuggestionNote());
 
     // One step, in place of the undone answer's.
-    QCOMPARE(window->History().StepCount(), 1);
+    QCOMPARE(window->Session().StepCount(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
-    QVERIFY(!window->History().CanUndo());
+    QVERIFY(!window->Session().CanUndo());
 }
 
 void SuggestionTest::hintSearchesWhenThereIsNoAnswerForTheBoard_data()
@@ -986,7 +998,7 @@ void SuggestionTest::hintSearchesWhenThereIsNoAnswerForTheBoard()
 {
     QFETCH(bool, byButton);
     importDemo();
-    const int steps = window->History().StepCount();
+    const int steps = window->Session().StepCount();
     QSignalSpy done(window.get(), &Form1::suggestionFinished);
     auto askHint = [&] {
         if (byButton)
@@ -1000,7 +1012,7 @@ void SuggestionTest::hintSearchesWhenThereIsNoAnswerForTheBoard()
     QVERIFY(done.wait(SolveBudgetMs));
     QVERIFY(dialogs->shown.isEmpty());
     QCOMPARE(suggestedSymbols(window->Puzzle()).size(), 1);
-    QCOMPARE(window->History().StepCount(), steps + 1);
+    QCOMPARE(window->Session().StepCount(), steps + 1);
     const int first = suggestedSymbols(window->Puzzle())[0];
 
     // A second hint comes from the same answer and keeps the first one's letter.
@@ -1009,7 +1021,7 @@ void SuggestionTest::hintSearchesWhenThereIsNoAnswerForTheBoard()
     const QList<int> given = suggestedSymbols(window->Puzzle());
     QCOMPARE(given.size(), 2);
     QVERIFY(given.contains(first));
-    QCOMPARE(window->History().StepCount(), steps + 2);
+    QCOMPARE(window->Session().StepCount(), steps + 2);
     QVERIFY(qobject_cast<ui::CellBoxWidget *>(QApplication::focusWidget()));
 }
 
@@ -1018,11 +1030,11 @@ void SuggestionTest::hintGivesNothingWhenEverySymbolShowsALetter()
     importDemo();
     QVERIFY(suggestAndWait());
     const board::Puzzle before = window->Puzzle();
-    const int steps = window->History().StepCount();
+    const int steps = window->Session().StepCount();
     window->GiveHint();
     QVERIFY(!window->SuggestionRunning());
     QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
-    QCOMPARE(window->History().StepCount(), steps);
+    QCOMPARE(window->Session().StepCount(), steps);
     QVERIFY(dialogs->shown.isEmpty());
     QVERIFY(!window->SuggestionNote().isEmpty());
 }
@@ -1030,8 +1042,9 @@ void SuggestionTest::hintGivesNothingWhenEverySymbolShowsALetter()
 void SuggestionTest::hintRefusesAsTheSuggestionDoes()
 {
     QFETCH(QString, board);
+    QFETCH(QString, forced);
     QFETCH(QString, message);
-    expectRefusal(board, message, &Form1::GiveHint);
+    expectRefusal(board, forced, message, &Form1::GiveHint);
 }
 
 void SuggestionTest::everyTileShowsAtTheDesignSize_data()

@@ -158,5 +158,27 @@ void platform::KeepEdgesFixed(QWidget *window)
     (new FixedEdgesFilter(window, connection))->WriteHints();
 }
 
+void platform::ShowMainWindow(QWidget &window)
+{
+    window.show();
+}
+
+QString platform::ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+bool platform::HasThreads()
+{
+    return true;
+}
+
+// The file system keeps what was written, for every window of the program.
+bool platform::KeepWrittenFiles()
+{
+    return true;
+}
+
+void platform::TakeInKeptFiles() {}
 
 } // namespace ui

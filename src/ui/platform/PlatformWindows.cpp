@@ -127,4 +127,27 @@ QStringList platform::CommandLineArguments(int argc, char *argv[])
     return words;
 }
 
+void platform::ShowMainWindow(QWidget &window)
+{
+    window.show();
+}
+
+QString platform::ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+bool platform::HasThreads()
+{
+    return true;
+}
+
+// The file system keeps what was written, for every window of the program.
+bool platform::KeepWrittenFiles()
+{
+    return true;
+}
+
+void platform::TakeInKeptFiles() {}
+
 } // namespace ui
