@@ -31,9 +31,9 @@ sys.path.insert(0, HERE)
 import cdp  # noqa: E402
 import drive_window as dw  # noqa: E402
 
-# Qt's frame around a window in the page: a 4-pixel border, and above the inner area
-# two borders and the title bar.
-FRAME_LEFT, FRAME_TOP, FRAME_RIGHT, FRAME_BOTTOM = 4, 26, 4, 4
+# Qt's frame around a window in the page: the active title bar's colour, and the
+# border between the title bar and the inner area.
+TITLE_BAR, TITLE_BORDER = "#308CC6", 4
 INNER_W_PX, INNER_H_PX = dw.INNER_W // dw.TWIPS_PER_PIXEL, dw.INNER_H // dw.TWIPS_PER_PIXEL
 WORK = "/home/web_user/.local/share/titkosiras"
 SHOW_LIMIT_S = 2.0
@@ -53,24 +53,30 @@ class Page:
     def load(self, url, what):
         start = time.monotonic()
         self.b.navigate(url)
-        shown_ms = self.b.wait_for("the window in the page", "window.titkosirasShownMs", 60)
-        wall = time.monotonic() - start
-        log(f"{what}: the window shown {shown_ms / 1000:.2f} s after the page's start "
-            f"({wall:.2f} s after the navigation)")
-        self.place()
-        return wall
+        loaded_ms = self.b.wait_for("the program started in the page", "window.titkosirasShownMs", 60)
+        drawn_ms = self.b.wait_for("the window's first frame", "window.titkosirasDrawnMs", 60)
+        self.place(start + 30)
+        log(f"{what}: the program running {loaded_ms / 1000:.2f} s and its window drawn "
+            f"{drawn_ms / 1000:.2f} s after the page's start")
+        return drawn_ms / 1000
 
-    def place(self):
-        """The window's inner top left in the page: centred, the frame never above the top."""
+    def place(self, deadline):
+        """The window's inner top left in the page, found by the title bar Qt draws above
+        it (as wide as the inner area, a border below it) once the window is drawn."""
         width, height = self.b.evaluate("[innerWidth, innerHeight]")
-        canvas = self.b.evaluate("(() => { const r = document.getElementById('qtcanvas')"
-                                 ".getBoundingClientRect(); return [r.width, r.height]; })()")
-        frame_w = INNER_W_PX + FRAME_LEFT + FRAME_RIGHT
-        frame_h = INNER_H_PX + FRAME_TOP + FRAME_BOTTOM
-        cw, ch = int(canvas[0]), int(canvas[1])
-        left = max(0, (cw - 1) // 2 - (frame_w - 1) // 2)
-        top = max(0, (ch - 1) // 2 - (frame_h - 1) // 2)
-        self.x, self.y = left + FRAME_LEFT, top + FRAME_TOP
+        while True:
+            path = self.shot("place.png")
+            found = subprocess.run(["convert", path, "-fill", "black", "+opaque", TITLE_BAR, "-fill", "white",
+                                    "-opaque", TITLE_BAR, "-trim", "-format", "%w %h %X %Y", "info:"],
+                                   capture_output=True, text=True, check=True).stdout.split()
+            bar_w, bar_h, bar_x, bar_y = (int(v.lstrip("+")) for v in found)
+            if bar_w == INNER_W_PX or time.monotonic() > deadline:
+                break
+            self.b.pump(0.05)
+        if bar_w != INNER_W_PX:
+            raise cdp.Failure(f"no active title bar {INNER_W_PX} pixels wide in the page "
+                              f"(found {bar_w} x {bar_h} at {bar_x},{bar_y}): see {path}")
+        self.x, self.y = bar_x, bar_y + bar_h + TITLE_BORDER
         log(f"viewport {width} x {height}, the window's inside at {self.x},{self.y}")
 
     def point(self, twips_x, twips_y):
@@ -173,7 +179,8 @@ def main():
         sys.exit(__doc__)
     url, linux, output = sys.argv[1:4]
     os.makedirs(output, exist_ok=True)
-    browser = cdp.Browser(1280, 800, os.path.join(output, "chromium.log"))
+    # Room for the window at the size it was made for, as on the Linux side.
+    browser = cdp.Browser(1280, 1100, os.path.join(output, "chromium.log"))
     page = Page(browser, output)
     report = {}
     try:

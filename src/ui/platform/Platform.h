@@ -27,6 +27,11 @@ void KeepEdgesFixed(QWidget *window);
 // the board and controls are laid out for the window's own size.
 void ShowMainWindow(QWidget &window);
 
+// Called once the main window's first frame is drawn: a web page tells its loader (and
+// whoever measures the start), which may then take away its loading text. Nothing on
+// the desktop.
+void WindowDrawn();
+
 // A program without a console of its own (Windows' GUI programs) prints its --help,
 // --version and --suggest answers on the console it was started from, when there is one.
 // Standard output already given by the parent (a pipe, a file) is kept.

@@ -163,6 +163,8 @@ void platform::ShowMainWindow(QWidget &window)
     window.show();
 }
 
+void platform::WindowDrawn() {}
+
 QString platform::ProgramFolder()
 {
     return QCoreApplication::applicationDirPath();

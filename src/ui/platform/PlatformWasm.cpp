@@ -23,6 +23,12 @@ EM_JS(void, titkos_start_sync, (int fromStore), {
 });
 EM_JS(int, titkos_sync_state, (), { return Module.titkosSyncState; });
 
+// The page's time of the first frame, from the start of its loading.
+EM_JS(void, titkos_window_drawn, (), {
+    if (typeof window !== "undefined" && window.titkosirasDrawnMs === undefined)
+        window.titkosirasDrawnMs = performance.now();
+});
+
 bool syncWithStore(bool fromStore)
 {
     titkos_start_sync(fromStore ? 1 : 0);
@@ -49,6 +55,11 @@ void platform::KeepEdgesFixed(QWidget *) {}
 void platform::ShowMainWindow(QWidget &window)
 {
     window.showNormal();
+}
+
+void platform::WindowDrawn()
+{
+    titkos_window_drawn();
 }
 
 void platform::AttachToParentConsole() {}
