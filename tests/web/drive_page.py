@@ -331,6 +331,27 @@ def main():
         if int(float(changed.stderr.split()[0])) < 20:
             raise cdp.Failure("the tap on the palette letter gave the first cell nothing (touch_given.png)")
         log(f"a long press opened the palette below the first cell; a tap gave it {cells[0][0]!r}")
+
+        # Small screens: a Chromebook's window fits the page's window in, a phone in
+        # landscape shows the page scaled to its width, with every control.
+        for name, width, height, mobile in (("chromebook", 1280, 720, False), ("phone", 844, 390, True)):
+            browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                         deviceScaleFactor=1, mobile=mobile)
+            browser.navigate(url)
+            browser.wait_for(f"the window on the {name}'s screen", "window.titkosirasDrawnMs", 60)
+            browser.pump(1.0)
+            page.shot(f"screen_{name}.png")
+            state = browser.evaluate("({crashed: qtLoader.crashed, status: qtLoader.status, width: innerWidth,"
+                                     " scroll: document.documentElement.scrollHeight > innerHeight + 1})")
+            if state["crashed"] or state["status"] != "Running":
+                raise cdp.Failure(f"the page did not run on the {name}'s screen: {state}")
+            if mobile and state["width"] < INNER_W_PX:
+                raise cdp.Failure(f"the phone shows the page {state['width']} pixels wide, not scaled to the window")
+            if state["scroll"]:
+                raise cdp.Failure(f"on the {name}'s screen the window does not fit the page (screen_{name}.png)")
+            if not mobile:
+                page.place(time.monotonic() + 10)
+            log(f"{name} ({width} x {height}): the window fits the page (screen_{name}.png)")
     except cdp.Failure as failure:
         try:
             page.shot("failed.png")
