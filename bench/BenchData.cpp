@@ -165,8 +165,17 @@ SearchCase MakeSearchCase()
         if (sc.Pattern[0] < 3)
             continue;
         // Solved, with the first word's cells as the password.
-        for (int i = 0; i < puzzle.CellCount && (i == 0 || !puzzle.Cells[size_t(i)].GapBefore); ++i)
-            puzzle.Cells[size_t(i)].InPassword = true;
+        std::vector<board::SolvedCell> marks;
+        bool firstWord = true;
+        for (int i = 0; i < puzzle.CellCount(); ++i) {
+            firstWord = firstWord && (i == 0 || !puzzle.CellAt(i).GapBefore);
+            board::SolvedCell cell;
+            cell.InPassword = firstWord;
+            cell.Spelled = true;
+            cell.Letter = puzzle.CellAt(i).Letter;
+            marks.push_back(cell);
+        }
+        puzzle.LayOverSolution(marks);
         const files::SolutionLineResult built = files::BuildSolutionLine(puzzle);
         files::EncodeWin1250(built.Line, sc.NewLine);
         return sc;

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the round page reader as a saved page.
 //
 // Besides the board's limits (at most 400 cells, symbols 0..31, no gap on the
-// first cell), the result is compared with a plain re-reading that builds the
-// whole cipher text as one string and walks it by position. The reader itself
+// first cell), the result is compared, wherever that finds a cipher, with a plain
+// re-reading that builds the whole cipher text as one string and walks it by
+// position. The reader itself
 // streams the page through a small ring; this comparison is what shows that the
 // ring never hands out a character it has already overwritten.
 #include "files/RoundPage.h"
@@ -164,6 +165,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const Expected expected = reread(collectedText(data, size));
     if (!expected.predictable)
+        return 0;
+    // Where the plain rule finds no cipher, the page is read as browser-saved
+    // markup instead; fuzz_pagemarkup looks after that reading.
+    if (expected.error == files::RoundPageError::None && expected.cells.empty())
         return 0;
     if (result.Error != expected.error)
         fail("refusal differs from the plain re-reading");

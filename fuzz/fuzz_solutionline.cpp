@@ -74,12 +74,12 @@ bool plainAgrees(QByteArrayView line, const board::Puzzle &puzzle)
     std::vector<std::pair<int, char>> pairs;
     int c = 0;
     for (const char ch : line) {
-        if (c >= puzzle.CellCount)
+        if (c >= puzzle.CellCount())
             break;
         if (ch == ' ')
             continue;
         if (ch != '_')
-            pairs.push_back({puzzle.Cells[size_t(c)].Symbol, ch});
+            pairs.push_back({puzzle.CellAt(c).Symbol, ch});
         ++c;
     }
     for (const auto &a : pairs)
@@ -95,13 +95,15 @@ std::vector<QByteArrayView> storeLines(QByteArrayView store)
     qsizetype at = 0;
     while (at < store.size()) {
         qsizetype end = at;
-        while (end < store.size() && store[end] != '\r')
+        // CR LF, CR or LF ends a line of the store.
+        while (end < store.size() && store[end] != '\r' && store[end] != '\n')
             ++end;
         lines.push_back(store.sliced(at, end - at));
         at = end;
         if (at < store.size()) {
+            const bool cr = store[at] == '\r';
             ++at;
-            if (at < store.size() && store[at] == '\n')
+            if (cr && at < store.size() && store[at] == '\n')
                 ++at;
         }
     }
@@ -129,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         gap = false;
     }
-    const int count = puzzle.CellCount;
+    const int count = puzzle.CellCount();
     const board::Puzzle untouched = puzzle;
 
     const files::RepeatPattern pattern = files::BuildRepeatPattern(puzzle);
@@ -140,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fail("a pattern position outside the board");
         if (k > 1 && pattern[k] <= pattern[k - 1])
             fail("pattern positions do not ascend");
-        if (puzzle.Cells[size_t(pattern[k] - 1)].Symbol != puzzle.Cells[0].Symbol)
+        if (puzzle.CellAt(pattern[k] - 1).Symbol != puzzle.CellAt(0).Symbol)
             fail("a pattern position without the first symbol");
     }
 
@@ -180,8 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::array<QChar, board::SymbolCount> letterOf{};
         std::array<bool, board::SymbolCount> taken{};
         for (int k = 0; k < count; ++k) {
-            const board::Cell &cell = filled.Cells[size_t(k)];
-            if (cell.Letter == board::NoLetter || cell.Letter == untouched.Cells[size_t(k)].Letter)
+            const board::Cell &cell = filled.CellAt(k);
+            if (cell.Letter == board::NoLetter || cell.Letter == untouched.CellAt(k).Letter)
                 continue;
             const size_t s = size_t(cell.Symbol);
             if (taken[s] && letterOf[s] != cell.Letter)
@@ -205,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QChar ch : line) {
         if (c >= count)
             break;
-        const board::Cell &cell = puzzle.Cells[size_t(c)];
+        const board::Cell &cell = puzzle.CellAt(c);
         if (ch == u' ') {
             if (!cell.GapBefore)
                 fail("a blank of the line did not set the cell's gap");
@@ -216,8 +218,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ++c;
     }
     for (int k = 0; k < count; ++k) {
-        const board::Cell &before = untouched.Cells[size_t(k)];
-        const board::Cell &after = puzzle.Cells[size_t(k)];
+        const board::Cell &before = untouched.CellAt(k);
+        const board::Cell &after = puzzle.CellAt(k);
         if (after.Symbol != before.Symbol)
             fail("the fill changed a symbol");
         if ((before.GapBefore && !after.GapBefore) || (before.InPassword && !after.InPassword))
@@ -233,13 +235,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     puzzle.LayoutCells(nextLeft, 0, board::DesignInnerWidth);
 
     for (int s = 0; s < board::SymbolCount; ++s) {
-        const int f = puzzle.FirstCellOfSymbol[size_t(s)];
+        const int f = puzzle.FirstCellOfSymbol()[size_t(s)];
         if (f < 0 || f >= qMax(count, 1))
             fail("a symbol entry outside the board");
     }
     const board::Cell reset{};
     for (int k = count; k < board::MaxCells; ++k) {
-        if (!(puzzle.Cells[size_t(k)] == reset))
+        if (!(puzzle.CellAt(k) == reset))
             fail("a cell past the board's end was touched");
         if (!(puzzle.Box(k) == untouched.Box(k)))
             fail("the box of a cell past the board's end was touched");

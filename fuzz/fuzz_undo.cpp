@@ -1,14 +1,13 @@
-// Drives a board with arbitrary sequences of right presses, palette letters,
+// Drives the session with arbitrary sequences of right presses, palette letters,
 // password marks, word gaps, the search fill, key suggestions and their
-// confirmation, undo and redo, as the window's
-// handlers carry them out, with the undo history recording every step that
-// changed the board.
+// confirmation, undo and redo, as the window hands them to it, with the session
+// deciding which of them are undo steps.
 //
-// Checked after every action: the board is the one the plain handlers give when
-// the steps not undone are replayed on a fresh board without any history. At
+// Checked after every action: the board is the one the session's moves give when
+// the steps not undone are replayed on a fresh session that never undoes. At
 // the end: undoing everything gives the board the history started with, and
 // redoing everything gives the last board again.
-#include "SteppedBoard.h"
+#include "SessionSteps.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -53,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<int> symbols;
     for (int i = 0; i < cells; ++i)
         symbols.push_back(k < size ? data[k++] % symbolsUsed : i % symbolsUsed);
-    testsupport::SteppedBoard b(symbols, fillLineFor(symbols, data[2]));
+    testsupport::RecordedSession b(symbols, fillLineFor(symbols, data[2]));
 
     using testsupport::Step;
     int actions = 0;
@@ -84,31 +83,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         b.Apply(step);
         // Per action the cells of the board and the one after it; all of them at the end.
         const QString difference =
-            testsupport::BoardDifference(b.board, b.Expected(), b.board.CellCount + 1);
+            testsupport::BoardDifference(b.Board(), b.Expected(), b.Board().CellCount() + 1);
         if (!difference.isEmpty())
-            fail("the board differs from the handlers' board", difference);
-        for (int i = 0; i < b.board.CellCount; ++i)
-            if (b.board.Box(i).Suggested != b.board.IsSuggested(b.board.Cells[size_t(i)].Symbol))
+            fail("the board differs from the replayed moves' board", difference);
+        for (int i = 0; i < b.Board().CellCount(); ++i)
+            if (b.Board().Box(i).Suggested != b.Board().IsSuggested(b.Board().CellAt(i).Symbol))
                 fail("a box's suggestion mark differs from its symbol's", QString::number(i));
     }
 
     // The same steps replayed from a fresh board, once.
-    const QString replayed = testsupport::BoardDifference(b.board, b.Replay());
+    const QString replayed = testsupport::BoardDifference(b.Board(), b.Replay());
     if (!replayed.isEmpty())
-        fail("the board differs from the replayed handlers", replayed);
+        fail("the board differs from the replayed moves", replayed);
     int undone = 0;
-    while (b.history.CanUndo()) {
+    while (b.session.CanUndo()) {
         b.Apply({Step::Undo});
         if (++undone > 10000)
             fail("undo never ends", QString());
     }
-    const QString atStart = testsupport::BoardDifference(b.board, b.start);
+    const QString atStart = testsupport::BoardDifference(b.Board(), b.start);
     if (!atStart.isEmpty())
         fail("undoing everything does not give the start back", atStart);
-    while (b.history.CanRedo())
+    while (b.session.CanRedo())
         b.Apply({Step::Redo});
-    const QString again = testsupport::BoardDifference(b.board, b.Replay());
+    const QString again = testsupport::BoardDifference(b.Board(), b.Replay());
     if (!again.isEmpty())
-        fail("redoing everything differs from the replayed handlers", again);
+        fail("redoing everything differs from the replayed moves", again);
     return 0;
 }

@@ -61,7 +61,7 @@ mkdir -p "$portable"
 (cd "$portable" && unzip -q "$zip")
 [ "$(ls "$portable")" = titkosiras ] || fail "the zip holds more than the folder titkosiras/: $(ls "$portable")"
 app=$portable/titkosiras
-for need in titkosiras.exe qt.conf Pic fordulo1.htm fordulo2.htm sugo.html nyelv dict/hu_HU.aff dict/hu_HU.dic \
+for need in titkosiras.exe titkosiras.com qt.conf Pic fordulo1.htm fordulo2.htm sugo.html nyelv dict/hu_HU.aff dict/hu_HU.dic \
             translations/qtbase_hu.qm LICENSE NOTICES.txt licenses; do
   [ -e "$app/$need" ] || fail "the folder lacks $need"
 done
@@ -76,6 +76,14 @@ loaded=$(python3 "$root/scripts/windows/dll-closure.py" "$triple-objdump" "$qt/b
 [ "$loaded" = "$(echo "$listed" | grep -v /)" ] || fail "the program loads other DLLs than files.txt lists:
 $(diff <(echo "$listed" | grep -v /) <(echo "$loaded") || true)"
 echo "$(echo "$present" | wc -l) DLLs, each loaded by the program or its plugins"
+# The console twin starts from the folder alone: it needs no DLL besides the system's.
+twin_dlls=$("$triple-objdump" -p "$app/titkosiras.com" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort | tr '\n' ' ')
+[ "$twin_dlls" = "kernel32.dll msvcrt.dll " ] || fail "titkosiras.com loads $twin_dlls"
+# What the user gets is code alone: no debug information in any binary.
+while IFS= read -r -d '' binary; do
+  ! "$triple-objdump" -h "$binary" | grep -q '\.debug' || fail "${binary#"$app/"} carries debug information"
+done < <(find "$app" \( -iname '*.dll' -o -iname '*.exe' -o -iname '*.com' \) -print0)
+echo "titkosiras.exe, titkosiras.com and the DLLs stripped; $(du -sm "$app" | cut -f1) MB unpacked"
 
 # ---------------------------------------------------------------- 2. the test suite
 step "the test suite under wine"
@@ -123,8 +131,31 @@ for arguments in "--suggest fordulo1.htm" "--suggest fordulo2.htm" --version --h
 $got
 Linux printed
 $want"
-  echo "$arguments: the same answer"
+  # Typed in cmd as a user types it: the bare name finds the console twin.
+  # shellcheck disable=SC2086
+  got=$(cd "$app" && WINEPREFIX=$portable_prefix wine cmd /c titkosiras $arguments | tr -d '\r')
+  [ "$got" = "$want" ] || fail "cmd /c titkosiras $arguments printed
+$got"
+  echo "$arguments: the same answer, from titkosiras.exe and from cmd"
 done
+# An interactive cmd (the prompt a user types at) does not wait for a window program;
+# the twin is waited for, so the answer comes before the next prompt: the output ends
+# with the prompt, on a line of its own after the answer.
+for arguments in --help "--suggest fordulo1.htm"; do
+  want=$(cd "$linux_app" && ./titkosiras $arguments | tail -n1)
+  session=$(cd "$app" && printf 'titkosiras %s\r\n' "$arguments" \
+    | WINEPREFIX=$portable_prefix wine cmd 2>&1 | tr -d '\r')
+  last=$(printf '%s\n' "$session" | grep -v '^$' | tail -n1)
+  # The typed line is not echoed from a pipe: a one-line answer stands after the first prompt.
+  before=$(printf '%s\n' "$session" | grep -v '^$' | tail -n2 | head -n1 | sed 's/^[A-Z]:[^>]*>//')
+  [[ "$last" =~ ^[A-Z]:.*'>'$ ]] && [ "$before" = "$want" ] || fail "titkosiras $arguments at cmd's prompt: the answer did not come before the next prompt:
+$session"
+  echo "titkosiras $arguments at cmd's prompt: the answer, then the prompt"
+done
+code=0
+(cd "$app" && WINEPREFIX=$portable_prefix wine cmd /c titkosiras --nincs-ilyen >/dev/null 2>&1) || code=$?
+[ "$code" -eq 2 ] || fail "cmd /c titkosiras --nincs-ilyen ended with $code, not 2"
+echo "cmd /c titkosiras --nincs-ilyen: exit code 2, as on Linux"
 # A file name with accented letters, typed on a console: it must reach the program whole,
 # whatever the local 8-bit code page can spell. Wine hands the program its arguments from
 # the UTF-8 locale.
@@ -148,11 +179,11 @@ WINEPREFIX=$install_prefix wineserver -w
 # Wine's user is the Unix one.
 user=$(id -un)
 drive=$install_prefix/drive_c
-instdir=""
-for candidate in "$drive/Program Files/titkosiras" "$drive/users/$user/AppData/Local/Programs/titkosiras"; do
-  [ -x "$candidate/bin/titkosiras.exe" ] && instdir=$candidate
-done
-[ -n "$instdir" ] || fail "setup.exe /S installed no titkosiras.exe"
+# "Just me" is the default, for Wine's user (an administrator) too.
+instdir=$drive/users/$user/AppData/Local/Programs/titkosiras
+[ ! -e "$drive/Program Files/titkosiras" ] || fail "setup.exe /S installed for all users, not just for the user"
+[ -x "$instdir/bin/titkosiras.exe" ] && [ -f "$instdir/bin/titkosiras.com" ] \
+  || fail "setup.exe /S installed no titkosiras.exe and titkosiras.com for the user"
 [ -d "$instdir/share/titkosiras/Pic" ] && [ -f "$instdir/share/titkosiras/sugo.html" ] && [ -f "$instdir/uninstall.exe" ] || fail "the installation in $instdir is incomplete"
 shortcut=$(find "$drive" -path '*Start Menu/Programs/Titkosírás megfejtő.lnk' | head -n1)
 [ -n "$shortcut" ] || fail "no Start-menu entry"
@@ -161,8 +192,18 @@ registered() {
   WINEPREFIX=$install_prefix wine reg query "$1\Software\Microsoft\Windows\CurrentVersion\Uninstall\titkosiras" \
     /v UninstallString 2>/dev/null | grep -q 'uninstall.exe'
 }
-registered HKLM || registered HKCU \
-  || fail "no uninstaller entry in Apps & features"
+registered HKCU || fail "no uninstaller entry in the user's Apps & features"
+# What Apps & features shows beside the name: publisher, version, size.
+entry=$(WINEPREFIX=$install_prefix wine reg query \
+  'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\titkosiras' 2>/dev/null | tr -d '\r')
+for value in Publisher DisplayVersion EstimatedSize; do
+  grep -q "^ *$value " <<<"$entry" || fail "the Apps & features entry has no $value:
+$entry"
+done
+grep -q "DisplayVersion *REG_SZ *$version\$" <<<"$entry" || fail "the entry's version is not $version"
+size=$(sed -n 's/^ *EstimatedSize *REG_DWORD *0x\([0-9a-fA-F]*\)$/\1/p' <<<"$entry")
+[ -n "$size" ] && [ $((16#$size)) -gt 1000 ] || fail "the entry's size is $size"
+echo "Apps & features: publisher, version $version, $((16#$size)) kB"
 echo "installed in ${instdir#"$drive/"}, Start-menu entry ${shortcut#"$drive/"}"
 
 work=$drive/users/$user/AppData/Roaming/titkosiras

@@ -7,7 +7,7 @@ set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TITKOS_FUZZ_BUILD:-$root/build-fuzz}
-targets=(fuzz_roundpage fuzz_workfile fuzz_solutionline fuzz_undo fuzz_langdata fuzz_suggest)
+targets=(fuzz_roundpage fuzz_pagemarkup fuzz_workfile fuzz_solutionline fuzz_undo fuzz_langdata fuzz_suggest)
 
 bash "$root/scripts/deps.sh" fuzz
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug \

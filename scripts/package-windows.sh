@@ -52,12 +52,14 @@ source_of() {
 lay_out_binaries() {
   local bin=$1
   mkdir -p "$bin/translations"
-  cp "$build/app/titkosiras.exe" "$bin/"
-  "$triple-strip" "$bin/titkosiras.exe"
+  cp "$build/app/titkosiras.exe" "$build/app/titkosiras.com" "$bin/"
+  "$triple-strip" "$bin/titkosiras.exe" "$bin/titkosiras.com"
   grep -v '^#' "$root/packaging/windows/files.txt" | while read -r file origin; do
     [ -n "$file" ] || continue
     mkdir -p "$bin/$(dirname "$file")"
     cp "$(source_of "$origin")/$file" "$bin/$file"
+    # The debug information stays in the cache; the user gets the code alone.
+    "$triple-strip" --strip-unneeded "$bin/$file"
   done
   cp /usr/share/qt6/translations/qtbase_hu.qm "$bin/translations/"
   # Plugins and Qt's Hungarian texts beside the program, wherever it is unpacked.

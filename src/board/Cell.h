@@ -29,4 +29,15 @@ struct Cell {
     }
 };
 
+// What a stored solution line lays over one cell of the board: a word gap before it,
+// and either the cell in the password (the line spells no letter there) or the letter
+// the line spells for it. The last entry may carry only a gap, when the line ends in
+// a blank. (A mark and a letter together come from no line, only from a test's board.)
+struct SolvedCell {
+    bool GapBefore = false;
+    bool InPassword = false;
+    bool Spelled = false;
+    QChar Letter = NoLetter;
+};
+
 } // namespace board

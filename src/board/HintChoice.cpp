@@ -10,8 +10,8 @@ int MostCertainOpenSymbol(const Puzzle &puzzle, const std::array<SymbolHint, Sym
     std::array<int, SymbolCount> first;
     first.fill(-1);
     std::array<bool, SymbolCount> lettered{};
-    for (int i = 0; i < puzzle.CellCount; ++i) {
-        const Cell &cell = puzzle.Cells[size_t(i)];
+    for (int i = 0; i < puzzle.CellCount(); ++i) {
+        const Cell &cell = puzzle.CellAt(i);
         if (!IsSymbol(cell.Symbol))
             continue;
         const size_t s = size_t(cell.Symbol);

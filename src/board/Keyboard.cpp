@@ -21,12 +21,12 @@ int doubleMiddle(const Puzzle &puzzle, int i)
 // holds no cell.
 int nearestInRow(const Puzzle &puzzle, int from, int step)
 {
-    const int row = puzzle.Cells[from].Row + step;
+    const int row = puzzle.CellAt(from).Row + step;
     const int middle = doubleMiddle(puzzle, from);
     int best = from;
     int bestDistance = 0;
-    for (int i = 0; i < puzzle.CellCount; ++i) {
-        if (puzzle.Cells[i].Row != row)
+    for (int i = 0; i < puzzle.CellCount(); ++i) {
+        if (puzzle.CellAt(i).Row != row)
             continue;
         const int distance = std::abs(doubleMiddle(puzzle, i) - middle);
         if (best == from || distance < bestDistance) {
@@ -41,7 +41,7 @@ int nearestInRow(const Puzzle &puzzle, int from, int step)
 
 int MoveSelection(const Puzzle &puzzle, int from, Move move)
 {
-    const int count = puzzle.CellCount;
+    const int count = puzzle.CellCount();
     if (count <= 0)
         return -1;
     if (!puzzle.OnBoard(from))
@@ -59,13 +59,13 @@ int MoveSelection(const Puzzle &puzzle, int from, Move move)
 
 int NextUnletteredCell(const Puzzle &puzzle, int from)
 {
-    const int count = puzzle.CellCount;
+    const int count = puzzle.CellCount();
     if (count <= 0)
         return -1;
     const int start = puzzle.OnBoard(from) ? from : count - 1;
     for (int k = 1; k <= count; ++k) {
         const int i = (start + k) % count;
-        if (puzzle.Cells[i].Letter == NoLetter)
+        if (puzzle.CellAt(i).Letter == NoLetter)
             return i;
     }
     return -1;

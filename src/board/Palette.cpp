@@ -1,5 +1,7 @@
 #include "board/Palette.h"
 
+#include "board/Cell.h"
+
 namespace board {
 
 namespace {
@@ -30,6 +32,12 @@ const std::array<PaletteLetter, PaletteSize> palette = {{
 } // namespace
 
 const std::array<PaletteLetter, PaletteSize> &Palette() { return palette; }
+
+QChar PaletteLetterOfCode(int code)
+{
+    const int place = PalettePlaceOfCode(code);
+    return place < 0 ? NoLetter : palette[size_t(place)].Letter;
+}
 
 int PalettePlaceOfCode(int code)
 {

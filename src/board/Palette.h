@@ -22,6 +22,8 @@ const std::array<PaletteLetter, PaletteSize> &Palette();
 
 // Place (0..31) of the palette letter with this Windows-1250 code, or -1.
 int PalettePlaceOfCode(int code);
+// The palette letter with this Windows-1250 code, or NoLetter.
+QChar PaletteLetterOfCode(int code);
 // Place (0..31) of this letter in the palette, or -1 when it has no label.
 int PalettePlaceOfLetter(QChar letter);
 // The Windows-1250 code of the palette letter (the index of its label), or -1.

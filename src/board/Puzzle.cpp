@@ -31,9 +31,9 @@ void Puzzle::edit(int i, Edit change)
 
 void Puzzle::ResetBoard()
 {
-    CellCount = 0;
+    cellCount = 0;
     for (int i = 0; i < MaxCells; ++i) {
-        Cells[i] = Cell{};
+        cells[i] = Cell{};
         // The box keeps whatever image or text it holds; the next layout replaces it.
         // An imported or loaded board has no suggestion: every letter read is the user's.
         edit(i, [](CellBox &b) {
@@ -43,7 +43,7 @@ void Puzzle::ResetBoard()
         });
     }
     setCaption(QStringLiteral("????"));
-    FirstCellOfSymbol.fill(0);
+    firstCellOfSymbol.fill(0);
     suggested.reset();
     hints.fill(SymbolHint{});
     for (bool &used : inUse) {
@@ -56,14 +56,14 @@ void Puzzle::ResetBoard()
 
 bool Puzzle::AppendCell(int symbol, bool gapBefore, QChar letter)
 {
-    if (CellCount >= MaxCells)
+    if (cellCount >= MaxCells)
         return false;
-    Cell &cell = Cells[CellCount];
+    Cell &cell = cells[cellCount];
     cell.Symbol = symbol;
     cell.GapBefore = gapBefore;
     cell.Letter = letter;
-    RegisterSymbolOf(CellCount);
-    ++CellCount;
+    RegisterSymbolOf(cellCount);
+    ++cellCount;
     return true;
 }
 
@@ -71,9 +71,9 @@ void Puzzle::RegisterSymbolOf(int i)
 {
     // 0 doubles as "unset", so cell 0 never keeps the entry of its own symbol:
     // the next cell of that symbol takes it over.
-    const int s = Cells[i].Symbol;
-    if (IsSymbol(s) && FirstCellOfSymbol[s] == 0)
-        FirstCellOfSymbol[s] = i;
+    const int s = cells[i].Symbol;
+    if (IsSymbol(s) && firstCellOfSymbol[s] == 0)
+        firstCellOfSymbol[s] = i;
 }
 
 void Puzzle::giveImage(CellBox &b, int symbol) const
@@ -94,9 +94,9 @@ void Puzzle::LayoutCells(int &nextLeft, int fromCell, int innerWidth)
         return;
     layoutWidth = innerWidth;
     // The pass continues on the row where its first cell was last placed.
-    int row = Cells[fromCell].Row;
-    for (int i = fromCell; i < CellCount; ++i) {
-        const Cell &cell = Cells[i];
+    int row = cells[fromCell].Row;
+    for (int i = fromCell; i < cellCount; ++i) {
+        const Cell &cell = cells[i];
         // The width before this step gives the box its picture or letter.
         const int w = boxes[i].Width;
         int left;
@@ -127,7 +127,7 @@ void Puzzle::LayoutCells(int &nextLeft, int fromCell, int innerWidth)
             b.Top = top;
             b.Visible = true;
         });
-        Cells[i].Row = row;
+        cells[i].Row = row;
     }
 }
 
@@ -136,7 +136,7 @@ void Puzzle::ShowCellLetter(int cellIndex, QChar letter)
     if (cellIndex < 0 || cellIndex >= MaxCells)
         return;
     const QChar s = letter.toLower();
-    Cells[cellIndex].Letter = s;
+    cells[cellIndex].Letter = s;
     edit(cellIndex, [&](CellBox &b) {
         b.Image = -1;   // the box keeps its size without the picture
         b.Printed = QString(s);
@@ -149,9 +149,9 @@ void Puzzle::ClearCellLetter(int cellIndex)
 {
     if (cellIndex < 0 || cellIndex >= MaxCells)
         return;
-    const QChar letter = Cells[cellIndex].Letter;
-    Cells[cellIndex].Letter = NoLetter;
-    const int symbol = Cells[cellIndex].Symbol;
+    const QChar letter = cells[cellIndex].Letter;
+    cells[cellIndex].Letter = NoLetter;
+    const int symbol = cells[cellIndex].Symbol;
     edit(cellIndex, [&](CellBox &b) {
         b.Printed.clear();
         giveImage(b, symbol);
@@ -164,28 +164,28 @@ void Puzzle::ClearCellLetter(int cellIndex)
 
 QChar Puzzle::letterForMarkedCell(int i) const
 {
-    const int s = Cells[i].Symbol;
+    const int s = cells[i].Symbol;
     if (!IsSymbol(s))
-        return Cells[i].Letter;
-    const int f = FirstCellOfSymbol[s];
-    if (Cells[f].Symbol == s)
-        return Cells[f].Letter;
+        return cells[i].Letter;
+    const int f = firstCellOfSymbol[s];
+    if (cells[f].Symbol == s)
+        return cells[f].Letter;
     // After a search the entry of a symbol given only as password cells is 0 and may
     // name a cell of another symbol: take the letter from a cell that really has it.
-    for (int j = 0; j < CellCount; ++j)
-        if (Cells[j].Symbol == s && Cells[j].Letter != NoLetter)
-            return Cells[j].Letter;
+    for (int j = 0; j < cellCount; ++j)
+        if (cells[j].Symbol == s && cells[j].Letter != NoLetter)
+            return cells[j].Letter;
     return NoLetter;
 }
 
 void Puzzle::UpdatePasswordCode()
 {
     QString code;
-    for (int i = 0; i < CellCount; ++i) {
-        if (!Cells[i].InPassword)
+    for (int i = 0; i < cellCount; ++i) {
+        if (!cells[i].InPassword)
             continue;
-        Cells[i].Letter = letterForMarkedCell(i);
-        const QChar letter = Cells[i].Letter;
+        cells[i].Letter = letterForMarkedCell(i);
+        const QChar letter = cells[i].Letter;
         edit(i, [&](CellBox &b) {
             b.Printed = QString(letter);
             b.Colour = Ink::Red;
@@ -202,8 +202,8 @@ void Puzzle::UpdatePasswordCode()
 
 int Puzzle::FirstCellOf(int symbol) const
 {
-    for (int i = 0; i < CellCount; ++i)
-        if (Cells[i].Symbol == symbol)
+    for (int i = 0; i < cellCount; ++i)
+        if (cells[i].Symbol == symbol)
             return i;
     return -1;
 }
@@ -211,7 +211,7 @@ int Puzzle::FirstCellOf(int symbol) const
 QChar Puzzle::LetterOf(int symbol) const
 {
     const int cell = FirstCellOf(symbol);
-    return cell < 0 ? NoLetter : Cells[cell].Letter;
+    return cell < 0 ? NoLetter : cells[cell].Letter;
 }
 
 LetterResult Puzzle::GiveLetter(int symbol, QChar letter)
@@ -222,9 +222,9 @@ LetterResult Puzzle::GiveLetter(int symbol, QChar letter)
     if (place < 0 || !IsSymbol(symbol) || FirstCellOf(symbol) < 0)
         return {};
     const auto holder = [&] {
-        for (int i = 0; i < CellCount; ++i)
-            if (Cells[i].Letter == letter && Cells[i].Symbol != symbol)
-                return Cells[i].Symbol;
+        for (int i = 0; i < cellCount; ++i)
+            if (cells[i].Letter == letter && cells[i].Symbol != symbol)
+                return cells[i].Symbol;
         return -1;
     };
     const QChar current = LetterOf(symbol);
@@ -246,8 +246,8 @@ LetterResult Puzzle::GiveLetter(int symbol, QChar letter)
         SetLetterInUse(current, false);
         outcome = LetterOutcome::Replaced;
     }
-    for (int i = 0; i < CellCount; ++i)
-        if (Cells[i].Symbol == symbol)
+    for (int i = 0; i < cellCount; ++i)
+        if (cells[i].Symbol == symbol)
             ShowCellLetter(i, letter);
     // A letter the user gives is the user's, even where it replaces a suggested one.
     setSuggested(symbol, false);
@@ -259,10 +259,10 @@ bool Puzzle::TakeLetterOff(int symbol)
     if (!IsSymbol(symbol))
         return false;
     bool had = false;
-    for (int i = 0; i < CellCount; ++i) {
-        if (Cells[i].Symbol != symbol)
+    for (int i = 0; i < cellCount; ++i) {
+        if (cells[i].Symbol != symbol)
             continue;
-        had = had || Cells[i].Letter != NoLetter;
+        had = had || cells[i].Letter != NoLetter;
         ClearCellLetter(i);
     }
     if (had)
@@ -274,7 +274,7 @@ bool Puzzle::TogglePassword(int i)
 {
     if (!OnBoard(i))
         return false;
-    Cell &cell = Cells[i];
+    Cell &cell = cells[i];
     cell.InPassword = !cell.InPassword;
     // The picture stays; the letter (or "-") is printed over it in the mark's ink.
     edit(i, [&](CellBox &b) {
@@ -291,7 +291,7 @@ bool Puzzle::ToggleGap(int index)
         return false;
     // The flag is clear while the reflow runs, so the cell moves by exactly one gap
     // (or starts the next row) and the layout adds none of its own.
-    Cell &cell = Cells[index];
+    Cell &cell = cells[index];
     if (cell.GapBefore) {
         cell.GapBefore = false;
         int left = boxes[index].Left - WordGap;
@@ -361,8 +361,8 @@ void Puzzle::setSuggested(int symbol, bool on)
     suggested[size_t(symbol)] = on;
     if (!on)
         hints[size_t(symbol)] = SymbolHint{};
-    for (int i = 0; i < CellCount; ++i)
-        if (Cells[i].Symbol == symbol)
+    for (int i = 0; i < cellCount; ++i)
+        if (cells[i].Symbol == symbol)
             edit(i, [&](CellBox &b) { b.Suggested = on; });
 }
 
@@ -373,19 +373,19 @@ int Puzzle::GiveSuggestedLetters(const std::array<SymbolHint, SymbolCount> &give
     for (int s = 0; s < SymbolCount; ++s) {
         if (!suggested[size_t(s)])
             continue;
-        for (int i = 0; i < CellCount; ++i)
-            if (Cells[i].Symbol == s && Cells[i].Letter != NoLetter)
+        for (int i = 0; i < cellCount; ++i)
+            if (cells[i].Symbol == s && cells[i].Letter != NoLetter)
                 ClearCellLetter(i);
         setSuggested(s, false);
     }
     std::bitset<SymbolCount> lettered;
     std::bitset<SymbolCount> present;
-    for (int i = 0; i < CellCount; ++i) {
-        const int s = Cells[i].Symbol;
+    for (int i = 0; i < cellCount; ++i) {
+        const int s = cells[i].Symbol;
         if (!IsSymbol(s))
             continue;
         present.set(size_t(s));
-        if (Cells[i].Letter != NoLetter)
+        if (cells[i].Letter != NoLetter)
             lettered.set(size_t(s));
     }
     int count = 0;
@@ -396,8 +396,8 @@ int Puzzle::GiveSuggestedLetters(const std::array<SymbolHint, SymbolCount> &give
         const int place = PalettePlaceOfLetter(hint.Letter);
         if (place < 0 || inUse[size_t(place)])
             continue;
-        for (int i = 0; i < CellCount; ++i)
-            if (Cells[i].Symbol == s)
+        for (int i = 0; i < cellCount; ++i)
+            if (cells[i].Symbol == s)
                 ShowCellLetter(i, hint.Letter);
         setSuggested(s, true);
         hints[size_t(s)] = hint;
@@ -411,11 +411,11 @@ int Puzzle::GiveSuggestedLetters(const std::array<SymbolHint, SymbolCount> &give
 
 std::vector<Cell> Puzzle::UsersCells() const
 {
-    std::vector<Cell> cells(Cells.begin(), Cells.begin() + CellCount);
-    for (Cell &cell : cells)
+    std::vector<Cell> users(cells.begin(), cells.begin() + cellCount);
+    for (Cell &cell : users)
         if (IsSuggested(cell.Symbol))
             cell.Letter = NoLetter;
-    return cells;
+    return users;
 }
 
 bool Puzzle::IsSuggested(int symbol) const
@@ -449,6 +449,30 @@ void Puzzle::setCaption(const QString &caption)
     if (passwordCaption != caption) {
         passwordCaption = caption;
         paletteChanged = true;
+    }
+}
+
+void Puzzle::MarkGapAfterLast()
+{
+    if (cellCount < MaxCells)
+        cells[size_t(cellCount)].GapBefore = true;
+}
+
+void Puzzle::LayOverSolution(const std::vector<SolvedCell> &line)
+{
+    firstCellOfSymbol.fill(0);
+    const int count = qMin(cellCount, qMin(MaxCells, int(line.size())));
+    for (int c = 0; c < count; ++c) {
+        const SolvedCell &solved = line[size_t(c)];
+        Cell &cell = cells[size_t(c)];
+        if (solved.GapBefore)
+            cell.GapBefore = true;
+        if (solved.InPassword)
+            cell.InPassword = true;
+        if (solved.Spelled) {
+            cell.Letter = solved.Letter;
+            RegisterSymbolOf(c);
+        }
     }
 }
 

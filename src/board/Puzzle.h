@@ -104,10 +104,12 @@ public:
     Puzzle();
 
     // --- The puzzle state -------------------------------------------------------
-    std::array<Cell, MaxCells> Cells;
-    int CellCount = 0;
+    // Cell i of the table: those from CellCount() on hold no symbol (the one just past
+    // the end may carry a word gap, a round page's blank after its last reference).
+    const Cell &CellAt(int i) const { return cells[size_t(i)]; }
+    int CellCount() const { return cellCount; }
     // For each symbol, the index of a cell that carries it; 0 also means unset.
-    std::array<int, SymbolCount> FirstCellOfSymbol{};
+    const std::array<int, SymbolCount> &FirstCellOfSymbol() const { return firstCellOfSymbol; }
 
     // Size of each symbol's picture; a box given the picture takes this size.
     void SetSymbolSize(int symbol, int width, int height);
@@ -120,6 +122,13 @@ public:
     bool AppendCell(int symbol, bool gapBefore, QChar letter = NoLetter);
     // The FirstCellOfSymbol rule for cell i.
     void RegisterSymbolOf(int i);
+    // A word gap before the hidden cell just past the last, when the table has room.
+    void MarkGapAfterLast();
+    // Gives the cells the letters, word gaps and password marks of a stored solution,
+    // one entry a cell from the first, and rebuilds FirstCellOfSymbol from the cells
+    // that receive a letter. Gaps and marks already on the board stay; entries past the
+    // board's last cell are ignored. The boxes follow at the next layout.
+    void LayOverSolution(const std::vector<SolvedCell> &line);
 
     // --- Layout and painting ----------------------------------------------------
     // Flows cells fromCell.. into rows innerWidth wide (the window's inner width);
@@ -155,7 +164,7 @@ public:
     // The letter the symbol's cells show (NoLetter when none or no such symbol).
     QChar LetterOf(int symbol) const;
     // The board holds this cell.
-    bool OnBoard(int cell) const { return cell >= 0 && cell < CellCount; }
+    bool OnBoard(int cell) const { return cell >= 0 && cell < cellCount; }
 
     // --- What the window mirrors ------------------------------------------------
     const CellBox &Box(int i) const { return boxes[i]; }
@@ -186,6 +195,8 @@ public:
     bool HasSuggestedLetters() const { return suggested.any(); }
     // The board's cells with the letters the user gave: a suggested letter is left off.
     std::vector<Cell> UsersCells() const;
+    // The board's cells as they stand, suggested letters included.
+    std::vector<Cell> BoardCells() const { return {cells.begin(), cells.begin() + cellCount}; }
     // The hint the symbol's suggested letter came with; an empty hint when the
     // symbol is not suggested.
     SymbolHint HintOf(int symbol) const;
@@ -199,6 +210,10 @@ public:
     bool IsLetterInUse(QChar letter) const;
 
 private:
+    std::array<Cell, MaxCells> cells;
+    int cellCount = 0;
+    std::array<int, SymbolCount> firstCellOfSymbol{};
+
     // Applies change to a copy of box i and records the box as changed only if it is.
     template <class Edit>
     void edit(int i, Edit change);

@@ -21,9 +21,9 @@ SymbolOverview OverviewOf(const Puzzle &puzzle)
     std::array<int, SymbolCount> letteredCells{};
     std::vector<int> order;   // symbols in the order of their first cell
     order.reserve(SymbolCount);
-    const int count = qMin(puzzle.CellCount, MaxCells);
+    const int count = qMin(puzzle.CellCount(), MaxCells);
     for (int i = 0; i < count; ++i) {
-        const Cell &cell = puzzle.Cells[size_t(i)];
+        const Cell &cell = puzzle.CellAt(i);
         if (!IsSymbol(cell.Symbol))
             continue;
         SymbolEntry &e = bySymbol[size_t(cell.Symbol)];
@@ -54,6 +54,13 @@ SymbolOverview OverviewOf(const Puzzle &puzzle)
     std::stable_sort(overview.Entries.begin(), overview.Entries.end(),
                      [](const SymbolEntry &a, const SymbolEntry &b) { return a.Count > b.Count; });
     return overview;
+}
+
+bool ShowsAlternative(const SymbolEntry &entry, int a)
+{
+    if (!entry.Suggested || a < 0 || a > 1 || entry.Hint.Alternatives[size_t(a)] == NoLetter)
+        return false;
+    return qRound(entry.Hint.AlternativeConfidence[size_t(a)] * 100) > 0;
 }
 
 } // namespace board

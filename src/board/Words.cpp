@@ -11,10 +11,10 @@ WordSpan WordAround(const Puzzle &puzzle, int cell)
     if (!puzzle.OnBoard(cell))
         return {};
     int first = cell;
-    while (first > 0 && !puzzle.Cells[size_t(first)].GapBefore)
+    while (first > 0 && !puzzle.CellAt(first).GapBefore)
         --first;
     int end = cell + 1;
-    while (end < puzzle.CellCount && !puzzle.Cells[size_t(end)].GapBefore)
+    while (end < puzzle.CellCount() && !puzzle.CellAt(end).GapBefore)
         ++end;
     return {first, end};
 }
@@ -27,7 +27,7 @@ WordPattern PatternOfWord(const Puzzle &puzzle, int cell)
     const WordSpan word = WordAround(puzzle, cell);
     std::bitset<SymbolCount> inWord;
     for (int i = word.First; i < word.End; ++i) {
-        const Cell &c = puzzle.Cells[size_t(i)];
+        const Cell &c = puzzle.CellAt(i);
         pattern.Symbols.push_back(c.Symbol);
         const bool users = c.Letter != NoLetter && !puzzle.IsSuggested(c.Symbol);
         pattern.Known.push_back(users ? c.Letter : NoLetter);
@@ -35,8 +35,8 @@ WordPattern PatternOfWord(const Puzzle &puzzle, int cell)
         if (IsSymbol(c.Symbol))
             inWord.set(size_t(c.Symbol));
     }
-    for (int i = 0; i < puzzle.CellCount; ++i) {
-        const Cell &c = puzzle.Cells[size_t(i)];
+    for (int i = 0; i < puzzle.CellCount(); ++i) {
+        const Cell &c = puzzle.CellAt(i);
         if (IsSymbol(c.Symbol) && !inWord[size_t(c.Symbol)] && c.Letter != NoLetter
             && !puzzle.IsSuggested(c.Symbol) && !pattern.Taken.contains(c.Letter))
             pattern.Taken += c.Letter;
@@ -52,7 +52,7 @@ WordFill FillWord(Puzzle &puzzle, const WordSpan &cells, const QString &letters)
     std::array<QChar, SymbolCount> wanted;
     wanted.fill(NoLetter);
     for (int i = cells.First; i < cells.End; ++i) {
-        const int symbol = puzzle.Cells[size_t(i)].Symbol;
+        const int symbol = puzzle.CellAt(i).Symbol;
         const QChar letter = letters[i - cells.First];
         if (!IsSymbol(symbol) || PalettePlaceOfLetter(letter) < 0)
             return {};
@@ -68,8 +68,8 @@ WordFill FillWord(Puzzle &puzzle, const WordSpan &cells, const QString &letters)
     for (int s = 0; s < SymbolCount; ++s) {
         if (wanted[size_t(s)] == NoLetter)
             continue;
-        for (int i = 0; i < puzzle.CellCount; ++i) {
-            const Cell &cell = puzzle.Cells[size_t(i)];
+        for (int i = 0; i < puzzle.CellCount(); ++i) {
+            const Cell &cell = puzzle.CellAt(i);
             if (cell.Letter != wanted[size_t(s)] || cell.Symbol == s)
                 continue;
             if (!IsSymbol(cell.Symbol) || wanted[size_t(cell.Symbol)] == NoLetter)

@@ -12,7 +12,7 @@ constexpr qint64 Piece = 256 * 1024;
 } // namespace
 
 FileStatus ForEachLineOfFile(const QString &path, qint64 limit,
-                             const std::function<bool(QByteArrayView line)> &onLine)
+                             const std::function<bool(QByteArrayView line)> &onLine, LineEnds ends)
 {
     QFile file;
     if (const FileStatus opened = OpenForBoundedRead(path, limit, file); opened != FileStatus::Ok)
@@ -36,8 +36,26 @@ FileStatus ForEachLineOfFile(const QString &path, qint64 limit,
         if (afterCr && *at == '\n')
             ++at;
         afterCr = false;
+        // The next CR and LF of the piece, each looked for again only once passed.
+        const char *nextCr = nullptr;
+        const char *nextLf = nullptr;
+        bool crLeft = true;
+        bool lfLeft = ends == LineEnds::Any;
+        const auto nextEnd = [&]() -> const char * {
+            if (nextCr != nullptr && nextCr < at)
+                nextCr = nullptr;
+            if (nextLf != nullptr && nextLf < at)
+                nextLf = nullptr;
+            if (nextCr == nullptr && crLeft)
+                crLeft = (nextCr = static_cast<const char *>(std::memchr(at, '\r', size_t(end - at)))) != nullptr;
+            if (nextLf == nullptr && lfLeft)
+                lfLeft = (nextLf = static_cast<const char *>(std::memchr(at, '\n', size_t(end - at)))) != nullptr;
+            if (nextCr && nextLf)
+                return nextCr < nextLf ? nextCr : nextLf;
+            return nextCr ? nextCr : nextLf;
+        };
         while (at != end) {
-            const auto *cr = static_cast<const char *>(std::memchr(at, '\r', size_t(end - at)));
+            const char *cr = nextEnd();
             if (!cr) {
                 pending.append(at, end - at);
                 break;
@@ -53,10 +71,12 @@ FileStatus ForEachLineOfFile(const QString &path, qint64 limit,
                 return FileStatus::Ok;
             pending.clear();
             at = cr + 1;
-            if (at == end)
-                afterCr = true;
-            else if (*at == '\n')
-                ++at;
+            if (*cr == '\r') {
+                if (at == end)
+                    afterCr = true;
+                else if (*at == '\n')
+                    ++at;
+            }
         }
     }
     if (!pending.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/TextLines.h"
 #include "files/WholeFile.h"
 
 #include <QByteArrayView>
@@ -9,12 +10,12 @@
 namespace files {
 
 // Walks the lines of a file without holding more of it than one piece and the
-// line in hand, splitting them as TextLines does (CR or CR LF ends a line, a lone
-// LF stays in the line). The same checks as ReadWholeFile come first, and the
+// line in hand, splitting them as TextLines does with the same line ends. The same checks as ReadWholeFile come first, and the
 // walk stops with TooLarge once limit bytes have gone by, so a file that grows
 // while it is read cannot keep it going. onLine returns false to stop early,
 // which still counts as Ok.
 FileStatus ForEachLineOfFile(const QString &path, qint64 limit,
-                             const std::function<bool(QByteArrayView line)> &onLine);
+                             const std::function<bool(QByteArrayView line)> &onLine,
+                             LineEnds ends = LineEnds::Cr);
 
 } // namespace files

@@ -64,13 +64,4 @@ PuzzleFile ReadPuzzleFileAt(const QString &path, PuzzleKind kind)
     return ReadPuzzleFile(kind, bytes);
 }
 
-void PutOnBoard(const PuzzleFile &file, board::Puzzle &puzzle)
-{
-    for (const board::Cell &cell : file.Cells)
-        puzzle.AppendCell(cell.Symbol, cell.GapBefore, cell.Letter);
-    // A blank after the last reference marks the hidden cell past the end.
-    if (file.GapAfterLast && puzzle.CellCount < board::MaxCells)
-        puzzle.Cells[size_t(puzzle.CellCount)].GapBefore = true;
-}
-
 } // namespace files

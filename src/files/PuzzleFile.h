@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/Cell.h"
-#include "board/Puzzle.h"
 #include "files/WholeFile.h"
 
 #include <QByteArrayView>
@@ -49,8 +48,5 @@ struct PuzzleFile {
 PuzzleFile ReadPuzzleFile(PuzzleKind kind, QByteArrayView bytes);
 // Reads the file at path whole, up to its kind's limit, and then its cells.
 PuzzleFile ReadPuzzleFileAt(const QString &path, PuzzleKind kind);
-
-// Puts the cells on an empty board, as many as it holds.
-void PutOnBoard(const PuzzleFile &file, board::Puzzle &puzzle);
 
 } // namespace files

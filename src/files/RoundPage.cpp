@@ -1,5 +1,6 @@
 #include "files/RoundPage.h"
 
+#include "files/PageMarkup.h"
 #include "files/TextLines.h"
 
 #include <QVarLengthArray>
@@ -231,7 +232,9 @@ double lenientNumber(QByteArrayView text)
 
 } // namespace
 
-RoundPageResult ReadRoundPage(QByteArrayView pageBytes)
+namespace {
+
+RoundPageResult readByThePlainRule(QByteArrayView pageBytes)
 {
     RoundPageResult result;
     std::vector<board::Cell> &cells = result.Page.Cells;
@@ -279,6 +282,18 @@ RoundPageResult ReadRoundPage(QByteArrayView pageBytes)
     // The full table has no cell past the end to carry a gap.
     result.Page.GapAfterLast = gapForNext && int(cells.size()) < board::MaxCells;
     return result;
+}
+
+} // namespace
+
+RoundPageResult ReadRoundPage(QByteArrayView pageBytes)
+{
+    // A page that the plain rule reads keeps exactly that reading; only a page in
+    // which it finds no cipher at all is read as a browser may have rewritten it.
+    RoundPageResult plain = readByThePlainRule(pageBytes);
+    if (plain.Error != RoundPageError::None || !plain.Page.Cells.empty())
+        return plain;
+    return ReadPageMarkup(pageBytes);
 }
 
 } // namespace files

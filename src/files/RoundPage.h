@@ -23,7 +23,9 @@ struct RoundPageResult {
     RoundPage Page;   // empty when Error is not None
 };
 
-// Reads the cipher out of the bytes of a saved round page.
+// Reads the cipher out of the bytes of a saved round page: by the plain rule
+// (the lines from the first one beginning "<IMG SRC", every "pic/t" a symbol),
+// and where that finds no cipher at all, as ReadPageMarkup reads the page.
 RoundPageResult ReadRoundPage(QByteArrayView pageBytes);
 
 } // namespace files

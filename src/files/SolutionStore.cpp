@@ -8,13 +8,13 @@ namespace files {
 
 SolutionLineResult BuildSolutionLine(const board::Puzzle &puzzle)
 {
-    if (puzzle.CellCount == 0)
+    if (puzzle.CellCount() == 0)
         return {SolutionLineError::NoPuzzle, {}};
     QString line;
     bool passwordSeen = false;
-    const int count = qMin(puzzle.CellCount, board::MaxCells);
+    const int count = qMin(puzzle.CellCount(), board::MaxCells);
     for (int k = 0; k < count; ++k) {
-        const board::Cell &cell = puzzle.Cells[size_t(k)];
+        const board::Cell &cell = puzzle.CellAt(k);
         if (cell.GapBefore)
             line += u' ';
         if (cell.Letter == board::NoLetter)
@@ -39,7 +39,7 @@ bool StoreHasDuplicate(QByteArrayView store, QByteArrayView newLine)
         const qsizetype n = qMin(line.size(), DuplicateKeyLength);
         found = n == key.size() && (n == 0 || std::memcmp(line.data(), key.data(), size_t(n)) == 0);
         return !found;
-    });
+    }, LineEnds::Any);
     return found;
 }
 
@@ -49,9 +49,8 @@ QByteArray StoreWithLineAppended(QByteArrayView store, QByteArrayView newLine)
     content.reserve(store.size() + newLine.size() + 4);
     content.append(store.data(), store.size());
     if (!store.isEmpty()) {
-        // Only CR ends a line; a lone LF at the end is still part of the last line.
-        const bool ended = store.back() == '\r'
-            || (store.back() == '\n' && store.size() >= 2 && store[store.size() - 2] == '\r');
+        // CR LF, CR or LF: any of them ends the store's last line.
+        const bool ended = store.back() == '\r' || store.back() == '\n';
         if (!ended)
             content.append("\r\n");
     }

@@ -11,8 +11,8 @@ namespace {
 
 bool endsWithLineEnd(const QByteArray &store)
 {
-    // Only CR ends a line; a lone LF at the end is still part of the last line.
-    return store.endsWith('\r') || store.endsWith("\r\n");
+    // CR LF, CR or LF: any of them ends the store's last line.
+    return store.endsWith('\r') || store.endsWith('\n');
 }
 
 // Appends in one unbuffered write; a short write is cut off again so the store
@@ -49,6 +49,12 @@ StoreAdd AddLineToStore(const QString &storePath, const QByteArray &newLine, int
                                                                 : StoreAddResult::WriteFailed;
         return add;
     }
+    return AddLineToLockedStore(storePath, newLine);
+}
+
+StoreAdd AddLineToLockedStore(const QString &storePath, const QByteArray &newLine)
+{
+    StoreAdd add;
     QByteArray store;
     const FileStatus read = ReadWholeFile(storePath, StoreSizeLimit, store);
     // A store that does not exist yet is empty: the first line creates it.

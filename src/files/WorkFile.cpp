@@ -32,9 +32,9 @@ WorkFileResult malformed() { return {WorkFileError::Malformed, {}}; }
 QByteArray FormatWorkFile(const board::Puzzle &puzzle)
 {
     QString line;
-    const int count = qMin(puzzle.CellCount, board::MaxCells);
+    const int count = qMin(puzzle.CellCount(), board::MaxCells);
     for (int k = 0; k < count; ++k) {
-        const board::Cell &cell = puzzle.Cells[size_t(k)];
+        const board::Cell &cell = puzzle.CellAt(k);
         line += u'<';
         if (cell.GapBefore)
             line += u' ';

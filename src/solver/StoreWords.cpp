@@ -49,7 +49,7 @@ files::FileStatus AddStoreWords(const QString &storePath, WordList &words, int m
             }
         }
         return true;
-    });
+    }, files::LineEnds::Any);
 }
 
 } // namespace solver

@@ -60,7 +60,7 @@ std::vector<QString> WordCandidatesAt(const board::Puzzle &puzzle, int cell, con
     const board::WordSpan span = board::WordAround(puzzle, cell);
     std::vector<QChar> suggested;
     for (int i = span.First; i < span.End; ++i) {
-        const board::Cell &c = puzzle.Cells[size_t(i)];
+        const board::Cell &c = puzzle.CellAt(i);
         suggested.push_back(c.Letter != board::NoLetter && puzzle.IsSuggested(c.Symbol) ? c.Letter
                                                                                          : board::NoLetter);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/History.h"
 #include "board/Puzzle.h"
+#include "board/Session.h"
 #include "board/WindowState.h"
 #include "files/PuzzleFile.h"
 #include "ui/CellHighlight.h"
@@ -17,13 +17,22 @@
 #include <bitset>
 #include <functional>
 #include <memory>
+#include <QSet>
+
 #include <optional>
 #include <vector>
 
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
+class QScrollBar;
 class QSessionManager;
 class QShortcut;
+class QWheelEvent;
 
+namespace files {
+class StoreLock;
+}
 namespace solver {
 struct Suggestion;
 }
@@ -35,6 +44,7 @@ class QTimer;
 namespace ui {
 
 class CellBoxWidget;
+class FadingNote;
 class OverviewToolWindow;
 class HelpWindow;
 class LetterShareReader;
@@ -42,6 +52,21 @@ class PaletteLabel;
 class SymbolOverviewView;
 class SuggestionRunner;
 struct SuggestionSession;
+
+// The window's controls keep the names and indices of its design: the command buttons
+// are the array Command1, the palette's two buttons Command2, the file lists Combo1, and
+// each handler takes the index of the control that fired it (Command1_Click(Command::Save) is the
+// save). These name the indices where they are used. The palette's letter labels,
+// Label3, are indexed by their letter's Windows-1250 code instead (board::Palette).
+namespace Command {
+enum Index : int { Exit = 0, Import = 1, Load = 2, Save = 3, Search = 4, AddToStore = 5, Help = 6 };
+}
+namespace PaletteButton {
+enum Index : int { Cancel = 0, Password = 1 };
+}
+namespace FileList {
+enum Index : int { Rounds = 0, SavedWork = 1 };
+}
 
 // The program's one working window. It owns the puzzle and mirrors its state
 // onto the widgets; its handlers turn events into calls on the puzzle.
@@ -63,20 +88,34 @@ public:
     void RefreshFileLists();
 
     // The command buttons' one handler and its commands.
-    void Command1_Click(int index);
+    void Command1_Click(int index);   // a Command::Index
     void ImportRoundPage();
     void LoadWorkFile();
     void SaveWorkFile();
     void SearchSolutions();
     void AddSolution();
 
+    // --- Opening from anywhere, and what the commands tell -------------------------
+    // Ctrl+O: the open box; the file picked is opened as OpenFile opens it.
+    void OpenFromBox();
+    // A round page or a work file from anywhere: copied into the work folder (a
+    // different file of its name there is replaced only when the user says so,
+    // else the copy gets a free name) and imported or loaded from there. False
+    // when it was refused or could not be copied.
+    bool OpenFile(const QString &path);
+    // The short note a command leaves (saved, added, filled); it fades by itself.
+    void ShowNote(const QString &text);
+    FadingNote *Note = nullptr;
+    // The file the title names: the one last imported, loaded or saved.
+    const QString &TitleFile() const { return titleFile; }
+
     // Lays the whole board out, or says that the file gave no cells.
     void ShowBoard();
 
     // The solving interaction.
     void PictureBox_MouseDown(int index, int button);
-    void Label3_Click(int index);
-    void Command2_Click(int index);
+    void Label3_Click(int letterCode);   // the clicked letter's Windows-1250 code
+    void Command2_Click(int index);      // a PaletteButton::Index
     void PictureBox_DblClick(int index);
 
     // Empties the board and mirrors it.
@@ -89,15 +128,14 @@ public:
     void SelectCell(int index);
     // A key pressed on the board.
     void CellBox_KeyPress(int key, Qt::KeyboardModifiers modifiers, const QString &text);
-    // Runs change as one undo step; change returns whether it changed the board.
-    // Steps run inside another step are part of it. The window is mirrored after.
-    bool ApplyAsOneStep(const std::function<bool()> &change);
     void Undo();
     void Redo();
-    const board::History &History() const { return history; }
+    // The puzzle, its history and the window state, with the moves a person makes.
+    const board::Session &Session() const { return session; }
+    board::Session &Session() { return session; }
     // Changes since the last import, load or save (undoing back to that board
     // counts as none).
-    bool HasUnsavedChanges() const { return history.HasUnsavedChanges(); }
+    bool HasUnsavedChanges() const { return session.HasUnsavedChanges(); }
     // How the box of a cell is marked now.
     CellHighlight HighlightOf(int index) const { return highlights[size_t(index)]; }
     // Puts the board's text on the clipboard (Ctrl+C).
@@ -142,8 +180,9 @@ public:
     // The short line the overview shows about the last suggestion or candidate.
     QString SuggestionNote() const;
 
-    board::Puzzle &Puzzle() { return puzzle; }
     const board::Puzzle &Puzzle() const { return puzzle; }
+    // For tests that set up a board by hand (Session::RawBoard).
+    board::Puzzle &Puzzle() { return session.RawBoard(); }
     // The selection, the last press and the layout width: the window's, not undone.
     board::WindowState &State() { return state; }
     const board::WindowState &State() const { return state; }
@@ -156,6 +195,20 @@ public:
     // The window's inner size in twips, the unit of the whole design.
     int InnerWidthTwips() const;
     int InnerHeightTwips() const;
+    // The size, in twips, the window keeps in its normal state: the design size
+    // unless the screen is too small for it, when the window opens smaller.
+    void SetNormalSize(int innerWidthTwips, int innerHeightTwips);
+
+    // --- The board's scrolling ----------------------------------------------------
+    // The rows that run past the room above the control band scroll, a whole row at
+    // a time; BoardScroll is the number of rows hidden above the window's top.
+    int BoardScroll() const { return boardScroll; }
+    void ScrollBoardTo(int rows);
+    // Scrolls the least that brings the cell's row into the room.
+    void RevealCell(int index);
+    // The room above the control band, in twips.
+    int BoardRoomTwips() const;
+    QScrollBar *BoardScrollBar = nullptr;
 
     // Ends the program at once after the exit has been confirmed; the running
     // command's file is closed first. Tests put their own recorder here.
@@ -194,12 +247,32 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     // The title bar's close button and Alt+F4: unsaved work is asked about first.
     void closeEvent(QCloseEvent *event) override;
 
 private:
     // Copies what changed in the puzzle onto the widgets.
     void MirrorPuzzle();
+    // The scroll bar after a layout or a resize: shown while rows run past the room,
+    // the scroll kept within the board. True when the shown rows moved.
+    bool FitBoardScroll();
+    void BuildBoardScroll();
+    void BuildOpening();
+    // The note, Ctrl+S and the title's file and unsaved mark.
+    void BuildFeedback();
+    void PlaceNote();
+    // The title names the file worked on and marks unsaved changes.
+    void MirrorTitle();
+    // Copies a file opened from anywhere into the work folder, asking as OpenFile
+    // says; its name there, or an empty name when refused or failed.
+    QString CopyIntoWorkFolder(const QString &path);
+    // The last row the board fills, 0 without cells.
+    int LastRow() const;
+    // The width the layout fills: the inner width less the scroll bar while it shows.
+    int BoardLayoutWidth() const;
     QString PathInWorkFolder(const QString &name) const;
     // Reads a puzzle file named in a list from the work folder; tells a file that
     // is gone or cannot be read, and then gives nothing.
@@ -208,6 +281,15 @@ private:
     // any file that is no saved work are refused with a message, and another
     // cipher's saved work is replaced only when the user says so.
     bool MaySaveOnto(const QString &path);
+    // Takes the store's lock for an add, waiting a moment while the window paints,
+    // then telling the user who holds it; false when the add is not to go on.
+    bool TakeStoreLock(files::StoreLock &lock);
+    // Removes what saves cut off before their rename left in the work folder, and
+    // names what may not be the program's.
+    void ClearSaveLeftovers();
+    // Names, once each, the round pages and work files of the work folder that
+    // the lists cannot show because their names are not UTF-8.
+    void TellOddNames();
     void MovePaletteToRest();
     void BuildControls();
     // The controls beside the specified ones: the overview, Enter in the file
@@ -248,17 +330,17 @@ private:
     // The store got a new solved line: its words join the candidates.
     void RememberSolvedBoard();
     void ApplyBox(int i);
-    // The palette letter with this code for the selected cell's symbol, as one undo
-    // step; the palette closes once the letter was taken.
-    board::LetterResult GiveLetterToSelected(int code);
+    // The letter for the selected cell's symbol, as one undo step; the palette closes
+    // once the letter was taken.
+    board::LetterResult GiveLetterToSelected(QChar letter);
     // A palette letter typed on the board: given as a palette click gives it.
-    void TypeLetter(int code);
+    void TypeLetter(QChar letter);
     void TakeLetterOffSelectedSymbol();
     void MoveSelection(int target);
     // Tab on the board; false at the board's ends, where focus moves on.
     bool TabOnBoard(bool forward);
     // Lets the cells of the symbol that holds the letter flash.
-    void ShowClash(int code);
+    void ShowClash(QChar letter);
     void UpdateHighlight();
     bool PaletteIsOpen() const;
     // Asks before a command throws away unsaved changes; true to go on.
@@ -266,7 +348,7 @@ private:
     // The session is ending (the user logs out or the system shuts down): unsaved
     // work is asked about as at a close; No asks the session to stay.
     void GuardSessionEnd(QSessionManager &manager);
-    // A new puzzle is on the board: the history starts here, the board takes focus.
+    // A new puzzle is on the board: the board takes focus.
     void BeginPuzzle();
     void AfterHistoryMove();
     // False while the window is in its normal state at a size other than the
@@ -278,20 +360,29 @@ private:
     bool BoardFitsWindow() const;
 
     QString workFolder;   // the round pages, the work files and the store
+    QSet<QByteArray> toldOddNames;   // names not in UTF-8 the user has been told of
     QString dataFolder;
     Dialogs &dialogs;
-    board::Puzzle puzzle;
-    board::WindowState state;
+    // The board and every move on it; the window turns input into its intents and
+    // mirrors the board after them.
+    board::Session session;
+    // What the handlers read of it: the board, and the selection and last press.
+    const board::Puzzle &puzzle = session.Board();
+    board::WindowState &state = session.State();
     QFont cellFont;   // the cell boxes print their letters in it
     std::array<QPixmap, board::SymbolCount> SymbolPictures;
     LetterPictures letterPictures;
     int widestSymbolTwips = 375;
+    int normalWidthTwips;
+    int normalHeightTwips;
+    int boardScroll = 0;
+    bool allBoxesMoved = false;   // the scroll changed: every box takes its new place
+    QString openFolder;   // where the open box starts: the last folder a file came from
+    QString titleFile;
+    int wheelRest = 0;            // a touchpad's part of a wheel notch, not yet scrolled
 
-    board::History history;
     // The user has already agreed to lose the unsaved work on the way out.
     bool leavingConfirmed = false;
-    int stepDepth = 0;          // ApplyAsOneStep calls running
-    bool nestedStepChanged = false;
     std::array<CellHighlight, board::MaxCells> highlights{};
     std::bitset<board::MaxCells> clashCells;
     QTimer *clashTimer = nullptr;

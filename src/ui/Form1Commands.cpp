@@ -8,13 +8,16 @@
 #include "files/SolutionSearch.h"
 #include "files/SolutionStore.h"
 #include "files/StoreAdd.h"
+#include "files/StoreLock.h"
 #include "files/WholeFile.h"
 #include "files/Win1250.h"
 #include "files/WorkFile.h"
 #include "files/WorkLetters.h"
+#include "ui/platform/Platform.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 
 namespace ui {
 
@@ -37,9 +40,8 @@ QString StoreRefusal(files::FileStatus status, const QString &path)
 
 void Form1::ShowBoard()
 {
-    if (puzzle.CellCount > 0) {
-        int nextLeft = board::LeftMargin;
-        puzzle.LayoutCells(nextLeft, 0, state.InnerWidth);
+    if (puzzle.CellCount() > 0) {
+        session.LayOut();
         MirrorPuzzle();
     } else {
         dialogs.Message(QStringLiteral("A fájl tartalma nem megfelelő."),
@@ -68,10 +70,15 @@ std::optional<files::PuzzleFile> Form1::ReadListedPuzzle(const QString &name, fi
 
 void Form1::ImportRoundPage()
 {
-    const QString name = Combo1[0]->currentText();
+    const QString name = Combo1[FileList::Rounds]->currentText();
     if (name.isEmpty()) {
+        // The folder is named, since nothing else in the window says where it is.
         dialogs.Message(QStringLiteral("Válassz egy fordulót a listából, vagy másolj be egy olyat "
-                                       "ebbe a könyvtárba, amelyik a titkosírást tartalmazza."),
+                                       "ebbe a könyvtárba, amelyik a titkosírást tartalmazza.\n\n"
+                                       "A munkamappa: %1\n\n"
+                                       "Forduló bárhonnan is megnyitható: Ctrl+O, vagy húzd a "
+                                       "fájlt az ablakra.")
+                            .arg(QDir::toNativeSeparators(workFolder)),
                         QStringLiteral("Nincs betölthető forduló"));
         return;
     }
@@ -83,14 +90,14 @@ void Form1::ImportRoundPage()
     if (!page)
         return;
     // A page beyond the board's limits is refused whole: ShowBoard then finds no cells.
-    files::PutOnBoard(*page, puzzle);
+    session.PutOnBoard(page->Cells, page->GapAfterLast);
     ShowBoard();
     BeginPuzzle();
 }
 
 void Form1::LoadWorkFile()
 {
-    const QString name = Combo1[1]->currentText();
+    const QString name = Combo1[FileList::SavedWork]->currentText();
     if (name.isEmpty()) {
         dialogs.Message(QStringLiteral("Nincs kijelölt feladvány."),
                         QStringLiteral("Válasz egyet az elmentett kód-okból."));
@@ -110,16 +117,14 @@ void Form1::LoadWorkFile()
     // Damaged work is loaded as far as it is sound, and the user learns what was wrong.
     QStringList faults = files::MendUnsoundLetters(parsed->Cells);
     const QString mended = faults.isEmpty() ? QString()
-                                            : QStringLiteral("\n\nEzeknek a jeleknek a betűit levettem, "
-                                                             "a többit betöltöttem.");
+                                            : QStringLiteral("\n\nA hibás betűket levettem, a többit "
+                                                             "betöltöttem.");
     if (parsed->CutShort)
-        faults.prepend(QStringLiteral("A fájl vége csonka: az utolsó jele félbeszakad, "
-                                      "ezért csak az első %1 jelet töltöttem be.")
-                           .arg(parsed->Cells.size()));
-    files::PutOnBoard(*parsed, puzzle);
+        faults.prepend(files::CutShortText(int(parsed->Cells.size())));
+    session.PutOnBoard(parsed->Cells, parsed->GapAfterLast);
     ShowBoard();
     BeginPuzzle();
-    if (!faults.isEmpty() && puzzle.CellCount > 0)
+    if (!faults.isEmpty() && puzzle.CellCount() > 0)
         dialogs.Message(QStringLiteral("A mentett feladvány hibás: %1\n\n%2%3")
                             .arg(QDir::toNativeSeparators(WorkPath), faults.join(u'\n'), mended),
                         QStringLiteral("Hibás feladvány"));
@@ -127,13 +132,13 @@ void Form1::LoadWorkFile()
 
 void Form1::SaveWorkFile()
 {
-    if (puzzle.CellCount == 0) {
+    if (puzzle.CellCount() == 0) {
         dialogs.Message(QStringLiteral("Nincs betöltött feladvány."), QStringLiteral("Mit mentsek?!"));
         return;
     }
     const QByteArray line = files::FormatWorkFile(puzzle);
     const QString offered =
-        files::DefaultSaveName(Combo1[1]->currentText(), Combo1[0]->currentText());
+        files::DefaultSaveName(Combo1[FileList::SavedWork]->currentText(), Combo1[FileList::Rounds]->currentText());
     const QString answer = dialogs.Input(QStringLiteral("Milyen néven mentsem?"),
                                          QStringLiteral("Feladvány mentése"), offered);
     // A name without any extension would be written where the saved-work list
@@ -142,27 +147,28 @@ void Form1::SaveWorkFile()
     WorkPath = name;
     if (name.isEmpty())
         return;
-    // A bare name goes into the program's folder, where the list and the load look;
-    // a full path is honoured as typed.
-    const QString path = QDir::isAbsolutePath(name) ? name : PathInWorkFolder(name);
+    const QString path = files::SavePathOf(name, workFolder);
     if (!MaySaveOnto(path))
         return;
-    if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok) {
+    // Saved means kept: on a web page, stored in the browser too.
+    if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok || !platform::KeepWrittenFiles()) {
         dialogs.Message(QStringLiteral("A feladványt nem sikerült elmenteni ide: %1").arg(path),
                         NotFoundTitle);
         return;
     }
     LastSavedName = name;
-    history.MarkSaved();
+    session.MarkSaved();
     RefreshFileLists();
+    titleFile = QFileInfo(name).fileName();
+    MirrorTitle();
+    ShowNote(QStringLiteral("Mentve: %1").arg(QDir::toNativeSeparators(name)));
 }
 
 bool Form1::MaySaveOnto(const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
     const QString title = QStringLiteral("Feladvány mentése");
-    const std::vector<board::Cell> cells(puzzle.Cells.begin(), puzzle.Cells.begin() + puzzle.CellCount);
-    switch (files::CheckSaveTarget(path, PathInWorkFolder(files::SolutionStoreName), cells)) {
+    switch (files::CheckSaveTarget(path, PathInWorkFolder(files::SolutionStoreName), puzzle.BoardCells())) {
     case files::SaveTarget::NewFile:
     case files::SaveTarget::SameWork:
         return true;
@@ -209,8 +215,7 @@ void Form1::AddSolution()
     }
     // The board never lets an unsound letter arise; should one be there all the
     // same, the store does not get it.
-    const QStringList unsound = files::UnsoundLetters(
-        std::vector<board::Cell>(puzzle.Cells.begin(), puzzle.Cells.begin() + puzzle.CellCount));
+    const QStringList unsound = files::UnsoundLetters(puzzle.BoardCells());
     if (!unsound.isEmpty()) {
         dialogs.Message(QStringLiteral("A megfejtést nem veszem fel a tárba:\n%1").arg(unsound.join(u'\n')),
                         NotFoundTitle);
@@ -219,10 +224,20 @@ void Form1::AddSolution()
     QByteArray line;
     files::EncodeWin1250(built.Line, line);
     WorkPath = PathInWorkFolder(files::SolutionStoreName);
-    // The busy cursor is on while another window's add holds the store.
-    const files::StoreAdd added = files::AddLineToStore(WorkPath, line);
+    // Another tab of the web page may have added lines since this one read its files.
+    platform::TakeInKeptFiles();
+    // The lock is held from the duplicate test to the end of the write.
+    files::StoreLock lock(files::StoreLockPath(WorkPath));
+    if (!TakeStoreLock(lock))
+        return;
+    const files::StoreAdd added = files::AddLineToLockedStore(WorkPath, line);
     switch (added.Result) {
     case files::StoreAddResult::Added:
+        if (!platform::KeepWrittenFiles()) {
+            dialogs.Message(QStringLiteral("A megfejtést nem sikerült felvenni a tárba: %1").arg(WorkPath),
+                            NotFoundTitle);
+            return;
+        }
         break;
     case files::StoreAddResult::Duplicate:
         dialogs.Message(QStringLiteral("A feladvány már szerepel a megfejtések között."), QString());
@@ -242,13 +257,15 @@ void Form1::AddSolution()
     }
     // The finished board is kept now: its line holds every letter, gap and password
     // mark, and a search on the same cipher gives all of it back.
-    history.MarkSaved();
+    session.MarkSaved();
     RememberSolvedBoard();
+    MirrorTitle();
+    ShowNote(QStringLiteral("A megfejtés bekerült a szövegtárba (%1).").arg(files::SolutionStoreName));
 }
 
 void Form1::SearchSolutions()
 {
-    if (puzzle.CellCount == 0) {
+    if (puzzle.CellCount() == 0) {
         dialogs.Message(QStringLiteral("Nincs betöltött feladvány."),
                         QStringLiteral("Előbb keress egy tikosírást!"));
         return;
@@ -277,14 +294,10 @@ void Form1::SearchSolutions()
         dialogs.Message(NoMatchPrompt, QStringLiteral(":-/"));
         return;
     }
-    ApplyAsOneStep([&] {
-        // The stored solution is the user's own: no letter it leaves is a suggestion.
-        puzzle.ConfirmAllSuggestedLetters();
-        files::FillFromSolutionLine(puzzle, files::DecodeWin1250(*fitting));
-        puzzle.UpdatePasswordCode();
-        ShowBoard();
-        return true;
-    });
+    session.FillFromSolution(files::SolvedCellsOfLine(files::DecodeWin1250(*fitting)));
+    MirrorPuzzle();
+    unsetCursor();
+    ShowNote(QStringLiteral("A szövegtár egyik megfejtése kitöltötte a táblát."));
 }
 
 } // namespace ui

@@ -30,7 +30,7 @@ void Form1::InstallCopy()
 
 void Form1::CopyBoardText()
 {
-    if (puzzle.CellCount == 0)
+    if (puzzle.CellCount() == 0)
         return;   // an empty board leaves the clipboard as it was
     QApplication::clipboard()->setText(board::BoardText(puzzle));
 }

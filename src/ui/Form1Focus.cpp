@@ -12,7 +12,7 @@ namespace ui {
 
 void Form1::ReturnFocusToWork()
 {
-    if (puzzle.CellCount > 0) {
+    if (puzzle.CellCount() > 0) {
         const int cell = puzzle.OnBoard(state.SelectedCell) ? state.SelectedCell : 0;
         PictureBox[size_t(cell)]->setFocus(Qt::OtherFocusReason);
         return;
@@ -22,7 +22,7 @@ void Form1::ReturnFocusToWork()
     for (QComboBox *combo : Combo1)
         if (combo->hasFocus())
             return;
-    Combo1[0]->setFocus(Qt::OtherFocusReason);
+    Combo1[FileList::Rounds]->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::KeepFocusOffButtons()

@@ -2,7 +2,6 @@
 // who wants to solve and asks for a nudge.
 #include "ui/Form1.h"
 
-#include "board/HintChoice.h"
 #include "ui/SymbolOverviewView.h"
 
 #include <QShortcut>
@@ -23,28 +22,21 @@ void Form1::GiveHint()
 
 void Form1::GiveHintFrom(const std::array<board::SymbolHint, board::SymbolCount> &hints)
 {
-    const int symbol = board::MostCertainOpenSymbol(puzzle, hints);
+    const int symbol = session.GiveHint(hints);
     if (symbol < 0) {
         // Every symbol shows a letter, some of them suggested: confirming or
         // taking them off is the user's next move, not another hint.
         SetSuggestionNote(QStringLiteral("Minden jel mutat már betűt: nincs mit tippelni."));
         return;
     }
-    // The letters suggested before stay; the hint's joins them.
-    std::array<board::SymbolHint, board::SymbolCount> shown{};
-    for (int s = 0; s < board::SymbolCount; ++s)
-        if (puzzle.IsSuggested(s))
-            shown[size_t(s)] = puzzle.HintOf(s);
-    shown[size_t(symbol)] = hints[size_t(symbol)];
-    ApplyAsOneStep([&] { return puzzle.GiveSuggestedLetters(shown) > 0; });
+    MirrorPuzzle();
     ClosePalette();
-    int count = 0;
-    for (int i = 0; i < puzzle.CellCount; ++i)
-        count += puzzle.Cells[size_t(i)].Symbol == symbol ? 1 : 0;
+    const int count = session.CountOf(symbol);
     // The selection puts the highlight on every cell of the symbol.
     SelectCell(puzzle.FirstCellOf(symbol));
     Overview->MarkHinted(symbol);
-    SetSuggestionNote(QStringLiteral("Tipp: a kijelölt jel (%1 helyen) betűje „%2”, %3 %.")
+    // The figure and its sign never part at the line's end.
+    SetSuggestionNote(QStringLiteral("Tipp: a kijelölt jel (%1\u00a0helyen) betűje „%2”, %3\u00a0%.")
                           .arg(count)
                           .arg(hints[size_t(symbol)].Letter)
                           .arg(qRound(hints[size_t(symbol)].Confidence * 100)));

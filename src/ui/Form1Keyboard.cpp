@@ -16,7 +16,9 @@ void Form1::SelectCell(int index)
         return;
     if (PaletteIsOpen() && index != state.SelectedCell)
         ClosePalette();
-    state.SelectedCell = index;
+    session.Select(index);
+    // A hidden box takes no focus: its row comes into the room first.
+    RevealCell(index);
     PictureBox[size_t(index)]->setFocus(Qt::OtherFocusReason);
     MirrorPuzzle();
 }
@@ -29,7 +31,7 @@ void Form1::MoveSelection(int target)
 
 bool Form1::TabOnBoard(bool forward)
 {
-    if (puzzle.CellCount <= 0)
+    if (puzzle.CellCount() <= 0)
         return false;
     const int from = state.SelectedCell;
     const int target =
@@ -42,7 +44,7 @@ bool Form1::TabOnBoard(bool forward)
 
 void Form1::CellBox_KeyPress(int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
-    if (puzzle.CellCount <= 0)
+    if (puzzle.CellCount() <= 0)
         return;
     // Shortcuts with these are the window's (undo, redo); none of them types a letter.
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -61,49 +63,42 @@ void Form1::CellBox_KeyPress(int key, Qt::KeyboardModifiers modifiers, const QSt
         if (PaletteIsOpen())
             ClosePalette();
         return;
-    case Qt::Key_Space: Command2_Click(1); return;
+    case Qt::Key_Space: Command2_Click(PaletteButton::Password); return;
     case Qt::Key_Return:
     case Qt::Key_Enter: ConfirmSuggestedLetters(); return;
     default: break;
     }
     const int code = board::PaletteCodeOfTypedText(text);
     if (code >= 0)
-        TypeLetter(code);
+        TypeLetter(board::PaletteLetterOfCode(code));
 }
 
-void Form1::TypeLetter(int code)
+void Form1::TypeLetter(QChar letter)
 {
-    const board::LetterResult result = GiveLetterToSelected(code);
+    const board::LetterResult result = GiveLetterToSelected(letter);
     if (!result.Done()) {
         if (result.Outcome == board::LetterOutcome::Refused)
-            ShowClash(code);
+            ShowClash(letter);
         return;
     }
     const int selected = state.SelectedCell;
-    if (puzzle.Cells[size_t(selected)].Letter != board::NoLetter)
+    if (puzzle.CellAt(selected).Letter != board::NoLetter)
         MoveSelection(board::NextUnletteredCell(puzzle, selected));
 }
 
 void Form1::TakeLetterOffSelectedSymbol()
 {
-    const int selected = state.SelectedCell;
-    if (!puzzle.OnBoard(selected) || puzzle.Cells[size_t(selected)].Letter == board::NoLetter)
+    if (!session.TakeLetterOff())
         return;
-    // A suggested letter goes as well: taking it off is not confirming it.
-    ApplyAsOneStep([&] { return puzzle.TakeLetterOff(puzzle.Cells[size_t(selected)].Symbol); });
+    MirrorPuzzle();
     ClosePalette();
 }
 
-void Form1::ShowClash(int code)
+void Form1::ShowClash(QChar letter)
 {
-    const int place = board::PalettePlaceOfCode(code);
-    if (place < 0)
+    if (board::PalettePlaceOfLetter(letter) < 0)
         return;
-    const QChar letter = board::Palette()[size_t(place)].Letter;
-    clashCells.reset();
-    for (int i = 0; i < puzzle.CellCount; ++i)
-        if (puzzle.Cells[size_t(i)].Letter == letter)
-            clashCells.set(size_t(i));
+    clashCells = session.CellsShowing(letter);
     UpdateHighlight();
     clashTimer->start();
 }

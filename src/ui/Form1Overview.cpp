@@ -31,7 +31,7 @@ void Form1::PlaceOverview()
 {
     const QRect bar = TwipsGeometry(Frame1);
     const QRect palette = TwipsGeometry(Frame3);
-    const QRect exitButton = TwipsGeometry(Command1[0]);
+    const QRect exitButton = TwipsGeometry(Command1[Command::Exit]);
     const int left = bar.left() + bar.width() + OverviewSpacing;
     const int top = bar.top() - palette.height();
     const int right = InnerWidthTwips() - OverviewSpacing;
@@ -42,7 +42,7 @@ void Form1::PlaceOverview()
 void Form1::MirrorOverview()
 {
     MirrorOverviewWindow();
-    if (puzzle.CellCount == 0) {
+    if (puzzle.CellCount() == 0) {
         // Nothing is counted while there is no board, so start-up costs nothing here.
         Overview->hide();
         return;
@@ -51,7 +51,7 @@ void Form1::MirrorOverview()
     if (overview != Overview->Shown() || Overview->isHidden())
         Overview->Show(overview, SymbolPictures);
     Overview->ShowDetailOf(puzzle.OnBoard(state.SelectedCell)
-                               ? puzzle.Cells[size_t(state.SelectedCell)].Symbol
+                               ? puzzle.CellAt(state.SelectedCell).Symbol
                                : -1);
     Overview->show();
 }

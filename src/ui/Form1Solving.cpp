@@ -3,6 +3,7 @@
 // rules are checked here, where the mouse is, before the board is asked to act.
 #include "ui/Form1.h"
 
+#include "board/BoardScroll.h"
 #include "board/Palette.h"
 #include "ui/CellBoxWidget.h"
 #include "ui/Twips.h"
@@ -39,38 +40,28 @@ bool Form1::PaletteIsOpen() const
 
 void Form1::PictureBox_MouseDown(int index, int button)
 {
-    state.MouseMode = button;
+    session.Press(index, button);
     if (button == CellBoxWidget::RightButton) {
-        state.SelectedCell = index;
         const board::CellBox &cell = puzzle.Box(index);
         const QRect palette = TwipsGeometry(Frame3);
         const int left = qMin(cell.Left, InnerWidthTwips() - palette.width());
-        MoveTwips(Frame3, left, cell.Top + PaletteBelowCell);
+        MoveTwips(Frame3, left, cell.Top - board::ScrollOffset(BoardScroll()) + PaletteBelowCell);
     }
     MirrorPuzzle();
 }
 
-void Form1::Label3_Click(int index)
+void Form1::Label3_Click(int letterCode)
 {
-    // Only a palette opened by a right press on a cell gives letters.
-    if (state.PaletteClickActs())
-        GiveLetterToSelected(index);
+    if (session.ClickPaletteLetter(board::PaletteLetterOfCode(letterCode)).Done())
+        ClosePalette();
     else
         MirrorPuzzle();
 }
 
-board::LetterResult Form1::GiveLetterToSelected(int code)
+board::LetterResult Form1::GiveLetterToSelected(QChar letter)
 {
-    board::LetterResult result;
-    const int place = board::PalettePlaceOfCode(code);
-    const int selected = state.SelectedCell;
-    ApplyAsOneStep([&] {
-        // A cell outside the board (left over from an earlier, longer puzzle) takes no letter.
-        if (place >= 0 && puzzle.OnBoard(selected))
-            result = puzzle.GiveLetter(puzzle.Cells[size_t(selected)].Symbol,
-                                       board::Palette()[size_t(place)].Letter);
-        return result.Done();
-    });
+    const board::LetterResult result = session.GiveLetter(letter);
+    MirrorPuzzle();
     if (result.Done())
         ClosePalette();
     return result;
@@ -79,15 +70,17 @@ board::LetterResult Form1::GiveLetterToSelected(int code)
 void Form1::ClosePalette()
 {
     MovePaletteToRest();
-    state.MouseMode = 0;
+    session.ClosePalette();
     MirrorPuzzle();
 }
 
 void Form1::Command2_Click(int index)
 {
-    if (index == 1)
-        ApplyAsOneStep([this] { return puzzle.TogglePassword(state.SelectedCell); });
-    if (index == 0 || index == 1)
+    if (index == PaletteButton::Password) {
+        session.TogglePassword();
+        MirrorPuzzle();
+    }
+    if (index == PaletteButton::Cancel || index == PaletteButton::Password)
         ClosePalette();
     else
         MirrorPuzzle();
@@ -96,13 +89,8 @@ void Form1::Command2_Click(int index)
 
 void Form1::PictureBox_DblClick(int index)
 {
-    ApplyAsOneStep([&] {
-        // The gap follows a double click whose first press was a left one.
-        if (!state.DoubleClickActs())
-            return false;
-        state.MouseMode = 0;
-        return puzzle.ToggleGap(index);
-    });
+    session.ToggleGap(index);
+    MirrorPuzzle();
 }
 
 } // namespace ui

@@ -52,7 +52,7 @@ void Form1::MirrorOverviewWindow()
     if (!letterShares && data && data->Model)
         shareReader->Start(data);
     const int selected =
-        puzzle.OnBoard(state.SelectedCell) ? puzzle.Cells[size_t(state.SelectedCell)].Symbol : -1;
+        puzzle.OnBoard(state.SelectedCell) ? puzzle.CellAt(state.SelectedCell).Symbol : -1;
     toolWindow->Show(board::OverviewOf(puzzle), SymbolPictures, selected, letterShares);
 }
 

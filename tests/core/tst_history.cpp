@@ -1,7 +1,7 @@
 // The undo history: sequences of the solving steps with undo and redo, each
 // checked against the plain handlers replayed without a history; and which
 // board counts as saved.
-#include "SteppedBoard.h"
+#include "SessionSteps.h"
 #include "board/History.h"
 
 #include <QtTest>
@@ -9,7 +9,7 @@
 using testsupport::BoardDifference;
 using testsupport::DescribeBoard;
 using testsupport::ParseSteps;
-using testsupport::SteppedBoard;
+using testsupport::RecordedSession;
 
 namespace {
 
@@ -78,39 +78,39 @@ void HistoryTest::stepsUndoneAndRedone()
     QFETCH(QString, script);
     QFETCH(QString, cells);
     QFETCH(QString, code);
-    SteppedBoard b(SixCells, SixCellsSolution);
+    RecordedSession b(SixCells, SixCellsSolution);
     int k = 0;
     for (const testsupport::Step &step : ParseSteps(script)) {
         b.Apply(step);
         ++k;
-        const QString difference = BoardDifference(b.board, b.Replay());
+        const QString difference = BoardDifference(b.Board(), b.Replay());
         QVERIFY2(difference.isEmpty(),
                  qPrintable(QStringLiteral("after step %1: %2").arg(k).arg(difference)));
     }
-    QCOMPARE(DescribeBoard(b.board), cells);
-    QCOMPARE(b.board.PasswordCaption(), code);
+    QCOMPARE(DescribeBoard(b.Board()), cells);
+    QCOMPARE(b.Board().PasswordCaption(), code);
 }
 
 void HistoryTest::undoingEverythingGivesTheStartBack()
 {
-    SteppedBoard b(SixCells, SixCellsSolution);
+    RecordedSession b(SixCells, SixCellsSolution);
     for (const testsupport::Step &step :
          ParseSteps("r0 =e r2 =a l1 g1 r4 =k r4 p r1 =k s l1 g1 r5 p")) {
         b.Apply(step);
     }
-    QVERIFY(b.history.StepCount() >= 8);
-    QVERIFY(!BoardDifference(b.board, b.start).isEmpty());
-    while (b.history.CanUndo())
+    QVERIFY(b.session.StepCount() >= 8);
+    QVERIFY(!BoardDifference(b.Board(), b.start).isEmpty());
+    while (b.session.CanUndo())
         b.Apply({testsupport::Step::Undo});
-    QCOMPARE(BoardDifference(b.board, b.start), QString());
+    QCOMPARE(BoardDifference(b.Board(), b.start), QString());
     for (int k = 0; k < board::PaletteSize; ++k)
-        QVERIFY(!b.board.LetterInUse(k));
+        QVERIFY(!b.Board().LetterInUse(k));
     // And redoing all of it gives the last board again.
-    const board::Puzzle undone = b.board;
-    while (b.history.CanRedo())
+    const board::Puzzle undone = b.Board();
+    while (b.session.CanRedo())
         b.Apply({testsupport::Step::Redo});
-    QCOMPARE(BoardDifference(b.board, b.Replay()), QString());
-    QVERIFY(!BoardDifference(b.board, undone).isEmpty());
+    QCOMPARE(BoardDifference(b.Board(), b.Replay()), QString());
+    QVERIFY(!BoardDifference(b.Board(), undone).isEmpty());
 }
 
 void HistoryTest::unsavedChanges_data()
@@ -169,7 +169,7 @@ void HistoryTest::restoreKeepsThePictureSizes()
     // The pictures are read again (a larger symbol 0) after both states were taken.
     p.SetSymbolSize(0, 600, 700);
     QVERIFY(h.Undo(p));
-    QCOMPARE(p.Cells[0].Letter, board::NoLetter);
+    QCOMPARE(p.CellAt(0).Letter, board::NoLetter);
     // The box sizes itself to the picture it is given: the restored board still
     // knows the new size, not the one its state was taken with.
     p.ShowCellLetter(0, u'k');

@@ -43,7 +43,7 @@ void KeyboardRulesTest::rowsOfTheFixture()
     threeRows(p);
     const QList<int> rows{1, 1, 1, 2, 2, 2, 2, 3, 3, 3};
     for (int i = 0; i < 10; ++i)
-        QCOMPARE(p.Cells[size_t(i)].Row, rows[i]);
+        QCOMPARE(p.CellAt(i).Row, rows[i]);
 }
 
 void KeyboardRulesTest::moves_data()

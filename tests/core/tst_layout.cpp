@@ -65,7 +65,7 @@ void LayoutTest::rowsOfPlainCells()
     layoutAll(p, width);
     QCOMPARE(p.Box(cell).Left, left);
     QCOMPARE(p.Box(cell).Top, top);
-    QCOMPARE(p.Cells[cell].Row, row);
+    QCOMPARE(p.CellAt(cell).Row, row);
     QVERIFY(p.Box(cell).Visible);
     QVERIFY(!p.Box(25).Visible);
 }
@@ -79,10 +79,10 @@ void LayoutTest::gapCellInTheRightMargin()
     // Cell 6 fits at 2,350 (at most 2,425) without its gap, so it stays and its gap
     // puts it at 2,450, reaching past 2,800 into the right margin.
     QCOMPARE(p.Box(6).Left, 2450);
-    QCOMPARE(p.Cells[6].Row, 1);
+    QCOMPARE(p.CellAt(6).Row, 1);
     QVERIFY(p.Box(6).Left + p.Box(6).Width > 2900 - board::RightMargin);
     QCOMPARE(p.Box(7).Left, 100);
-    QCOMPARE(p.Cells[7].Row, 2);
+    QCOMPARE(p.CellAt(7).Row, 2);
 }
 
 void LayoutTest::gapCellStartingARowLosesItsGap()
@@ -104,7 +104,7 @@ void LayoutTest::windowNarrowerThanOneCell()
     layoutAll(p, width);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(p.Box(i).Left, 100);
-        QCOMPARE(p.Cells[i].Row, i + 2);
+        QCOMPARE(p.CellAt(i).Row, i + 2);
         QCOMPARE(p.Box(i).Top, board::RowTop(i + 2));
     }
 }
@@ -135,23 +135,23 @@ void LayoutTest::doubleClickTogglesGapAndReflows()
     fill(p, 10);
     layoutAll(p, 3000);
     QVERIFY(p.ToggleGap(6));
-    QVERIFY(p.Cells[6].GapBefore);
+    QVERIFY(p.CellAt(6).GapBefore);
     QCOMPARE(p.Box(6).Left, 2450);
     // A second double click moves the cell back.
     QVERIFY(p.ToggleGap(6));
-    QVERIFY(!p.Cells[6].GapBefore);
+    QVERIFY(!p.CellAt(6).GapBefore);
     QCOMPARE(p.Box(6).Left, 2350);
     // A cell outside the board has no gap to toggle.
     QVERIFY(!p.ToggleGap(10));
     QVERIFY(!p.ToggleGap(-1));
-    QVERIFY(!p.Cells[10].GapBefore);
+    QVERIFY(!p.CellAt(10).GapBefore);
     // In a window where cell 6 only just fits, its new gap sends it to the next row
     // and the cells after it follow: the reflow keeps the width of the last layout.
     layoutAll(p, 2900);
     QVERIFY(p.ToggleGap(6));
-    QVERIFY(p.Cells[6].GapBefore);
+    QVERIFY(p.CellAt(6).GapBefore);
     QCOMPARE(p.Box(6).Left, 100);
-    QCOMPARE(p.Cells[6].Row, 2);
+    QCOMPARE(p.CellAt(6).Row, 2);
     QCOMPARE(p.Box(7).Left, 475);
     QCOMPARE(p.Box(7).Top, 740);
 }
@@ -182,7 +182,7 @@ void LayoutTest::newBoardShowsNothingOfTheOldOne()
     fill(p, 3);
     layoutAll(p);
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(p.Box(i).Image, p.Cells[i].Symbol);
+        QCOMPARE(p.Box(i).Image, p.CellAt(i).Symbol);
         QVERIFY2(p.Box(i).Printed.isEmpty(), qPrintable(p.Box(i).Printed));
         QCOMPARE(p.Box(i).Colour, board::Ink::Black);
     }

@@ -1,6 +1,8 @@
 // The puzzle state: reset, the symbol table, painting, the password code and
 // giving letters to a whole symbol.
+#include "BoardSetup.h"
 #include "board/Puzzle.h"
+#include "files/SolutionSearch.h"
 
 #include <QtTest>
 
@@ -33,7 +35,7 @@ QList<int> symbolFiveBoard()
 // Gives the letter to the symbol of the cell, as a palette click on it does.
 LetterOutcome give(Puzzle &p, int cell, QChar letter)
 {
-    return p.GiveLetter(p.Cells[cell].Symbol, letter).Outcome;
+    return p.GiveLetter(p.CellAt(cell).Symbol, letter).Outcome;
 }
 
 } // namespace
@@ -63,16 +65,16 @@ void PuzzleTest::resetEmptiesEverything()
     place(p, {1, 2, 3});
     give(p, 0, u'a');
     p.TogglePassword(1);
-    p.Cells[3].GapBefore = true;   // the hidden cell past the end, as an import may mark it
+    p.MarkGapAfterLast();   // the hidden cell past the end, as an import may mark it
     p.ResetBoard();
-    QCOMPARE(p.CellCount, 0);
+    QCOMPARE(p.CellCount(), 0);
     for (int i = 0; i < board::MaxCells; ++i) {
-        QCOMPARE(p.Cells[i], board::Cell{});
+        QCOMPARE(p.CellAt(i), board::Cell{});
         QVERIFY(!p.Box(i).Visible);
         QCOMPARE(p.Box(i).Colour, Ink::Black);
     }
     for (int s = 0; s < board::SymbolCount; ++s)
-        QCOMPARE(p.FirstCellOfSymbol[s], 0);
+        QCOMPARE(p.FirstCellOfSymbol()[s], 0);
     for (int k = 0; k < board::PaletteSize; ++k)
         QVERIFY(!p.LetterInUse(k));
     QCOMPARE(p.PasswordCaption(), QString("????"));
@@ -107,7 +109,7 @@ void PuzzleTest::firstCellOfSymbol()
     QFETCH(int, entry);
     Puzzle p;
     place(p, symbols);
-    QCOMPARE(p.FirstCellOfSymbol[symbol], entry);
+    QCOMPARE(p.FirstCellOfSymbol()[symbol], entry);
 }
 
 void PuzzleTest::showAndClearCellLetter()
@@ -115,7 +117,7 @@ void PuzzleTest::showAndClearCellLetter()
     Puzzle p;
     place(p, {4, 6});
     p.ShowCellLetter(0, u'A');
-    QCOMPARE(p.Cells[0].Letter, QChar(u'a'));
+    QCOMPARE(p.CellAt(0).Letter, QChar(u'a'));
     QCOMPARE(p.Box(0).Printed, QString("a"));
     QCOMPARE(p.Box(0).Image, -1);
     QVERIFY(p.IsLetterInUse(u'a'));
@@ -126,7 +128,7 @@ void PuzzleTest::showAndClearCellLetter()
     QVERIFY(p.IsLetterInUse(u'\u00e9'));
     // Taking the letter off brings the picture back and frees the cell's letter.
     p.ClearCellLetter(0);
-    QCOMPARE(p.Cells[0].Letter, NoLetter);
+    QCOMPARE(p.CellAt(0).Letter, NoLetter);
     QCOMPARE(p.Box(0).Image, 4);
     QVERIFY(p.Box(0).Printed.isEmpty());
     QVERIFY(!p.IsLetterInUse(u'\u00e9'));
@@ -167,7 +169,7 @@ void PuzzleTest::passwordCode()
         QVERIFY(p.TogglePassword(cell));
     QCOMPARE(p.PasswordCaption(), caption);
     for (int cell : marked)
-        if (p.Cells[cell].InPassword)
+        if (p.CellAt(cell).InPassword)
             QCOMPARE(p.Box(cell).Colour, Ink::Red);
 }
 
@@ -176,25 +178,21 @@ void PuzzleTest::markedCellTakesLetterOfItsSymbol()
     Puzzle p;
     // Symbols: a f a a l a t t, as a search leaves them: cell 2 marked, still "-".
     place(p, {0, 1, 0, 0, 2, 0, 3, 3});
-    const QString letters = "af-alatt";
-    for (int i = 0; i < 8; ++i)
-        p.Cells[i].Letter = letters[i];
-    p.Cells[2].InPassword = true;
-    p.FirstCellOfSymbol = {};
-    p.FirstCellOfSymbol[0] = 3;
-    p.FirstCellOfSymbol[1] = 1;
+    files::FillFromSolutionLine(p, "af_alatt");
+    QCOMPARE(p.CellAt(2).Letter, NoLetter);
+    QCOMPARE(p.FirstCellOfSymbol()[0], 3);
     p.UpdatePasswordCode();
-    QCOMPARE(p.Cells[2].Letter, QChar(u'a'));
+    QCOMPARE(p.CellAt(2).Letter, QChar(u'a'));
     QCOMPARE(p.Box(2).Printed, QString("a"));
     QCOMPARE(p.Box(2).Colour, Ink::Red);
     QCOMPARE(p.PasswordCaption(), QString("1"));
     // An entry left at 0 that names a cell of another symbol: the letter comes from a
-    // cell that really carries the symbol, not from cell 0.
-    p.Cells[7].InPassword = true;
-    p.Cells[7].Letter = NoLetter;
-    p.FirstCellOfSymbol[3] = 0;
-    p.UpdatePasswordCode();
-    QCOMPARE(p.Cells[7].Letter, QChar(u't'));
+    // cell that really carries the symbol, not from cell 0. A second search whose line
+    // stops before symbol 3 leaves its entry at 0; then cell 7 joins the password.
+    files::FillFromSolutionLine(p, "af_ala");
+    QCOMPARE(p.FirstCellOfSymbol()[3], 0);
+    QVERIFY(p.TogglePassword(7));
+    QCOMPARE(p.CellAt(7).Letter, QChar(u't'));
     QCOMPARE(p.PasswordCaption(), QString("123"));
 }
 
@@ -204,10 +202,10 @@ void PuzzleTest::givingReplacingAndTakingOffALetter()
     place(p, symbolFiveBoard());
     QCOMPARE(give(p, 9, u'e'), LetterOutcome::Given);
     for (int cell : {2, 9, 17}) {
-        QCOMPARE(p.Cells[cell].Letter, QChar(u'e'));
+        QCOMPARE(p.CellAt(cell).Letter, QChar(u'e'));
         QCOMPARE(p.Box(cell).Printed, QString("e"));
     }
-    QCOMPARE(p.Cells[3].Letter, NoLetter);
+    QCOMPARE(p.CellAt(3).Letter, NoLetter);
     QVERIFY(p.IsLetterInUse(u'e'));
 
     QCOMPARE(give(p, 2, u'a'), LetterOutcome::Replaced);
@@ -219,13 +217,13 @@ void PuzzleTest::givingReplacingAndTakingOffALetter()
     QCOMPARE(give(p, 17, u'a'), LetterOutcome::TakenOff);
     QVERIFY(!p.IsLetterInUse(u'a'));
     for (int cell : {2, 9, 17}) {
-        QCOMPARE(p.Cells[cell].Letter, NoLetter);
+        QCOMPARE(p.CellAt(cell).Letter, NoLetter);
         QCOMPARE(p.Box(cell).Image, 5);
         QVERIFY(p.Box(cell).Printed.isEmpty());
     }
     // Cells past the board never take the letter.
     for (int i = 20; i < board::MaxCells; ++i)
-        QCOMPARE(p.Cells[i].Letter, NoLetter);
+        QCOMPARE(p.CellAt(i).Letter, NoLetter);
 }
 
 void PuzzleTest::usedLetterIsRefused()
@@ -237,16 +235,16 @@ void PuzzleTest::usedLetterIsRefused()
     // "e", naming the symbol of cell 0 as its holder.
     const board::LetterResult refused = p.GiveLetter(5, u'e');
     QCOMPARE(refused.Outcome, LetterOutcome::Refused);
-    QCOMPARE(refused.Holder, p.Cells[0].Symbol);
+    QCOMPARE(refused.Holder, p.CellAt(0).Symbol);
     QVERIFY(!refused.Done());
-    QCOMPARE(p.Cells[9].Letter, NoLetter);
+    QCOMPARE(p.CellAt(9).Letter, NoLetter);
     give(p, 9, u'o');
     QCOMPARE(give(p, 9, u'e'), LetterOutcome::Refused);
-    QCOMPARE(p.Cells[2].Letter, QChar(u'o'));
+    QCOMPARE(p.CellAt(2).Letter, QChar(u'o'));
     QVERIFY(p.IsLetterInUse(u'o'));
     // A free letter then works at once.
     QCOMPARE(give(p, 9, u'z'), LetterOutcome::Replaced);
-    QCOMPARE(p.Cells[17].Letter, QChar(u'z'));
+    QCOMPARE(p.CellAt(17).Letter, QChar(u'z'));
 }
 
 void PuzzleTest::lettersOutsideTheBoardOrPaletteAreIgnored_data()
@@ -275,7 +273,7 @@ void PuzzleTest::lettersOutsideTheBoardOrPaletteAreIgnored()
     QVERIFY(p.TakeChangedBoxes().none());
     QVERIFY(!p.TakePaletteChanged());
     for (int i = 0; i < board::MaxCells; ++i)
-        QCOMPARE(p.Cells[i].Letter, NoLetter);
+        QCOMPARE(p.CellAt(i).Letter, NoLetter);
 }
 
 void PuzzleTest::passwordButtonOnUnletteredCell()
@@ -283,20 +281,20 @@ void PuzzleTest::passwordButtonOnUnletteredCell()
     Puzzle p;
     place(p, symbolFiveBoard());
     QVERIFY(p.TogglePassword(4));
-    QVERIFY(p.Cells[4].InPassword);
+    QVERIFY(p.CellAt(4).InPassword);
     QCOMPARE(p.Box(4).Printed, QString("-"));
     QCOMPARE(p.Box(4).Colour, Ink::Red);
-    QCOMPARE(p.Box(4).Image, p.Cells[4].Symbol);   // the picture stays under the sign
+    QCOMPARE(p.Box(4).Image, p.CellAt(4).Symbol);   // the picture stays under the sign
     QCOMPARE(p.PasswordCaption(), QString("?"));
     QVERIFY(p.TogglePassword(4));
-    QVERIFY(!p.Cells[4].InPassword);
+    QVERIFY(!p.CellAt(4).InPassword);
     QCOMPARE(p.Box(4).Printed, QString("-"));
     QCOMPARE(p.Box(4).Colour, Ink::Black);
     QCOMPARE(p.PasswordCaption(), QString("????"));
     // A cell past the board has no mark to switch.
     QVERIFY(!p.TogglePassword(20));
     QVERIFY(!p.TogglePassword(-1));
-    QVERIFY(!p.Cells[20].InPassword);
+    QVERIFY(!p.CellAt(20).InPassword);
 }
 
 void PuzzleTest::replacingALetterOutsideThePalette()
@@ -304,10 +302,9 @@ void PuzzleTest::replacingALetterOutsideThePalette()
     Puzzle p;
     place(p, {3, 3});
     // A saved file written as <12> gives the letter "1", which has no palette label.
-    p.Cells[0].Letter = u'1';
-    p.Cells[1].Letter = u'1';
+    testsupport::EditCells(p, [](int, board::SolvedCell &cell) { cell.Letter = u'1'; });
     QCOMPARE(give(p, 0, u'b'), LetterOutcome::Replaced);
-    QCOMPARE(p.Cells[1].Letter, QChar(u'b'));
+    QCOMPARE(p.CellAt(1).Letter, QChar(u'b'));
     QVERIFY(p.IsLetterInUse(u'b'));
 }
 

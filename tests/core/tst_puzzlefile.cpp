@@ -2,6 +2,8 @@
 // import, the load and the command line all use it.
 #include "files/PuzzleFile.h"
 
+#include "board/Session.h"
+
 #include <QtTest>
 
 using files::PuzzleFileError;
@@ -173,13 +175,16 @@ private slots:
         QFETCH(bool, hiddenGap);
         const files::PuzzleFile file = files::ReadPuzzleFile(kind, bytes);
         QCOMPARE(file.Error, PuzzleFileError::None);
-        board::Puzzle puzzle;
-        files::PutOnBoard(file, puzzle);
-        QCOMPARE(puzzle.CellCount, cellCount);
-        const std::vector<board::Cell> onBoard(puzzle.Cells.begin(), puzzle.Cells.begin() + cellCount);
+        board::Session session;
+        QCOMPARE(session.PutOnBoard(file.Cells, file.GapAfterLast), cellCount > 0);
+        const board::Puzzle &puzzle = session.Board();
+        QCOMPARE(puzzle.CellCount(), cellCount);
+        std::vector<board::Cell> onBoard;
+        for (int i = 0; i < cellCount; ++i)
+            onBoard.push_back(puzzle.CellAt(i));
         QCOMPARE(cellsText(onBoard), cellsText(file.Cells));
         if (cellCount < board::MaxCells)
-            QCOMPARE(puzzle.Cells[size_t(cellCount)].GapBefore, hiddenGap);
+            QCOMPARE(puzzle.CellAt(cellCount).GapBefore, hiddenGap);
     }
 };
 

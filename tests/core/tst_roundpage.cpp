@@ -71,8 +71,10 @@ void TestRoundPage::readsCipherOfPage_data()
     QTest::newRow("empty page") << QByteArray() << QList<int>{} << QList<int>{} << false;
     QTest::newRow("start line in lower case")
         << head + "<img src=\"pic/t1.gif\">\r\n" + tags({2}) + tail << QList<int>{2} << QList<int>{} << false;
+    // No line begins "<IMG SRC": the plain rule finds no cipher, and the page is
+    // read as a browser's rewritten markup, tag by tag.
     QTest::newRow("start tag not at column 1")
-        << head + " " + tags({1, 2}) + "\r\n" << QList<int>{} << QList<int>{} << false;
+        << head + " " + tags({1, 2}) + "\r\n" << QList<int>{1, 2} << QList<int>{} << false;
     QTest::newRow("start line's own references count")
         << head + tags({4, 5}) + "\r\n" + tags({6}) + tail << QList<int>{4, 5, 6} << QList<int>{} << false;
     QTest::newRow("Odakint before the start is skipped")
@@ -87,8 +89,9 @@ void TestRoundPage::readsCipherOfPage_data()
         << QByteArray("<IMG SRC=\"pic/t1\r\n2.gif\">") << QList<int>{12} << QList<int>{} << false;
     QTest::newRow("lone CR ends a line")
         << QByteArray("<IMG SRC=\"pic/t1\r2.gif\">") << QList<int>{12} << QList<int>{} << false;
+    // The plain rule sees no "pic/t"; read as markup, the picture's name is t5.gif.
     QTest::newRow("lone LF stays inside pic/t")
-        << QByteArray("<IMG SRC=\"pi\nc/t5.gif\">") << QList<int>{} << QList<int>{} << false;
+        << QByteArray("<IMG SRC=\"pi\nc/t5.gif\">") << QList<int>{5} << QList<int>{} << false;
     QTest::newRow("lone LF inside the number is passed over")
         << QByteArray("<IMG SRC=\"pic/t1\n2.gif\">") << QList<int>{12} << QList<int>{} << false;
     QTest::newRow("lone LFs push the blank out of the window")

@@ -28,6 +28,8 @@ private slots:
     void findsFirstFittingLine();
     void passesOverLinesThatContradictTheCipher_data();
     void passesOverLinesThatContradictTheCipher();
+    void findsLinesWithAMaskedFirstCell_data();
+    void findsLinesWithAMaskedFirstCell();
     void fillsWorkedExample();
     void fillKeepsWhatTheBoardHas();
     void fillStopsAtLastCell_data();
@@ -102,6 +104,11 @@ void TestSolutionSearch::findsFirstFittingLine_data()
     QTest::newRow("first of several that fit")
         << QByteArray("a kert\r\nalma\r\na fa alatt\r\n") << worked << QByteArray("alma");
     QTest::newRow("last line without end") << QByteArray("a kert\r\na f_ alatt") << worked << QByteArray("a f_ alatt");
+    // Without LF counting as a line end, the whole store would be one line that fits nothing.
+    QTest::newRow("a store of LF lines") << QByteArray("a kert\na f_ alatt\nalma\n") << worked
+                                         << QByteArray("a f_ alatt");
+    QTest::newRow("a store of CR lines") << QByteArray("a kert\ra f_ alatt\r") << worked
+                                         << QByteArray("a f_ alatt");
     QTest::newRow("no recurrence in the cipher") << QByteArray("alma\r\n") << RepeatPattern{0} << QByteArray();
 }
 
@@ -154,24 +161,63 @@ void TestSolutionSearch::passesOverLinesThatContradictTheCipher()
     QVERIFY(files::FindFittingLine(store, pattern).has_value());
 }
 
+// A line stored from a board whose first cells were password cells begins with
+// "_": its key is its first letter, held against that cell's symbol.
+void TestSolutionSearch::findsLinesWithAMaskedFirstCell_data()
+{
+    QTest::addColumn<std::vector<int>>("symbols");
+    QTest::addColumn<QByteArray>("store");
+    QTest::addColumn<QByteArray>("fitting");   // empty: none
+
+    QTest::newRow("first two cells masked, found by the a of cell 3")
+        << workedBoard << QByteArray("_ _a alatt\r\n") << QByteArray("_ _a alatt");
+    QTest::newRow("its letter recurs where the cipher's symbol does not")
+        << workedBoard << QByteArray("_ _a alata\r\n") << QByteArray();
+    QTest::newRow("it fits but gives one letter to two symbols")
+        << workedBoard << QByteArray("_ _a alatl\r\n") << QByteArray();
+    QTest::newRow("nothing but password cells")
+        << workedBoard << QByteArray("_ __ _____\r\n") << QByteArray();
+    QTest::newRow("the first fitting line, masked or not, in file order")
+        << workedBoard << QByteArray("a kert\r\n_ fa alatt\r\n_ _a alatt\r\na fa alatt\r\n")
+        << QByteArray("_ _a alatt");
+    // The cipher's first symbol does not recur: only a masked line can fit.
+    QTest::newRow("first symbol alone, a later one recurs")
+        << std::vector<int>{A, F, L, F, T} << QByteArray("_fl_t\r\n_flft\r\n")
+        << QByteArray("_flft");
+}
+
+void TestSolutionSearch::findsLinesWithAMaskedFirstCell()
+{
+    QFETCH(std::vector<int>, symbols);
+    QFETCH(QByteArray, store);
+    QFETCH(QByteArray, fitting);
+    board::Puzzle puzzle;
+    testsupport::AppendSymbols(puzzle, symbols);
+    const RepeatPattern pattern = files::BuildRepeatPattern(puzzle);
+    const std::optional<QByteArrayView> found = files::FindFittingLine(store, pattern, puzzle);
+    QCOMPARE(found.has_value(), !fitting.isEmpty());
+    if (found)
+        QCOMPARE(found->toByteArray(), fitting);
+}
+
 void TestSolutionSearch::fillsWorkedExample()
 {
     board::Puzzle puzzle;
     testsupport::AppendSymbols(puzzle, workedBoard);
     files::FillFromSolutionLine(puzzle, "a f_ alatt");
 
-    QCOMPARE(puzzle.CellCount, 8);
+    QCOMPARE(puzzle.CellCount(), 8);
     const QString letters = "af-alatt";
     const QList<bool> gaps{false, true, false, true, false, false, false, false};
     for (int c = 0; c < 8; ++c) {
-        QCOMPARE(puzzle.Cells[size_t(c)].Letter, letters[c]);
-        QCOMPARE(puzzle.Cells[size_t(c)].GapBefore, gaps[c]);
-        QCOMPARE(puzzle.Cells[size_t(c)].InPassword, c == 2);
-        QCOMPARE(puzzle.Cells[size_t(c)].Symbol, workedBoard[size_t(c)]);
+        QCOMPARE(puzzle.CellAt(c).Letter, letters[c]);
+        QCOMPARE(puzzle.CellAt(c).GapBefore, gaps[c]);
+        QCOMPARE(puzzle.CellAt(c).InPassword, c == 2);
+        QCOMPARE(puzzle.CellAt(c).Symbol, workedBoard[size_t(c)]);
     }
     for (int s = 0; s < board::SymbolCount; ++s) {
         const int expected = s == A ? 3 : s == F ? 1 : s == L ? 4 : s == T ? 6 : 0;
-        QCOMPARE(puzzle.FirstCellOfSymbol[size_t(s)], expected);
+        QCOMPARE(puzzle.FirstCellOfSymbol()[size_t(s)], expected);
     }
 }
 
@@ -179,28 +225,25 @@ void TestSolutionSearch::fillKeepsWhatTheBoardHas()
 {
     board::Puzzle puzzle;
     testsupport::AppendSymbols(puzzle, workedBoard);
-    testsupport::DescribeCells(puzzle, "------- -*");
-    puzzle.Cells[0].InPassword = true;
-    puzzle.Cells[6].Letter = u'x';
-    puzzle.Cells[7].Letter = u'y';
+    testsupport::DescribeCells(puzzle, "-*-----x y*");
 
     files::FillFromSolutionLine(puzzle, "b c_");
 
     const QString letters = "bc------";
     for (int c = 0; c < 6; ++c)
-        QCOMPARE(puzzle.Cells[size_t(c)].Letter, letters[c]);
-    QCOMPARE(puzzle.Cells[6].Letter, u'x');   // beyond the line: kept
-    QCOMPARE(puzzle.Cells[7].Letter, u'y');
-    QVERIFY(puzzle.Cells[0].InPassword);      // a mark the line lacks stays
-    QVERIFY(puzzle.Cells[2].InPassword);
-    QVERIFY(puzzle.Cells[1].GapBefore);
-    QVERIFY(puzzle.Cells[7].GapBefore);       // a gap the line lacks stays
-    QVERIFY(puzzle.Cells[7].InPassword);
+        QCOMPARE(puzzle.CellAt(c).Letter, letters[c]);
+    QCOMPARE(puzzle.CellAt(6).Letter, u'x');   // beyond the line: kept
+    QCOMPARE(puzzle.CellAt(7).Letter, u'y');
+    QVERIFY(puzzle.CellAt(0).InPassword);      // a mark the line lacks stays
+    QVERIFY(puzzle.CellAt(2).InPassword);
+    QVERIFY(puzzle.CellAt(1).GapBefore);
+    QVERIFY(puzzle.CellAt(7).GapBefore);       // a gap the line lacks stays
+    QVERIFY(puzzle.CellAt(7).InPassword);
     // Rebuilt from the lettered cells only: cell 0 leaves the entry of A at 0.
-    QCOMPARE(puzzle.FirstCellOfSymbol[size_t(A)], 0);
-    QCOMPARE(puzzle.FirstCellOfSymbol[size_t(F)], 1);
-    QCOMPARE(puzzle.FirstCellOfSymbol[size_t(L)], 0);
-    QCOMPARE(puzzle.FirstCellOfSymbol[size_t(T)], 0);
+    QCOMPARE(puzzle.FirstCellOfSymbol()[size_t(A)], 0);
+    QCOMPARE(puzzle.FirstCellOfSymbol()[size_t(F)], 1);
+    QCOMPARE(puzzle.FirstCellOfSymbol()[size_t(L)], 0);
+    QCOMPARE(puzzle.FirstCellOfSymbol()[size_t(T)], 0);
 }
 
 void TestSolutionSearch::fillStopsAtLastCell_data()
@@ -223,15 +266,15 @@ void TestSolutionSearch::fillStopsAtLastCell()
 
     board::Puzzle puzzle;
     testsupport::AppendSymbols(puzzle, std::vector<int>(size_t(cellCount), 4));
-    const board::Cell pastEnd = cellCount < board::MaxCells ? puzzle.Cells[size_t(cellCount)] : board::Cell();
+    const board::Cell pastEnd = cellCount < board::MaxCells ? puzzle.CellAt(cellCount) : board::Cell();
 
     files::FillFromSolutionLine(puzzle, line);
 
-    QCOMPARE(puzzle.CellCount, cellCount);
+    QCOMPARE(puzzle.CellCount(), cellCount);
     for (int c = 0; c < cellCount; ++c)
-        QCOMPARE(puzzle.Cells[size_t(c)].Letter, letters[c]);
+        QCOMPARE(puzzle.CellAt(c).Letter, letters[c]);
     if (cellCount < board::MaxCells)
-        QCOMPARE(puzzle.Cells[size_t(cellCount)], pastEnd);
+        QCOMPARE(puzzle.CellAt(cellCount), pastEnd);
 }
 
 QTEST_APPLESS_MAIN(TestSolutionSearch)

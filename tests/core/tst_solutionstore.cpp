@@ -72,7 +72,10 @@ void TestSolutionStore::findsDuplicates_data()
     QTest::newRow("short stored line, new longer") << QByteArray("abc\r\n") << "abcd" << false;
     QTest::newRow("last line without end") << QByteArray("x\r\nabc") << "abc" << true;
     QTest::newRow("lone CR ends a line") << QByteArray("x\rabc") << "abc" << true;
-    QTest::newRow("lone LF stays in the line") << QByteArray("x\nabc\r\n") << "abc" << false;
+    // A store saved with LF line ends (an editor, another system) has its lines too.
+    QTest::newRow("lone LF ends a line") << QByteArray("x\nabc\r\n") << "abc" << true;
+    QTest::newRow("a store of LF lines") << QByteArray("egy\nket\nabc\n") << "abc" << true;
+    QTest::newRow("LF CR is two line ends") << QByteArray("x\n\rabc") << "abc" << true;
     QTest::newRow("accented letters compared as bytes")
         << testsupport::Win1250(QStringLiteral("őrült éjjel egy\r\n")) << QStringLiteral("őrült éjjel kettő") << true;
     QTest::newRow("accented letter differs")
@@ -97,7 +100,7 @@ void TestSolutionStore::appendsLine_data()
     QTest::newRow("ended last line") << QByteArray("old\r\n") << QByteArray("old\r\nnew\r\n");
     QTest::newRow("last line without end") << QByteArray("old") << QByteArray("old\r\nnew\r\n");
     QTest::newRow("last line ended by CR") << QByteArray("old\r") << QByteArray("old\rnew\r\n");
-    QTest::newRow("lone LF does not end the last line") << QByteArray("old\n") << QByteArray("old\n\r\nnew\r\n");
+    QTest::newRow("lone LF ends the last line") << QByteArray("old\n") << QByteArray("old\nnew\r\n");
 }
 
 void TestSolutionStore::appendsLine()

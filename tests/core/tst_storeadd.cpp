@@ -93,9 +93,12 @@ void TestStoreAdd::addsToTheStore_data()
     QTest::newRow("last line without its end: mended, then the line")
         << true << QByteArray("regi _ egy") << StoreAddResult::Added
         << QByteArray("regi _ egy\r\nuj _ sor\r\n") << false;
-    QTest::newRow("a lone LF is no line end: mended")
+    QTest::newRow("a lone LF ends the last line: appended")
         << true << QByteArray("regi _ egy\n") << StoreAddResult::Added
-        << QByteArray("regi _ egy\n\r\nuj _ sor\r\n") << false;
+        << QByteArray("regi _ egy\nuj _ sor\r\n") << true;
+    QTest::newRow("a store of LF lines holds the line: a duplicate")
+        << true << QByteArray("regi _ egy\nuj _ sor\nmas\n") << StoreAddResult::Duplicate
+        << QByteArray("regi _ egy\nuj _ sor\nmas\n") << true;
     QTest::newRow("the same line stored: a duplicate, nothing written")
         << true << QByteArray("regi _ egy\r\nuj _ sor\r\n") << StoreAddResult::Duplicate
         << QByteArray("regi _ egy\r\nuj _ sor\r\n") << true;

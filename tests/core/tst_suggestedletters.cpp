@@ -1,6 +1,6 @@
 // Letters the key suggestion gives: which symbols are still marked as suggested
 // after confirming, palette letters, undo and redo, a reset and a new suggestion.
-#include "SteppedBoard.h"
+#include "SessionSteps.h"
 #include "board/History.h"
 #include "board/Palette.h"
 #include "board/Puzzle.h"
@@ -50,8 +50,8 @@ QString suggestedSymbols(const board::Puzzle &p)
 // Every box of a suggested symbol carries the mark, and no other box does.
 QString boxesDisagreeingWithMarks(const board::Puzzle &p)
 {
-    for (int i = 0; i < p.CellCount; ++i)
-        if (p.Box(i).Suggested != p.IsSuggested(p.Cells[size_t(i)].Symbol))
+    for (int i = 0; i < p.CellCount(); ++i)
+        if (p.Box(i).Suggested != p.IsSuggested(p.CellAt(i).Symbol))
             return QStringLiteral("box %1").arg(i);
     return QString();
 }
@@ -80,7 +80,7 @@ void run(board::Puzzle &p, board::History &history, const QString &script)
             selected = arg.toInt();
             break;
         case '=':
-            changed = p.GiveLetter(p.Cells[size_t(selected)].Symbol, arg[0]).Done();
+            changed = p.GiveLetter(p.CellAt(selected).Symbol, arg[0]).Done();
             break;
         case 'c': changed = p.ConfirmSuggestedLetter(arg.toInt()); break;
         case 'C': changed = p.ConfirmAllSuggestedLetters(); break;
@@ -223,7 +223,7 @@ void SuggestedLettersTest::overviewCarriesTheSuggestions()
 {
     board::Puzzle p;
     SetUpBoard(p, SixCells);
-    p.GiveLetter(p.Cells[3].Symbol, u'k');
+    p.GiveLetter(p.CellAt(3).Symbol, u'k');
     auto given = hints(QStringLiteral("eakt"));
     given[0].Confidence = 0.5f;
     p.GiveSuggestedLetters(given);

@@ -1,6 +1,6 @@
 // The board's words: the word around a cell, its pattern for the word lists, and
 // giving a whole word under the refusal rule.
-#include "SteppedBoard.h"
+#include "SessionSteps.h"
 #include "board/Words.h"
 
 #include <QtTest>
@@ -215,8 +215,8 @@ void WordsTest::fillWord()
     // Every letter in use belongs to a cell of the board, and every cell's letter is in use.
     for (const board::PaletteLetter &l : board::Palette()) {
         bool onBoard = false;
-        for (int i = 0; i < p.CellCount; ++i)
-            onBoard = onBoard || p.Cells[size_t(i)].Letter == l.Letter;
+        for (int i = 0; i < p.CellCount(); ++i)
+            onBoard = onBoard || p.CellAt(i).Letter == l.Letter;
         QCOMPARE(p.IsLetterInUse(l.Letter), onBoard);
     }
 }

@@ -56,9 +56,9 @@ void TestWorkFile::savesWorkedExampleByteForByte()
     QCOMPARE(read.Error, WorkFileError::None);
     QCOMPARE(int(read.Cells.size()), 3);
     for (int k = 0; k < 3; ++k) {
-        QCOMPARE(read.Cells[size_t(k)].Symbol, puzzle.Cells[size_t(k)].Symbol);
-        QCOMPARE(read.Cells[size_t(k)].GapBefore, puzzle.Cells[size_t(k)].GapBefore);
-        QCOMPARE(read.Cells[size_t(k)].Letter, puzzle.Cells[size_t(k)].Letter);
+        QCOMPARE(read.Cells[size_t(k)].Symbol, puzzle.CellAt(k).Symbol);
+        QCOMPARE(read.Cells[size_t(k)].GapBefore, puzzle.CellAt(k).GapBefore);
+        QCOMPARE(read.Cells[size_t(k)].Letter, puzzle.CellAt(k).Letter);
         QVERIFY(!read.Cells[size_t(k)].InPassword);
     }
 }
@@ -67,7 +67,7 @@ void TestWorkFile::savesGapOnFirstCell()
 {
     board::Puzzle puzzle;
     puzzle.AppendCell(12, true, u'a');
-    puzzle.Cells[0].InPassword = true;   // not stored
+    testsupport::EditCells(puzzle, [](int, board::SolvedCell &cell) { cell.InPassword = true; });   // not stored
 
     QCOMPARE(files::FormatWorkFile(puzzle), QByteArray("< a12>\r\n"));
 }
@@ -155,11 +155,11 @@ void TestWorkFile::savedBoardWithEveryLetterReadsBack()
 
     const files::WorkFileResult read = ParseWorkFile(files::FormatWorkFile(puzzle));
     QCOMPARE(read.Error, WorkFileError::None);
-    QCOMPARE(int(read.Cells.size()), puzzle.CellCount);
-    for (int k = 0; k < puzzle.CellCount; ++k) {
-        QCOMPARE(read.Cells[size_t(k)].Symbol, puzzle.Cells[size_t(k)].Symbol);
-        QCOMPARE(read.Cells[size_t(k)].GapBefore, puzzle.Cells[size_t(k)].GapBefore);
-        QCOMPARE(read.Cells[size_t(k)].Letter, puzzle.Cells[size_t(k)].Letter);
+    QCOMPARE(int(read.Cells.size()), puzzle.CellCount());
+    for (int k = 0; k < puzzle.CellCount(); ++k) {
+        QCOMPARE(read.Cells[size_t(k)].Symbol, puzzle.CellAt(k).Symbol);
+        QCOMPARE(read.Cells[size_t(k)].GapBefore, puzzle.CellAt(k).GapBefore);
+        QCOMPARE(read.Cells[size_t(k)].Letter, puzzle.CellAt(k).Letter);
     }
 }
 

@@ -108,8 +108,8 @@ private slots:
         QVERIFY(puzzle.ConfirmSuggestedLetter(2));
 
         const std::vector<board::Cell> cells = puzzle.UsersCells();
-        QCOMPARE(int(cells.size()), puzzle.CellCount);
-        QCOMPARE(puzzle.Cells[1].Letter, QChar(u'k'));
+        QCOMPARE(int(cells.size()), puzzle.CellCount());
+        QCOMPARE(puzzle.CellAt(1).Letter, QChar(u'k'));
         QCOMPARE(fixedOf(solver::ProblemOf(cells)), QStringLiteral("0=e 2=t"));
     }
 };

@@ -43,10 +43,17 @@ void setUp(board::Puzzle &puzzle, const BoardDescription &d)
         QVERIFY(puzzle.AppendCell(c.unicode() - u'A', gap));
         gap = false;
     }
-    for (const auto &[symbol, letter] : lettersOf(d.User))
-        for (int i = 0; i < puzzle.CellCount; ++i)
-            if (puzzle.Cells[size_t(i)].Symbol == symbol)
-                puzzle.Cells[size_t(i)].Letter = letter;
+    std::vector<board::SolvedCell> given;
+    for (int i = 0; i < puzzle.CellCount(); ++i) {
+        board::SolvedCell cell;
+        cell.Spelled = true;
+        cell.Letter = puzzle.CellAt(i).Letter;
+        for (const auto &[symbol, letter] : lettersOf(d.User))
+            if (puzzle.CellAt(i).Symbol == symbol)
+                cell.Letter = letter;
+        given.push_back(cell);
+    }
+    puzzle.LayOverSolution(given);
     std::array<board::SymbolHint, board::SymbolCount> hints{};
     for (const auto &[symbol, letter] : lettersOf(d.Suggested))
         hints[size_t(symbol)].Letter = letter;

@@ -218,18 +218,18 @@ void FaultsTest::windowStillAnswers()
     f.write(small);
     f.close();
     // A full path in the list's text is honoured, so this works in a read-only folder too.
-    window->Combo1[0]->setEditText(f.fileName());
+    window->Combo1[ui::FileList::Rounds]->setEditText(f.fileName());
     // Work that a failed command could not write is still unsaved: the import asks
     // first, and goes on when told to.
     const bool unsaved = window->HasUnsavedChanges();
     if (unsaved)
         dialogs->yesNoAnswers.enqueue(true);
-    window->Command1_Click(1);
+    window->Command1_Click(ui::Command::Import);
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), unsaved ? 1 : 0);
     if (unsaved)
         QCOMPARE(boxes[0].prompt, QStringLiteral("A nem mentett munkád elvész. Folytatod?"));
-    QCOMPARE(window->Puzzle().CellCount, 3);
+    QCOMPARE(window->Puzzle().CellCount(), 3);
     QVERIFY(window->PictureBox[2]->isVisible());
 }
 
@@ -275,7 +275,7 @@ void FaultsTest::readOnlyFolderKeepsEveryFile()
     QCOMPARE(driver->Read(StoreName), store);
     QCOMPARE(driver->Read("régi.kod"), work);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 3);   // nothing left behind
-    QCOMPARE(window->Puzzle().CellCount, 3);
+    QCOMPARE(window->Puzzle().CellCount(), 3);
     windowStillAnswers();
 }
 
@@ -359,7 +359,7 @@ void FaultsTest::fileGoneSinceTheListRefresh()
     QCOMPARE(boxes[0].title, ErrorTitle);
     QCOMPARE(combo->findText(file), -1);   // the lists were refreshed
     QVERIFY(combo->findText(list == 0 ? "marad.htm" : "marad.kod") >= 0);
-    QCOMPARE(window->Puzzle().CellCount, 0);
+    QCOMPARE(window->Puzzle().CellCount(), 0);
     QVERIFY(!window->PictureBox[0]->isVisible());
     windowStillAnswers();
 }
@@ -371,7 +371,7 @@ void FaultsTest::storeWithoutFinalLineEnd_data()
     // a f a a l a t t, gaps before cells 1 and 3, cell 2 marked.
     const QByteArray line = "a f_ alatt\r\n";
     QTest::newRow("no line end") << QByteArray("elso") << "elso\r\n" + line;
-    QTest::newRow("ends in a lone LF, which ends no line") << QByteArray("elso\n") << "elso\n\r\n" + line;
+    QTest::newRow("ends in a lone LF, which ends the line") << QByteArray("elso\n") << "elso\n" + line;
     QTest::newRow("ends in a lone CR") << QByteArray("elso\r") << "elso\r" + line;
     QTest::newRow("ends in CR LF") << QByteArray("elso\r\n") << "elso\r\n" + line;
     QTest::newRow("empty file") << QByteArray() << line;
@@ -387,16 +387,16 @@ void FaultsTest::storeWithoutFinalLineEnd()
     driver->Write(StoreName, store);
     driver->ImportPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}, {1, 3}));
     driver->Solve("afaalatt", {2});
-    window->Command1_Click(5);
+    window->Command1_Click(ui::Command::AddToStore);
     QVERIFY(driver->TakeBoxes().isEmpty());
     QCOMPARE(driver->Read(StoreName), after);
 
     // The new line is found again by the search, as a line of its own.
     driver->ImportPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}));
-    window->Command1_Click(4);
+    window->Command1_Click(ui::Command::Search);
     QVERIFY(driver->TakeBoxes().isEmpty());
-    QCOMPARE(window->Puzzle().Cells[7].Letter, QChar(u't'));
-    QVERIFY(window->Puzzle().Cells[2].InPassword);
+    QCOMPARE(window->Puzzle().CellAt(7).Letter, QChar(u't'));
+    QVERIFY(window->Puzzle().CellAt(2).InPassword);
 }
 
 // Each reader of a user file meets what is no regular file: it says so naming the
@@ -453,7 +453,7 @@ void FaultsTest::readersTakeOnlyRegularFiles()
     }
     if (!store)
         window->Combo1[size_t(command - 1)]->setEditText(name);
-    const int cellsBefore = window->Puzzle().CellCount;
+    const int cellsBefore = window->Puzzle().CellCount();
     if (!store)
         dialogs->yesNoAnswers.enqueue(true);   // the solved board is not saved yet
     {
@@ -470,7 +470,7 @@ void FaultsTest::readersTakeOnlyRegularFiles()
     if (kind != "dangling")
         QVERIFY2(boxes[0].prompt.contains(QDir::toNativeSeparators(path)), qPrintable(boxes[0].prompt));
     // A store read that failed leaves the board; an import or load has emptied it.
-    QCOMPARE(window->Puzzle().CellCount, store ? cellsBefore : 0);
+    QCOMPARE(window->Puzzle().CellCount(), store ? cellsBefore : 0);
     QVERIFY(!QFileInfo::exists(files::StoreLockPath(folder + "/" + StoreName)));
     windowStillAnswers();
 }
@@ -490,20 +490,20 @@ void FaultsTest::searchPassesOverALineThatContradictsTheRound()
 
     driver->Write(StoreName, "ab cdefbh a\r\n");
     driver->ImportPage(pageBytes, "fordulo1.htm");
-    window->Command1_Click(4);
+    window->Command1_Click(ui::Command::Search);
     QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt,
              QStringLiteral("Sajnos a feladvány nem egyezik egyetlen megfejtéssel sem."));
-    for (int c = 0; c < window->Puzzle().CellCount; ++c)
-        QCOMPARE(window->Puzzle().Cells[size_t(c)].Letter, board::NoLetter);
+    for (int c = 0; c < window->Puzzle().CellCount(); ++c)
+        QCOMPARE(window->Puzzle().CellAt(c).Letter, board::NoLetter);
 
     driver->Write(StoreName, "ab cdefbh a\r\n" + testsupport::Win1250(plaintext) + "\r\n");
-    window->Command1_Click(4);
+    window->Command1_Click(ui::Command::Search);
     QVERIFY(driver->TakeBoxes().isEmpty());
     QString letters;
-    for (int c = 0; c < window->Puzzle().CellCount; ++c)
-        letters += window->Puzzle().Cells[size_t(c)].Letter;
+    for (int c = 0; c < window->Puzzle().CellCount(); ++c)
+        letters += window->Puzzle().CellAt(c).Letter;
     QCOMPARE(letters, QString(plaintext).remove(u' '));
     windowStillAnswers();
 }
@@ -559,8 +559,8 @@ void FaultsTest::hugePagesAreReadInBoundedMemory()
     const bool measured = resetPeakResident();
     const qint64 before = peakResidentKb();
 
-    window->Combo1[0]->setEditText("nagy.htm");
-    window->Command1_Click(1);
+    window->Combo1[ui::FileList::Rounds]->setEditText("nagy.htm");
+    window->Command1_Click(ui::Command::Import);
 
     const QList<Box> boxes = driver->TakeBoxes();
     if (tooLarge) {
@@ -568,16 +568,16 @@ void FaultsTest::hugePagesAreReadInBoundedMemory()
         QVERIFY2(boxes[0].prompt.startsWith(QStringLiteral("A fájl túl nagy"))
                      && boxes[0].prompt.contains(QStringLiteral("nagy.htm")),
                  qPrintable(boxes[0].prompt));
-        QCOMPARE(window->Puzzle().CellCount, 0);
+        QCOMPARE(window->Puzzle().CellCount(), 0);
     } else if (refused) {
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].prompt, Unsuitable);
-        QCOMPARE(window->Puzzle().CellCount, 0);
+        QCOMPARE(window->Puzzle().CellCount(), 0);
     } else {
         // Only the first line's reference is a real one.
         QVERIFY(boxes.isEmpty());
-        QCOMPARE(window->Puzzle().CellCount, 1);
-        QCOMPARE(window->Puzzle().Cells[0].Symbol, 1);
+        QCOMPARE(window->Puzzle().CellCount(), 1);
+        QCOMPARE(window->Puzzle().CellAt(0).Symbol, 1);
     }
     // The page is held once, as read; its cipher is never copied out of it.
     if (measured && before > 0) {
@@ -599,11 +599,11 @@ void FaultsTest::pageWithZeroAndHighBytes()
     driver->ImportPage(bytes, QStringLiteral("bájtok.htm"));
     QVERIFY(driver->TakeBoxes().isEmpty());
     const board::Puzzle &p = window->Puzzle();
-    QCOMPARE(p.CellCount, 4);
+    QCOMPARE(p.CellCount(), 4);
     const QList<int> symbols = {3, 4, 5, 6};
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(p.Cells[i].Symbol, symbols[i]);
-        QCOMPARE(p.Cells[i].GapBefore, i == 2);
+        QCOMPARE(p.CellAt(i).Symbol, symbols[i]);
+        QCOMPARE(p.CellAt(i).GapBefore, i == 2);
         QVERIFY(window->PictureBox[i]->isVisible());
     }
 }
@@ -615,8 +615,8 @@ void FaultsTest::workFileWithZeroAndHighBytes()
     const QByteArray bytes = raw("<\0" "3>< \xf5" "4><\xfb" "12>\r\n<\xa0" "1><\xff" "31>\r\n");
     driver->Write("bájtok.kod", bytes);
     window->RefreshFileLists();
-    window->Combo1[1]->setEditText("bájtok.kod");
-    window->Command1_Click(2);
+    window->Combo1[ui::FileList::SavedWork]->setEditText("bájtok.kod");
+    window->Command1_Click(ui::Command::Load);
     // None of the letters is in the palette: each is named, and taken off.
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
@@ -626,16 +626,16 @@ void FaultsTest::workFileWithZeroAndHighBytes()
                                  u"A(z) 2. jel betűje („\u00a0”)"_qs, u"A(z) 32. jel betűje („\u02d9”)"_qs})
         QVERIFY2(boxes[0].prompt.contains(named), qPrintable(boxes[0].prompt));
     const board::Puzzle &p = window->Puzzle();
-    QCOMPARE(p.CellCount, 5);
+    QCOMPARE(p.CellCount(), 5);
     const QList<int> symbols = {3, 4, 12, 1, 31};
     for (int i = 0; i < 5; ++i) {
-        QCOMPARE(p.Cells[i].Letter, board::NoLetter);
-        QCOMPARE(p.Cells[i].Symbol, symbols[i]);
-        QCOMPARE(p.Cells[i].GapBefore, i == 1);
+        QCOMPARE(p.CellAt(i).Letter, board::NoLetter);
+        QCOMPARE(p.CellAt(i).Symbol, symbols[i]);
+        QCOMPARE(p.CellAt(i).GapBefore, i == 1);
     }
     // Saved again, the file has the same cells on one line, without the letters.
     dialogs->inputAnswers.enqueue("újra.kod");
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     QCOMPARE(driver->TakeBoxes().size(), 1);
     QCOMPARE(driver->Read("újra.kod"), QByteArray("<-3>< -4><-12><-1><-31>\r\n"));
 }
@@ -647,13 +647,13 @@ void FaultsTest::storeWithZeroAndHighBytes()
     const QByteArray store = raw("\0\0\0\r\n\x81\x81x\r\n\xe9\0\xe9\xf5\r\n");
     driver->Write(StoreName, store);
     driver->ImportPage(testsupport::RoundPage({7, 8, 7, 9}));
-    window->Command1_Click(4);
+    window->Command1_Click(ui::Command::Search);
     QVERIFY(driver->TakeBoxes().isEmpty());
     const board::Puzzle &p = window->Puzzle();
-    QCOMPARE(p.Cells[0].Letter, QChar(u'é'));
-    QCOMPARE(p.Cells[1].Letter, QChar(0));
-    QCOMPARE(p.Cells[2].Letter, QChar(u'é'));
-    QCOMPARE(p.Cells[3].Letter, QChar(u'ő'));
+    QCOMPARE(p.CellAt(0).Letter, QChar(u'é'));
+    QCOMPARE(p.CellAt(1).Letter, QChar(0));
+    QCOMPARE(p.CellAt(2).Letter, QChar(u'é'));
+    QCOMPARE(p.CellAt(3).Letter, QChar(u'ő'));
     QCOMPARE(window->PictureBox[3]->Printed(), u"ő"_qs);
     QCOMPARE(driver->Read(StoreName), store);
 }
@@ -665,35 +665,35 @@ void FaultsTest::hungarianFileNames()
     const QString workName = QStringLiteral("megfejtés.kod");
     driver->Write(pageName, testsupport::RoundPage({0, 1, 0}, {1}));
     window->RefreshFileLists();
-    QVERIFY(window->Combo1[0]->findText(pageName) >= 0);
-    window->Combo1[0]->setCurrentIndex(window->Combo1[0]->findText(pageName));
-    window->Command1_Click(1);
+    QVERIFY(window->Combo1[ui::FileList::Rounds]->findText(pageName) >= 0);
+    window->Combo1[ui::FileList::Rounds]->setCurrentIndex(window->Combo1[ui::FileList::Rounds]->findText(pageName));
+    window->Command1_Click(ui::Command::Import);
     QVERIFY(driver->TakeBoxes().isEmpty());
-    QCOMPARE(window->Puzzle().CellCount, 3);
+    QCOMPARE(window->Puzzle().CellCount(), 3);
     driver->Solve("öüö", {1});
 
     // The save offers the page's name with .kod, and writes the typed name as it is.
     dialogs->inputAnswers.enqueue(workName);
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].initial, QStringLiteral("első forduló.kod"));
     QVERIFY(QDir(folder).entryList(QDir::Files).contains(workName));
     QCOMPARE(driver->Read(workName), QByteArray("<\xf6" "0>< \xfc" "1><\xf6" "0>\r\n"));
-    QCOMPARE(window->Combo1[1]->currentText(), workName);
-    QVERIFY(window->Combo1[1]->findText(workName) >= 0);
+    QCOMPARE(window->Combo1[ui::FileList::SavedWork]->currentText(), workName);
+    QVERIFY(window->Combo1[ui::FileList::SavedWork]->findText(workName) >= 0);
 
-    window->Command1_Click(5);
+    window->Command1_Click(ui::Command::AddToStore);
     QVERIFY(driver->TakeBoxes().isEmpty());
     QVERIFY(QDir(folder).entryList(QDir::Files).contains(StoreName));
     QCOMPARE(driver->Read(StoreName), QByteArray("\xf6 _\xf6\r\n"));
 
-    window->Command1_Click(1);   // empties the letters again
-    QCOMPARE(window->Puzzle().Cells[0].Letter, board::NoLetter);
-    window->Command1_Click(2);
+    window->Command1_Click(ui::Command::Import);   // empties the letters again
+    QCOMPARE(window->Puzzle().CellAt(0).Letter, board::NoLetter);
+    window->Command1_Click(ui::Command::Load);
     QVERIFY(driver->TakeBoxes().isEmpty());
-    QCOMPARE(window->Puzzle().CellCount, 3);
-    QCOMPARE(window->Puzzle().Cells[1].Letter, QChar(u'ü'));
+    QCOMPARE(window->Puzzle().CellCount(), 3);
+    QCOMPARE(window->Puzzle().CellAt(1).Letter, QChar(u'ü'));
 }
 
 QTEST_MAIN(FaultsTest)

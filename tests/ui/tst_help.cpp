@@ -53,12 +53,12 @@ void HelpTest::f1OpensTheGuide()
                         folder->filePath(ui::HelpWindow::GuideFileName())));
     if (where == "board") {
         driver->ImportPage(testsupport::RoundPage({0, 1, 0, 2}));
-        QCOMPARE(window->Puzzle().CellCount, 4);
+        QCOMPARE(window->Puzzle().CellCount(), 4);
         window->SelectCell(2);
     } else if (where == "worklist") {
-        window->Combo1[1]->setFocus();
+        window->Combo1[ui::FileList::SavedWork]->setFocus();
     } else {
-        window->Combo1[0]->setFocus();
+        window->Combo1[ui::FileList::Rounds]->setFocus();
     }
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused);
@@ -89,10 +89,10 @@ void HelpTest::f1OpensTheGuide()
     QCOMPARE(helpWindows().size(), 1);
 
     // Escape closes it and nothing of the work changed.
-    const int cells = window->Puzzle().CellCount;
+    const int cells = window->Puzzle().CellCount();
     QTest::keyClick(help->Browser(), Qt::Key_Escape);
     QTRY_COMPARE(helpWindows().size(), 0);
-    QCOMPARE(window->Puzzle().CellCount, cells);
+    QCOMPARE(window->Puzzle().CellCount(), cells);
     QVERIFY(window->isVisible());
 }
 
@@ -101,8 +101,8 @@ void HelpTest::missingGuideIsNamed()
     Open(Wait::Active);
     if (QTest::currentTestFailed())
         return;
-    window->Combo1[0]->setFocus();
-    QTest::keyClick(window->Combo1[0], Qt::Key_F1);
+    window->Combo1[ui::FileList::Rounds]->setFocus();
+    QTest::keyClick(window->Combo1[ui::FileList::Rounds], Qt::Key_F1);
     QTRY_COMPARE(helpWindows().size(), 1);
     const QString text = helpWindows().first()->Browser()->toPlainText();
     QVERIFY2(text.contains(QStringLiteral("A súgó fájlja nem olvasható")), qPrintable(text));

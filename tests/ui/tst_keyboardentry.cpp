@@ -5,7 +5,7 @@
 #include "CommandDriver.h"
 #include "TestWindow.h"
 #include "ScriptedDialogs.h"
-#include "SteppedBoard.h"
+#include "SessionSteps.h"
 #include "TestFiles.h"
 #include "ui/CellBoxWidget.h"
 #include "ui/Form1.h"
@@ -90,8 +90,6 @@ private slots:
     void tabLeavesTheBoardAtItsEnds_data();
     void tabLeavesTheBoardAtItsEnds();
     void undoInAListFieldStaysThere();
-    void changesRunAsOneStep_data();
-    void changesRunAsOneStep();
 
 private:
     // Runs a script of keys and mouse actions; see the table of keys().
@@ -107,7 +105,7 @@ void KeyboardEntryTest::init()
     if (QTest::currentTestFailed())
         return;
     driver->ImportPage(testsupport::RoundPage(SixCells));
-    QCOMPARE(window->Puzzle().CellCount, 6);
+    QCOMPARE(window->Puzzle().CellCount(), 6);
     QVERIFY(dialogs->shown.isEmpty());
 }
 
@@ -149,7 +147,7 @@ void KeyboardEntryTest::run(const QString &script)
         else if (token.startsWith("P:"))
             QTest::mouseClick(window->Label3.value(code(token.at(2))), Qt::LeftButton);
         else if (token == "jelszo")
-            QTest::mouseClick(window->Command2[1], Qt::LeftButton);
+            QTest::mouseClick(window->Command2[ui::PaletteButton::Password], Qt::LeftButton);
         else
             QFAIL(qPrintable("unknown token " + token));
     }
@@ -254,7 +252,7 @@ void KeyboardEntryTest::letterTypedAfterSelecting()
     QVERIFY(!paletteOpen());
     QCOMPARE(window->State().MouseMode, 0);
     QCOMPARE(window->State().SelectedCell, 3);
-    QCOMPARE(window->History().StepCount(), 1);
+    QCOMPARE(window->Session().StepCount(), 1);
     QVERIFY(window->HasUnsavedChanges());
 }
 
@@ -275,14 +273,14 @@ void KeyboardEntryTest::refusedLetterChangesNothing()
     const board::Puzzle before = window->Puzzle();
     const board::WindowState stateBefore = window->State();
     const QPoint palette = ui::TwipsGeometry(window->Frame3).topLeft();
-    const int steps = window->History().StepCount();
+    const int steps = window->Session().StepCount();
     run("t:e");
     QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
     QCOMPARE(window->State().SelectedCell, stateBefore.SelectedCell);
     QCOMPARE(window->State().MouseMode, stateBefore.MouseMode);
     QCOMPARE(ui::TwipsGeometry(window->Frame3).topLeft(), palette);
     QCOMPARE(this->paletteOpen(), paletteOpen);
-    QCOMPARE(window->History().StepCount(), steps);
+    QCOMPARE(window->Session().StepCount(), steps);
     // The symbol holding the letter flashes, then the flash is gone.
     QCOMPARE(window->HighlightOf(0), CellHighlight::Clash);
     QCOMPARE(window->HighlightOf(2), CellHighlight::Clash);
@@ -314,7 +312,7 @@ void KeyboardEntryTest::undoneStepsMatchTheHandlers()
     // The same page again, and the whole script.
     dialogs->yesNoAnswers.enqueue(true);
     driver->ImportPage(testsupport::RoundPage(SixCells));
-    QCOMPARE(window->History().StepCount(), 0);
+    QCOMPARE(window->Session().StepCount(), 0);
     QCOMPARE(testsupport::DescribeBoard(window->Puzzle()), QStringLiteral("------"));
     window->SelectCell(0);
     run(script);
@@ -335,7 +333,7 @@ void KeyboardEntryTest::searchFillIsOneStep()
     driver->Write(QStringLiteral("megfejtések.txt"), testsupport::Win1250(u"e_e kbt\r\n"_qs));
     run("t:k");   // symbol 0
     const board::Puzzle before = window->Puzzle();
-    window->Command1_Click(4);
+    window->Command1_Click(ui::Command::Search);
     QVERIFY(dialogs->shown.isEmpty());
     QCOMPARE(testsupport::DescribeBoard(window->Puzzle()), QStringLiteral("eb*e kbt"));
     QCOMPARE(window->Label5->text(), QStringLiteral("3"));
@@ -352,16 +350,16 @@ void KeyboardEntryTest::historyStartsEmptyAfterImportAndLoad()
 {
     run("t:e t:a");
     dialogs->inputAnswers.enqueue(QStringLiteral("munka.kod"));
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     QVERIFY(!window->HasUnsavedChanges());
-    QCOMPARE(window->History().StepCount(), 2);
+    QCOMPARE(window->Session().StepCount(), 2);
     run("t:k");
 
     dialogs->yesNoAnswers.enqueue(true);
-    window->Combo1[1]->setEditText(QStringLiteral("munka.kod"));
-    window->Command1_Click(2);
+    window->Combo1[ui::FileList::SavedWork]->setEditText(QStringLiteral("munka.kod"));
+    window->Command1_Click(ui::Command::Load);
     QCOMPARE(testsupport::DescribeBoard(window->Puzzle()), QStringLiteral("eae-a-"));
-    QCOMPARE(window->History().StepCount(), 0);
+    QCOMPARE(window->Session().StepCount(), 0);
     const board::Puzzle loaded = window->Puzzle();
     run("^z");
     QCOMPARE(testsupport::BoardDifference(window->Puzzle(), loaded), QString());
@@ -369,7 +367,7 @@ void KeyboardEntryTest::historyStartsEmptyAfterImportAndLoad()
     run("t:k");
     dialogs->yesNoAnswers.enqueue(true);
     driver->ImportPage(testsupport::RoundPage(SixCells));
-    QCOMPARE(window->History().StepCount(), 0);
+    QCOMPARE(window->Session().StepCount(), 0);
     const board::Puzzle imported = window->Puzzle();
     run("^z ^y");
     QCOMPARE(testsupport::BoardDifference(window->Puzzle(), imported), QString());
@@ -386,7 +384,7 @@ void KeyboardEntryTest::keysOnAnEmptyBoardDoNothing()
     typeText(window->PictureBox[0], QStringLiteral("e"));
     QTest::keyClick(window->PictureBox[0], Qt::Key_Space);
     QTest::keyClick(window->PictureBox[0], Qt::Key_End);
-    QCOMPARE(window->Puzzle().CellCount, 0);
+    QCOMPARE(window->Puzzle().CellCount(), 0);
     QCOMPARE(window->Puzzle().PasswordCaption(), QStringLiteral("????"));
     for (const board::PaletteLetter &l : board::Palette())
         QVERIFY(!window->Label3.value(l.Code)->InUse());
@@ -480,44 +478,16 @@ void KeyboardEntryTest::tabLeavesTheBoardAtItsEnds()
 void KeyboardEntryTest::undoInAListFieldStaysThere()
 {
     run("t:e");
-    QLineEdit *field = window->Combo1[0]->lineEdit();
+    QLineEdit *field = window->Combo1[ui::FileList::Rounds]->lineEdit();
     field->setFocus();
     QTest::keyClicks(field, "xy");
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(testsupport::DescribeBoard(window->Puzzle()), QStringLiteral("e-e---"));
     QVERIFY(!field->text().endsWith(QStringLiteral("xy")));
     // Undo from a command button is the board's.
-    window->Command1[3]->setFocus();
-    QTest::keyClick(window->Command1[3], Qt::Key_Z, Qt::ControlModifier);
+    window->Command1[ui::Command::Save]->setFocus();
+    QTest::keyClick(window->Command1[ui::Command::Save], Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(testsupport::DescribeBoard(window->Puzzle()), QStringLiteral("------"));
-}
-
-void KeyboardEntryTest::changesRunAsOneStep_data()
-{
-    QTest::addColumn<QString>("inside");    // the handlers run inside the one step
-    QTest::addColumn<bool>("reported");     // what the change itself returns
-    QTest::addColumn<int>("steps");
-    QTest::newRow("two letters and a mark inside one step") << "R0 P:e R1 P:a R3 jelszo" << false << 1;
-    QTest::newRow("a change reported by the step itself") << "" << true << 1;
-    QTest::newRow("nothing changed, nothing reported") << "R0 esc" << false << 0;
-}
-
-void KeyboardEntryTest::changesRunAsOneStep()
-{
-    QFETCH(QString, inside);
-    QFETCH(bool, reported);
-    QFETCH(int, steps);
-    const board::Puzzle before = window->Puzzle();
-    const bool changed = window->ApplyAsOneStep([&] {
-        run(inside);
-        return reported;
-    });
-    QCOMPARE(changed, steps > 0);
-    QCOMPARE(window->History().StepCount(), steps);
-    QCOMPARE(window->HasUnsavedChanges(), steps > 0);
-    run("^z");
-    QCOMPARE(testsupport::BoardDifference(window->Puzzle(), before), QString());
-    QVERIFY(!window->HasUnsavedChanges());
 }
 
 QTEST_MAIN(KeyboardEntryTest)

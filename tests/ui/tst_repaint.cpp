@@ -2,6 +2,7 @@
 // window that was given the final board from the start shows: a relayout that
 // repaints only part of the window must leave no box, letter or ground behind.
 
+#include "BoardSetup.h"
 #include "ScriptedDialogs.h"
 #include "ui/CommandButton.h"
 #include "ui/Form1.h"
@@ -97,15 +98,17 @@ void RepaintTest::changedBoardLooksLikeAFreshOne_data()
     QTest::newRow("full board, then emptied") << wide << BoardStep([](Form1 &w) { w.ResetBoard(); });
     QTest::newRow("a letter given to the scattered cells of one symbol")
         << wide << BoardStep([](Form1 &w) {
-               for (board::Cell &cell : w.Puzzle().Cells)
-                   if (cell.Symbol == 5)
+               testsupport::EditCells(w.Puzzle(), [&](int i, board::SolvedCell &cell) {
+                   if (w.Puzzle().CellAt(i).Symbol == 5)
                        cell.Letter = u'q';
+               });
                layOut(w, 14280);
            });
     QTest::newRow("letters of many cells changed in place")
         << wide << BoardStep([](Form1 &w) {
-               for (board::Cell &cell : w.Puzzle().Cells)
-                   cell.Letter = cell.Symbol % 2 == 0 ? QChar(u'x') : board::NoLetter;
+               testsupport::EditCells(w.Puzzle(), [&](int i, board::SolvedCell &cell) {
+                   cell.Letter = w.Puzzle().CellAt(i).Symbol % 2 == 0 ? QChar(u'x') : board::NoLetter;
+               });
                layOut(w, 14280);
            });
 }
@@ -146,7 +149,7 @@ void RepaintTest::controlPaintedInPartsShowsEachPart_data()
     QTest::newRow("a palette letter")
         << ControlOf([](Form1 &w) -> QWidget * { return w.Label3.first(); });
     QTest::newRow("a command button")
-        << ControlOf([](Form1 &w) -> QWidget * { return w.Command1[1]; });
+        << ControlOf([](Form1 &w) -> QWidget * { return w.Command1[ui::Command::Import]; });
     QTest::newRow("the overview") << ControlOf([](Form1 &w) -> QWidget * { return w.Overview; });
 }
 

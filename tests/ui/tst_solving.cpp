@@ -164,7 +164,7 @@ void SolvingTest::letterGoesToEverySymbolCellThenIsReplacedThenTakenOff()
     for (int i : fives) {
         QCOMPARE(window->PictureBox[i]->Printed(), QString());
         QVERIFY(window->PictureBox[i]->HasPicture());
-        QCOMPARE(puzzle.Cells[i].Letter, QChar('-'));
+        QCOMPARE(puzzle.CellAt(i).Letter, QChar('-'));
     }
     QVERIFY(!window->Label3.value(CodeA)->InUse());
     QCOMPARE(window->Label3.value(CodeA)->frameShape(), QFrame::Box);
@@ -214,7 +214,7 @@ void SolvingTest::lettersActOnlyWhileThePaletteIsOpen()
         QCOMPARE(window->State().MouseMode, 4);
     } else if (before == "cancel") {
         rightPress(window->PictureBox[4]);
-        QTest::mouseClick(window->Command2[0], Qt::LeftButton);
+        QTest::mouseClick(window->Command2[ui::PaletteButton::Cancel], Qt::LeftButton);
         QCOMPARE(paletteAt(), PaletteRest);
     }
     QTest::mouseClick(window->Label3.value(CodeK), Qt::LeftButton);
@@ -262,13 +262,13 @@ void SolvingTest::passwordButtonMarksAndUnmarksTheSelectedCell()
 
     // An unlettered cell gets a red "-" over its picture.
     rightPress(window->PictureBox[3]);
-    QTest::mouseClick(window->Command2[1], Qt::LeftButton);
+    QTest::mouseClick(window->Command2[ui::PaletteButton::Password], Qt::LeftButton);
     ui::CellBoxWidget *three = window->PictureBox[3];
     QCOMPARE(three->Printed(), QStringLiteral("-"));
     QCOMPARE(three->Ink(), QColor(255, 0, 0));
     QVERIFY(three->HasPicture());
     QVERIFY(showsRedInk(three));
-    QVERIFY(puzzle.Cells[3].InPassword);
+    QVERIFY(puzzle.CellAt(3).InPassword);
     QCOMPARE(window->Label5->text(), puzzle.PasswordCaption());
     QVERIFY(window->Label5->text() != QStringLiteral("????"));
     QCOMPARE(paletteAt(), PaletteRest);
@@ -278,18 +278,18 @@ void SolvingTest::passwordButtonMarksAndUnmarksTheSelectedCell()
     rightPress(window->PictureBox[9]);
     QTest::mouseClick(window->Label3.value(CodeK), Qt::LeftButton);
     rightPress(window->PictureBox[9]);
-    QTest::mouseClick(window->Command2[1], Qt::LeftButton);
+    QTest::mouseClick(window->Command2[ui::PaletteButton::Password], Qt::LeftButton);
     QCOMPARE(window->PictureBox[9]->Printed(), QStringLiteral("k"));
     QVERIFY(showsRedInk(window->PictureBox[9]));
     QVERIFY(!showsRedInk(window->PictureBox[2]));
     QVERIFY(window->Label5->text().contains("13"));
 
     // Pressed again, both marks come off; the unlettered cell keeps a black "-".
-    QTest::mouseClick(window->Command2[1], Qt::LeftButton);
+    QTest::mouseClick(window->Command2[ui::PaletteButton::Password], Qt::LeftButton);
     rightPress(three);
-    QTest::mouseClick(window->Command2[1], Qt::LeftButton);
-    QVERIFY(!puzzle.Cells[3].InPassword);
-    QVERIFY(!puzzle.Cells[9].InPassword);
+    QTest::mouseClick(window->Command2[ui::PaletteButton::Password], Qt::LeftButton);
+    QVERIFY(!puzzle.CellAt(3).InPassword);
+    QVERIFY(!puzzle.CellAt(9).InPassword);
     QCOMPARE(three->Printed(), QStringLiteral("-"));
     QCOMPARE(three->Ink(), QColor(Qt::black));
     QVERIFY(!showsRedInk(three));
@@ -306,7 +306,7 @@ void SolvingTest::leftDoubleClickTogglesTheGapOnce()
     const QPoint fourth = window->PictureBox[4]->TwipsRect().topLeft();
 
     doubleClick(window->PictureBox[5], Qt::LeftButton);
-    QVERIFY(puzzle.Cells[5].GapBefore);
+    QVERIFY(puzzle.CellAt(5).GapBefore);
     QCOMPARE(window->PictureBox[5]->TwipsRect().topLeft(), fifth + QPoint(100, 0));
     QCOMPARE(window->PictureBox[6]->TwipsRect().topLeft(), sixth + QPoint(100, 0));
     QCOMPARE(window->PictureBox[4]->TwipsRect().topLeft(), fourth);
@@ -314,7 +314,7 @@ void SolvingTest::leftDoubleClickTogglesTheGapOnce()
     QCOMPARE(window->PictureBox[5]->x(), ui::TwipsToPixels(fifth.x() + 100));
 
     doubleClick(window->PictureBox[5], Qt::LeftButton);
-    QVERIFY(!puzzle.Cells[5].GapBefore);
+    QVERIFY(!puzzle.CellAt(5).GapBefore);
     QCOMPARE(window->PictureBox[5]->TwipsRect().topLeft(), fifth);
     QCOMPARE(window->PictureBox[6]->TwipsRect().topLeft(), sixth);
 }
@@ -324,7 +324,7 @@ void SolvingTest::rightDoubleClickDoesNothing()
     placeBoard(20);
     const QPoint fifth = window->PictureBox[5]->TwipsRect().topLeft();
     doubleClick(window->PictureBox[5], Qt::RightButton);
-    QVERIFY(!window->Puzzle().Cells[5].GapBefore);
+    QVERIFY(!window->Puzzle().CellAt(5).GapBefore);
     QCOMPARE(window->PictureBox[5]->TwipsRect().topLeft(), fifth);
     QCOMPARE(window->State().MouseMode, 2);
 }
@@ -346,7 +346,7 @@ void SolvingTest::exitAnswered()
     QTest::mouseClick(window->Label3.value(CodeE), Qt::LeftButton);
 
     dialogs->yesNoAnswers.enqueue(yes);
-    window->Command1_Click(0);
+    window->Command1_Click(ui::Command::Exit);
 
     QCOMPARE(dialogs->shown.size(), 1);
     const ScriptedDialogs::Box box = dialogs->shown.first();
@@ -357,14 +357,14 @@ void SolvingTest::exitAnswered()
     QCOMPARE(this->quits, quits);
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
     // Nothing of the work is touched by the question itself.
-    QCOMPARE(window->Puzzle().CellCount, 20);
+    QCOMPARE(window->Puzzle().CellCount(), 20);
     QCOMPARE(printed({2, 9, 17}), QStringList({"e", "e", "e"}));
 }
 
 void SolvingTest::exitButtonAsksThroughTheCommandFrame()
 {
     dialogs->yesNoAnswers.enqueue(true);
-    QTest::mouseClick(window->Command1[0], Qt::LeftButton);
+    QTest::mouseClick(window->Command1[ui::Command::Exit], Qt::LeftButton);
     QCOMPARE(dialogs->shown.size(), 1);
     QCOMPARE(quits, 1);
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
@@ -385,7 +385,7 @@ void SolvingTest::indexWithoutCommandOnlyTurnsTheCursor()
     QVERIFY(dialogs->shown.isEmpty());
     QCOMPARE(quits, 0);
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(window->Puzzle().CellCount, 0);
+    QCOMPARE(window->Puzzle().CellCount(), 0);
 }
 
 QTEST_MAIN(SolvingTest)

@@ -97,7 +97,7 @@ void ToolWindowTest::tableListsEverySymbolAndFollowsTheBoard()
     for (int k = 0; k < 24; ++k)
         QVERIFY(table->rect().contains(table->RowRect(k)));
     // A letter given on the board shows there at once.
-    const int symbol = window->Puzzle().Cells[0].Symbol;
+    const int symbol = window->Puzzle().CellAt(0).Symbol;
     window->SelectCell(0);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("q"));
     QCOMPARE(window->Puzzle().LetterOf(symbol), QChar(u'q'));
@@ -118,7 +118,7 @@ void ToolWindowTest::chartSetsTheSymbolsBesideTheHungarianLetters()
     double sum = 0;
     for (const auto &e : expected)
         sum += e.Count;
-    QVERIFY(qAbs(sum - window->Puzzle().CellCount) < 0.01);
+    QVERIFY(qAbs(sum - window->Puzzle().CellCount()) < 0.01);
     for (size_t k = 1; k < expected.size(); ++k)
         QVERIFY(expected[k - 1].Count >= expected[k].Count);
     // Each symbol's bar stands beside the letter of its rank, the taller for the larger count.
@@ -156,17 +156,24 @@ void ToolWindowTest::clicksThereActAsInTheSmallOverview()
         QVERIFY(done.wait(DataBudgetMs));
         QVERIFY(p.HasSuggestedLetters());
     }
-    // The entry clicked: the last tile, or the first one's first alternative made free.
-    const int k = where == QStringLiteral("alternative") ? 0 : 23;
+    // The entry clicked: the last tile, or the first offered alternative made free.
+    int k = 23;
+    if (where == QStringLiteral("alternative")) {
+        k = 0;
+        while (k < 23 && !board::ShowsAlternative(tool->Table()->Shown().Entries[size_t(k)], 0))
+            ++k;
+    }
     const board::SymbolEntry entry = tool->Table()->Shown().Entries[size_t(k)];
     const QChar alternative = entry.Hint.Alternatives[0];
-    for (int i = 0; i < p.CellCount && where == QStringLiteral("alternative"); ++i) {
-        if (p.Cells[size_t(i)].Letter == alternative) {
-            window->ApplyAsOneStep([&] { return p.TakeLetterOff(p.Cells[size_t(i)].Symbol); });
+    for (int i = 0; i < p.CellCount() && where == QStringLiteral("alternative"); ++i) {
+        if (p.CellAt(i).Letter == alternative) {
+            window->SelectCell(i);
+            QVERIFY(window->Session().TakeLetterOff());
+            window->ShowBoard();
             break;
         }
     }
-    window->SelectCell(where == QStringLiteral("alternative") ? p.CellCount - 1 : 0);
+    window->SelectCell(where == QStringLiteral("alternative") ? p.CellCount() - 1 : 0);
     // The user was in the tool window: its click takes the keys back to the board.
     tool->activateWindow();
     if (where == QStringLiteral("bar")) {

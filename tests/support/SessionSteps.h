@@ -1,13 +1,12 @@
 #pragma once
 
-// A board driven the way the window drives it, step by step, with its undo
-// history beside it; and, to check it against, the same steps replayed on a
-// fresh board by the plain handlers, without any history. Headless, so the
-// core tests and the fuzz target share it.
+// The session driven by a script of the moves a user makes, as the window drives it;
+// and, to check it against, the steps not undone replayed on a fresh session that
+// never undoes. Headless, so the core tests and the fuzz target share it.
 
-#include "board/History.h"
 #include "board/Palette.h"
 #include "board/Puzzle.h"
+#include "board/Session.h"
 #include "board/WindowState.h"
 #include "files/SolutionSearch.h"
 
@@ -23,15 +22,15 @@ namespace testsupport {
 inline QString BoardDifference(const board::Puzzle &a, const board::Puzzle &b,
                                int cells = board::MaxCells)
 {
-    if (a.CellCount != b.CellCount)
-        return QStringLiteral("cell count %1 / %2").arg(a.CellCount).arg(b.CellCount);
+    if (a.CellCount() != b.CellCount())
+        return QStringLiteral("cell count %1 / %2").arg(a.CellCount()).arg(b.CellCount());
     for (int i = 0; i < cells && i < board::MaxCells; ++i) {
-        if (!(a.Cells[size_t(i)] == b.Cells[size_t(i)]))
+        if (!(a.CellAt(i) == b.CellAt(i)))
             return QStringLiteral("cell %1").arg(i);
         if (!(a.Box(i) == b.Box(i)))
             return QStringLiteral("box %1").arg(i);
     }
-    if (a.FirstCellOfSymbol != b.FirstCellOfSymbol)
+    if (a.FirstCellOfSymbol() != b.FirstCellOfSymbol())
         return QStringLiteral("first cells of the symbols");
     for (int k = 0; k < board::PaletteSize; ++k)
         if (a.LetterInUse(k) != b.LetterInUse(k))
@@ -46,8 +45,8 @@ inline QString BoardDifference(const board::Puzzle &a, const board::Puzzle &b,
 inline QString DescribeBoard(const board::Puzzle &p)
 {
     QString text;
-    for (int i = 0; i < p.CellCount; ++i) {
-        const board::Cell &c = p.Cells[size_t(i)];
+    for (int i = 0; i < p.CellCount(); ++i) {
+        const board::Cell &c = p.CellAt(i);
         if (c.GapBefore)
             text += u' ';
         text += c.Letter;
@@ -57,7 +56,7 @@ inline QString DescribeBoard(const board::Puzzle &p)
     return text;
 }
 
-// One user action on the board, as the window's handlers carry it out.
+// One user action on the board, as the window hands it to the session.
 struct Step {
     enum Kind { RightPress, LeftPress, Letter, Password, Gap, Cancel, SearchFill, Undo, Redo,
                 Suggest, ConfirmSuggestions };
@@ -91,135 +90,111 @@ inline void SetUpBoard(board::Puzzle &p, const std::vector<int> &symbols)
     p.LayoutCells(left, 0, board::DesignInnerWidth);
 }
 
-// What the window's handlers do for a step that is not undo or redo, on the board
-// and on the window's own state beside it.
-inline void ApplyHandler(board::Puzzle &p, board::WindowState &ui, const Step &step,
-                         const QString &fillLine)
+// The same as a file read puts it on the session's board.
+inline void SetUpBoard(board::Session &session, const std::vector<int> &symbols)
+{
+    std::vector<board::Cell> cells;
+    for (int s : symbols) {
+        board::Cell cell;
+        cell.Symbol = s;
+        cells.push_back(cell);
+    }
+    session.Reset();
+    session.PutOnBoard(cells, false);
+}
+
+// The session's intent for a step, as the window's handler calls it.
+inline void ApplyStep(board::Session &session, const Step &step, const QString &fillLine)
 {
     switch (step.kind) {
-    case Step::RightPress:
-        ui.MouseMode = board::WindowState::RightButton;
-        ui.SelectedCell = step.arg;
-        break;
-    case Step::LeftPress:
-        ui.MouseMode = board::WindowState::LeftButton;
-        break;
-    case Step::Letter: {
-        // Only a palette opened by a right press gives letters; a letter given
-        // closes it, as "Mégsem" does.
-        const int place = board::PalettePlaceOfCode(step.arg);
-        if (ui.PaletteClickActs() && place >= 0 && p.OnBoard(ui.SelectedCell)
-            && p.GiveLetter(p.Cells[size_t(ui.SelectedCell)].Symbol,
-                            board::Palette()[size_t(place)].Letter)
-                   .Done())
-            ui.MouseMode = 0;
-        break;
-    }
-    case Step::Password:
-        p.TogglePassword(ui.SelectedCell);
-        ui.MouseMode = 0;
-        break;
-    case Step::Gap:
-        if (ui.DoubleClickActs()) {
-            ui.MouseMode = 0;
-            p.ToggleGap(step.arg);
-        }
-        break;
-    case Step::Cancel:
-        ui.MouseMode = 0;
-        break;
-    case Step::SearchFill: {
-        // The stored solution is the user's: nothing it leaves stays a suggestion.
-        p.ConfirmAllSuggestedLetters();
-        files::FillFromSolutionLine(p, fillLine);
-        p.UpdatePasswordCode();
-        int left = board::LeftMargin;
-        p.LayoutCells(left, 0, ui.InnerWidth);
-        break;
-    }
-    case Step::Suggest:
-        p.GiveSuggestedLetters(SuggestionHints(step.arg));
-        break;
-    case Step::ConfirmSuggestions:
-        p.ConfirmAllSuggestedLetters();
-        break;
-    case Step::Undo:
-    case Step::Redo:
-        break;
+    case Step::RightPress: session.Press(step.arg, board::WindowState::RightButton); break;
+    case Step::LeftPress: session.Press(step.arg, board::WindowState::LeftButton); break;
+    case Step::Letter: session.ClickPaletteLetter(board::PaletteLetterOfCode(step.arg)); break;
+    case Step::Password: session.TogglePassword(); break;
+    case Step::Gap: session.ToggleGap(step.arg); break;
+    case Step::Cancel: session.ClosePalette(); break;
+    case Step::SearchFill: session.FillFromSolution(files::SolvedCellsOfLine(fillLine)); break;
+    case Step::Suggest: session.ApplySuggestion(SuggestionHints(step.arg)); break;
+    case Step::ConfirmSuggestions: session.ConfirmSuggestions(); break;
+    case Step::Undo: session.Undo(); break;
+    case Step::Redo: session.Redo(); break;
     }
 }
 
-// The board with its history: a step that changes the board is one undo step.
-class SteppedBoard {
+// The session under test with what its board must be: every step that the session
+// took as an undo step is kept, with the window state it found, so that the steps
+// not undone can be replayed on a session that never undoes.
+class RecordedSession {
 public:
-    SteppedBoard(const std::vector<int> &symbols, const QString &fillLine)
+    RecordedSession(const std::vector<int> &symbols, const QString &fillLine)
         : symbols(symbols), fillLine(fillLine)
     {
-        SetUpBoard(board, symbols);
-        history.Start(board);
-        start = board;
-        expected.push_back(start);
+        SetUpBoard(session, symbols);
+        start = session.Board();
+        expected.push_back({start, session.State()});
     }
 
     void Apply(const Step &step)
     {
         if (step.kind == Step::Undo || step.kind == Step::Redo) {
-            const bool moved = step.kind == Step::Undo ? history.Undo(board) : history.Redo(board);
-            if (moved) {
+            const bool moved = step.kind == Step::Undo ? session.Undo() : session.Redo();
+            if (moved)
                 position += step.kind == Step::Undo ? -1 : 1;
-                ui.MouseMode = 0;   // the window closes the palette after either
-            }
             return;
         }
-        const board::Puzzle before = board;
-        const Replayed replayed{ui, step};
-        ApplyHandler(board, ui, step, fillLine);
-        // No handler touches a cell past the one after the board's last.
-        if (BoardDifference(before, board, board.CellCount + 1).isEmpty())
+        const int countBefore = session.StepCount();
+        const bool redoBefore = session.CanRedo();
+        const Replayed replayed{session.State(), step};
+        ApplyStep(session, step, fillLine);
+        // A recorded step drops what redo would bring back and becomes the newest.
+        const bool recorded = session.StepCount() != countBefore || (redoBefore && !session.CanRedo());
+        if (!recorded)
             return;
-        history.Record(board);
         steps.resize(size_t(position));
         steps.push_back(replayed);
-        // The expected board after the new step: the step's handler on the expected
-        // board before it, not on the board the history restored.
+        // The expected board after the new step: the step on the expected board before
+        // it, not on the board the history restored.
         expected.resize(size_t(position) + 1);
-        board::Puzzle next = expected.back();
-        board::WindowState nextUi = replayed.ui;
-        ApplyHandler(next, nextUi, step, fillLine);
-        expected.push_back(next);
+        board::Session next(expected.back().Board, replayed.State);
+        ApplyStep(next, step, fillLine);
+        expected.push_back({next.Board(), next.State()});
         ++position;
     }
 
     // What Replay() gives, kept step by step, so a long run is checked after every
     // action without replaying it all each time.
-    const board::Puzzle &Expected() const { return expected[size_t(position)]; }
+    const board::Puzzle &Expected() const { return expected[size_t(position)].Board; }
 
-    // The board the plain handlers give for the steps not undone, in order.
+    // The board the steps not undone give on a fresh session, in order.
     board::Puzzle Replay() const
     {
-        board::Puzzle fresh;
+        board::Session fresh;
         SetUpBoard(fresh, symbols);
         for (size_t k = 0; k < size_t(position); ++k) {
-            board::WindowState freshUi = steps[k].ui;
-            ApplyHandler(fresh, freshUi, steps[k].step, fillLine);
+            fresh.State() = steps[k].State;
+            ApplyStep(fresh, steps[k].step, fillLine);
         }
-        return fresh;
+        return fresh.Board();
     }
 
-    board::Puzzle board;
-    board::WindowState ui;   // the selection and the last press, never undone
-    board::History history;
+    const board::Puzzle &Board() const { return session.Board(); }
+
+    board::Session session;
     board::Puzzle start;   // the board as the history started
 
 private:
     struct Replayed {
-        board::WindowState ui;   // as the step found it
+        board::WindowState State;   // as the step found it
         Step step;
+    };
+    struct Shown {
+        board::Puzzle Board;
+        board::WindowState State;
     };
     std::vector<int> symbols;
     QString fillLine;
     std::vector<Replayed> steps;
-    std::vector<board::Puzzle> expected;
+    std::vector<Shown> expected;
     long position = 0;
 };
 
