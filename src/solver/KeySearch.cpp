@@ -157,7 +157,7 @@ Candidates candidateKeys(const CipherText &text, const SearchModel &model, const
         candidates.Keys.push_back(RandomKey(text, unused));
         return candidates;
     }
-    const SearchEffort effort = EffortFor(text);
+    const SearchEffort effort = EffortFor(text, start != nullptr);
     const int wanted = options.MaxRestarts > 0 ? options.MaxRestarts : effort.Restarts;
     const int restarts = std::max(1, int(std::lround(wanted * restartShare)));
     const int steps = std::max(1, int(std::lround(effort.AnnealSteps * stepShare)));

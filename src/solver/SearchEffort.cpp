@@ -4,7 +4,7 @@
 
 namespace solver {
 
-SearchEffort EffortFor(const CipherText &text)
+SearchEffort EffortFor(const CipherText &text, bool gapsPlaced)
 {
     SearchEffort effort;
     // A short cipher has many keys that read almost as well as the right one, and its
@@ -24,11 +24,13 @@ SearchEffort EffortFor(const CipherText &text)
     // 97.2 %; 144 restarts instead of 32 at 101 to 160 cells took 110 cells to 98.1 % and
     // 127 from 96.7 to 98.7 %, and 192 instead of 144 at 61 to 100 cells 85 cells to 95.2 %.
     const int cells = text.CellCount;
-    effort.Restarts = cells <= 60 ? 256 : cells <= 100 ? 192 : cells <= 160 ? 144 : 24;
+    const bool longer = cells <= 160 && !gapsPlaced;
+    effort.Restarts = !longer ? (cells <= 60 ? 256 : cells <= 100 ? 144 : cells <= 160 ? 32 : 24)
+                              : (cells <= 60 ? 256 : cells <= 100 ? 192 : 144);
     // A step moves one symbol; the steps grow with the symbols to move so that each gets
     // about as many trials whatever the alphabet the cipher uses.
     const int movable = int(text.Movable.size());
-    effort.AnnealSteps = std::max(2000, 700 * movable) * (cells <= 160 ? 3 : 1);
+    effort.AnnealSteps = std::max(2000, 700 * movable) * (longer ? 3 : 1);
     // Without gaps the key forms slowly under the gapless table: longer walks find it where
     // more restarts do not (on the tuning texts at 250 cells, with the walk ending at half its
     // start temperature: 24 restarts of three times the steps left 98 % of the cells right,

@@ -13,7 +13,9 @@ struct SearchEffort {
     int AnnealSteps = 0;    // steps of each restart
 };
 
-SearchEffort EffortFor(const CipherText &text);
+// gapsPlaced: the text is a cipher written without gaps with the gaps the search placed, whose
+// rounds begin from the best key so far and keep the effort they were tuned with.
+SearchEffort EffortFor(const CipherText &text, bool gapsPlaced = false);
 
 // The wall-clock safety net of one search. It stops what would otherwise run on a machine
 // starved of time; once it has been passed the search says so.
