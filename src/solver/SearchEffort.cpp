@@ -22,11 +22,13 @@ SearchEffort EffortFor(const CipherText &text, bool gapsPlaced)
     // scored better than the answer, by 40 to 60 bits), restarts three times as long found it
     // far more often: 85 cells went from 86.8 to 93.9 % of the cells right, 110 from 93.7 to
     // 97.2 %; 144 restarts instead of 32 at 101 to 160 cells took 110 cells to 98.1 % and
-    // 127 from 96.7 to 98.7 %, and 192 instead of 144 at 61 to 100 cells 85 cells to 95.2 %.
+    // 127 from 96.7 to 98.7 %. 192 instead of 144 at 61 to 100 cells took 85 cells from 94.4
+    // to 95.2 %, but a call of 90 to 100 cells then took 1.1 s on two cores in the mean, up to
+    // 4 s on a busy machine.
     const int cells = text.CellCount;
     const bool longer = cells <= 160 && !gapsPlaced;
     effort.Restarts = !longer ? (cells <= 60 ? 256 : cells <= 100 ? 144 : cells <= 160 ? 32 : 24)
-                              : (cells <= 60 ? 256 : cells <= 100 ? 192 : 144);
+                              : (cells <= 60 ? 256 : 144);
     // A step moves one symbol; the steps grow with the symbols to move so that each gets
     // about as many trials whatever the alphabet the cipher uses.
     const int movable = int(text.Movable.size());
