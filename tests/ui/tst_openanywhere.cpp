@@ -3,8 +3,8 @@
 // unsaved mark, and the selection a new puzzle starts with. Through the real window.
 #include "TestWindow.h"
 
-#include "ui/CellBoxWidget.h"
-#include "ui/FadingNote.h"
+#include "ui/widgets/CellBoxWidget.h"
+#include "ui/widgets/FadingNote.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>

@@ -8,7 +8,7 @@
 #include "TestFiles.h"
 #include "TestWindow.h"
 #include "files/StoreAdd.h"
-#include "ui/Form1.h"
+#include "ui/window/Form1.h"
 
 #include <QCoreApplication>
 #include <QDir>
