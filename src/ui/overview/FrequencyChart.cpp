@@ -1,6 +1,7 @@
 #include "ui/overview/FrequencyChart.h"
 
 #include "board/Palette.h"
+#include "solver/LetterShares.h"
 #include "ui/widgets/Fonts.h"
 
 #include <QMouseEvent>
@@ -43,9 +44,11 @@ void FrequencyChart::Show(const board::SymbolOverview &overview,
         int cells = 0;
         for (const board::SymbolEntry &entry : shown.Entries)
             cells += entry.Count;
+        // The shares come in palette order, as the solver's letters do.
+        const std::array<double, solver::LetterCount> counts = solver::ExpectedLetterCounts(*shares, cells);
         const auto &palette = board::Palette();
-        for (size_t place = 0; place < palette.size() && place < shares->size(); ++place)
-            expected.push_back({palette[place].Letter, (*shares)[place] * cells});
+        for (size_t place = 0; place < palette.size() && place < counts.size(); ++place)
+            expected.push_back({palette[place].Letter, counts[place]});
         std::stable_sort(expected.begin(), expected.end(),
                          [](const Expected &a, const Expected &b) { return a.Count > b.Count; });
     }

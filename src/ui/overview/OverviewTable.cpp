@@ -81,7 +81,7 @@ void OverviewTable::paintEvent(QPaintEvent *)
     for (int k = 0; k < shown.Distinct(); ++k) {
         const board::SymbolEntry &entry = shown.Entries[size_t(k)];
         const QRect row = RowRect(k);
-        const bool uncertain = entry.Suggested && entry.Hint.Confidence < solver::UncertainConfidence;
+        const bool uncertain = ShowsUncertain(entry);
         painter.fillRect(row, entry.Symbol == selected ? QColor(214, 230, 255)
                               : uncertain              ? QColor::fromRgba(UncertainGround)
                                                        : QColor(Qt::white));

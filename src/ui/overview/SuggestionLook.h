@@ -1,8 +1,18 @@
 #pragma once
 
+#include "board/SymbolOverview.h"
+#include "solver/Problem.h"
+
 #include <QRgb>
 
 namespace ui {
+
+// The one rule for "uncertain" that the tiles, the tool window's table and the tooltip
+// share: a suggested letter less sure than the solver's line.
+inline bool ShowsUncertain(const board::SymbolEntry &entry)
+{
+    return entry.Suggested && entry.Hint.Confidence < solver::UncertainConfidence;
+}
 
 // The ink of a letter the key suggestion gave and the user has not confirmed:
 // a dark green, far from the password red and the orange of a clash, and dark

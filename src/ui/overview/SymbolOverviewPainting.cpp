@@ -58,7 +58,7 @@ void PaintOverviewStatus(QPainter &painter, const board::SymbolOverview &shown,
 void PaintOverviewTile(QPainter &painter, const board::SymbolEntry &entry, const QRect &tile,
                        const QPixmap &picture, const QFont &base, int detailSymbol, int hinted)
 {
-    const bool uncertain = entry.Suggested && entry.Hint.Confidence < solver::UncertainConfidence;
+    const bool uncertain = ShowsUncertain(entry);
     painter.fillRect(tile, uncertain ? QColor::fromRgba(UncertainGround) : TileGround);
     painter.setPen(entry.Symbol == detailSymbol ? SelectedEdge : TileEdge);
     painter.drawRect(tile.adjusted(0, 0, -1, -1));

@@ -1,6 +1,7 @@
 #include "ui/overview/SymbolOverviewView.h"
 
 #include "solver/Suggester.h"
+#include "ui/overview/SuggestionLook.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/overview/SymbolOverviewPainting.h"
 
@@ -358,7 +359,7 @@ QString SymbolOverviewView::EntryToolTip(int k) const
     QString tip = QStringLiteral("Javasolt betű: „%1”, %2 %")
                       .arg(entry.Hint.Letter)
                       .arg(percent(entry.Hint.Confidence));
-    if (entry.Hint.Confidence < solver::UncertainConfidence)
+    if (ShowsUncertain(entry))
         tip += QStringLiteral(" (bizonytalan)");
     for (int a = 0; a < 2; ++a)
         if (board::ShowsAlternative(entry, a))
