@@ -4,7 +4,7 @@
 
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
-#include "ui/Form1.h"
+#include "ui/window/Form1.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The printed letters of the cell boxes: a letter wider than its box (a bold "m"
 // in a narrow symbol's box) is drawn narrower rather than cut off at the box's
 // edge, at every pixel ratio.
-#include "ui/Fonts.h"
-#include "ui/LetterPictures.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/LetterPictures.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "ui/platform/Platform.h"
 
-#include "ui/FixedEdges.h"
+#include "ui/platform/FixedEdges.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
