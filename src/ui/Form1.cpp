@@ -209,8 +209,8 @@ void Form1::RefreshFileLists()
         Combo1[k]->addItems(FileListNames(k));
         FitDropDownToNames(Combo1[k]);
     }
-    Combo1[FileList::Rounds]->setEditText(roundText);
-    Combo1[FileList::SavedWork]->setEditText(LastSavedName);
+    SetNameShownFromItsStart(Combo1[FileList::Rounds], roundText);
+    SetNameShownFromItsStart(Combo1[FileList::SavedWork], LastSavedName);
     TellOddNames();
 }
 

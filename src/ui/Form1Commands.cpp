@@ -165,9 +165,7 @@ void Form1::SaveWorkFile()
     WorkPath = name;
     if (name.isEmpty())
         return;
-    // A bare name goes into the program's folder, where the list and the load look;
-    // a full path is honoured as typed.
-    const QString path = QDir::isAbsolutePath(name) ? name : PathInWorkFolder(name);
+    const QString path = files::SavePathOf(name, workFolder);
     if (!MaySaveOnto(path))
         return;
     // Saved means kept: on a web page, stored in the browser too.

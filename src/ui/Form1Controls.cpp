@@ -129,6 +129,14 @@ void Form1::BuildControls()
     Label5->setFont(LabelFont());
     setTextColour(Label5, QColor(0, 0, 255));
     Label4 = label(KDX, QStringLiteral("KDX"), 240, 240, 495, 375);
+    // What the frame shows and how a cell gets into the password.
+    const QString codeTip = QStringLiteral(
+        "A jelszó kódja: a piros jelszócellák betűinek sorszáma a betűk tárában (????, amíg "
+        "nincs jelszócella). Cellát a Jelszó gombbal vagy a szóközzel sorolsz a jelszóhoz, "
+        "vagy veszel ki belőle. A kód egérrel kijelölhető és másolható.");
+    KDX->setToolTip(codeTip);
+    Label4->setToolTip(codeTip);
+    Label5->setToolTip(codeTip);
     Label4->setFont(LabelFont());
     setTextColour(Label4, QColor(255, 0, 0));
 

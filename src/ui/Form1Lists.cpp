@@ -18,6 +18,7 @@ void Form1::PrepareFileLists()
         // drop-down still offers every file.
         combo->setCompleter(nullptr);
         TellCutNameInToolTip(combo);
+        ShowNameFromItsStart(combo);
         // Enter in the round list imports, in the saved-work list loads.
         const int command = k == FileList::Rounds ? Command::Import : Command::Load;
         connect(combo->lineEdit(), &QLineEdit::returnPressed, this,

@@ -7,6 +7,8 @@
 
 #include "files/IntoWorkFolder.h"
 #include "files/PuzzleFile.h"
+#include "ui/FileListFit.h"
+#include "ui/platform/Platform.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -51,6 +53,12 @@ void Form1::BuildOpening()
 
 void Form1::OpenFromBox()
 {
+    // A web page's picker is the browser's; the file picked arrives later.
+    if (platform::PickFileToOpen(this, OpenFilter, [this](const QString &path) {
+            OpenFile(path);
+            ReturnFocusToWork();
+        }))
+        return;
     const QString path = dialogs.OpenFileName(OpenTitle, openFolder, OpenFilter);
     if (!path.isEmpty()) {
         openFolder = QFileInfo(path).absolutePath();
@@ -92,6 +100,8 @@ QString Form1::CopyIntoWorkFolder(const QString &path)
         dialogs.Message(reason, QStringLiteral("Hiba"));
         return QString();
     }
+    // On a web page the copy is stored in the browser as a save is.
+    platform::KeepWrittenFiles();
     return QFileInfo(target).fileName();
 }
 
@@ -104,8 +114,8 @@ bool Form1::OpenFile(const QString &path)
     // Chosen as in its list, then the list's own command: the unsaved-work
     // question, the read and its messages are the import's and the load's.
     const bool roundPage = files::PuzzleKindOf(name) == files::PuzzleKind::RoundPage;
-    Combo1[roundPage ? 0 : 1]->setEditText(name);
-    Command1_Click(roundPage ? 1 : 2);
+    SetNameShownFromItsStart(Combo1[roundPage ? FileList::Rounds : FileList::SavedWork], name);
+    Command1_Click(roundPage ? Command::Import : Command::Load);
     return true;
 }
 

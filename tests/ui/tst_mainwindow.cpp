@@ -257,8 +257,13 @@ void MainWindowTest::captionsAndTooltips_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tooltip");
 
-    QTest::newRow("Label4") << "Label4" << "KDX" << "";
-    QTest::newRow("Label5") << "Label5" << "????" << "";
+    // The code's frame says what the code is and which keys put a cell into it.
+    const QString codeTip = QStringLiteral(
+        "A jelszó kódja: a piros jelszócellák betűinek sorszáma a betűk tárában (????, amíg "
+        "nincs jelszócella). Cellát a Jelszó gombbal vagy a szóközzel sorolsz a jelszóhoz, "
+        "vagy veszel ki belőle. A kód egérrel kijelölhető és másolható.");
+    QTest::newRow("Label4") << "Label4" << "KDX" << codeTip;
+    QTest::newRow("Label5") << "Label5" << "????" << codeTip;
     QTest::newRow("Label1") << "Label1" << "Válassz fordulót" << "";
     QTest::newRow("Label2") << "Label2" << "Válassz egy elmentett kódot" << "";
     QTest::newRow("Command1(0)") << "Command1(0)" << "Exit" << "";

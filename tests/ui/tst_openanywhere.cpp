@@ -7,6 +7,7 @@
 #include "ui/FadingNote.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -56,6 +57,7 @@ private slots:
     void titleMarksUnsavedWork();
     void newPuzzleStartsAtItsFirstCell();
     void emptyRoundNameNamesTheWorkFolder();
+    void longNamesShowFromTheirStart();
 
 private:
     TestWindow fixture;
@@ -273,6 +275,35 @@ void OpenAnywhereTest::emptyRoundNameNamesTheWorkFolder()
     QVERIFY2(boxes[0].prompt.contains(QDir::toNativeSeparators(fixture.folder->path())),
              qPrintable(boxes[0].prompt));
     QVERIFY(boxes[0].prompt.contains(QStringLiteral("Ctrl+O")));
+}
+
+void OpenAnywhereTest::longNamesShowFromTheirStart()
+{
+    ui::Form1 &window = *fixture.window;
+    const QString longName =
+        QStringLiteral("2027_tavaszi_forduló_harmadik_feladvány_a_régi_malom_megfejtése.kod");
+    fixture.driver->Write(longName, "x");
+    fixture.driver->Write("rovid.kod", "x");
+    window.RefreshFileLists();
+    QLineEdit *field = window.Combo1[1]->lineEdit();
+    // Set by the program (after a save, say), the name shows from its start.
+    window.LastSavedName = longName;
+    window.RefreshFileLists();
+    QCOMPARE(field->text(), longName);
+    QTRY_COMPARE(field->cursorPosition(), 0);
+    // Picked in the list with the keys.
+    window.Combo1[1]->setFocus();
+    window.Combo1[1]->setCurrentIndex(window.Combo1[1]->findText(QStringLiteral("rovid.kod")));
+    QTest::keyClick(window.Combo1[1], Qt::Key_Up);
+    QCOMPARE(field->text(), longName);
+    QTRY_COMPARE(field->cursorPosition(), 0);
+    // Typed: the cursor stays at the typing, and leaving the field shows the start.
+    field->setText(QString());
+    QTest::keyClicks(field, QStringLiteral("proba_egy_nagyon_hosszu_nev"));
+    QCOMPARE(field->cursorPosition(), field->text().size());
+    window.PictureBox[0]->setFocus();
+    window.Combo1[0]->setFocus();
+    QTRY_COMPARE(field->cursorPosition(), 0);
 }
 
 QTEST_MAIN(OpenAnywhereTest)

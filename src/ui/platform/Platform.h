@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QObject;
+
 class QWidget;
 
 namespace ui::platform {
@@ -26,6 +28,19 @@ void KeepEdgesFixed(QWidget *window);
 // otherwise choose: Qt on a web page shows every window full screen by default, and
 // the board and controls are laid out for the window's own size.
 void ShowMainWindow(QWidget &window);
+
+// Lets the user pick a file to open with the system's own picker, where the program's
+// open box could not reach the user's files: a web page's file system is its own, so
+// the browser's picker is shown, and the file picked is copied to a place of its own
+// in that file system; open is then called with that path, later, unless context is
+// gone by then. False where the program's open box serves (the desktop): nothing is
+// shown then.
+bool PickFileToOpen(QObject *context, const QString &filter, std::function<void(const QString &path)> open);
+
+// Called once the main window's first frame is drawn: a web page tells its loader (and
+// whoever measures the start), which may then take away its loading text. Nothing on
+// the desktop.
+void WindowDrawn();
 
 // A program without a console of its own (Windows' GUI programs) prints its --help,
 // --version and --suggest answers on the console it was started from, when there is one.

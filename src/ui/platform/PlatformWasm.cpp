@@ -4,6 +4,11 @@
 // the work folder, is IndexedDB's copy in memory (the page's loader mounts and fills it).
 #include "ui/platform/Platform.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPointer>
 #include <QWidget>
 
 #include <emscripten.h>
@@ -22,6 +27,12 @@ EM_JS(void, titkos_start_sync, (int fromStore), {
     });
 });
 EM_JS(int, titkos_sync_state, (), { return Module.titkosSyncState; });
+
+// The page's time of the first frame, from the start of its loading.
+EM_JS(void, titkos_window_drawn, (), {
+    if (typeof window !== "undefined" && window.titkosirasDrawnMs === undefined)
+        window.titkosirasDrawnMs = performance.now();
+});
 
 bool syncWithStore(bool fromStore)
 {
@@ -49,6 +60,32 @@ void platform::KeepEdgesFixed(QWidget *) {}
 void platform::ShowMainWindow(QWidget &window)
 {
     window.showNormal();
+}
+
+bool platform::PickFileToOpen(QObject *context, const QString &filter,
+                              std::function<void(const QString &)> open)
+{
+    QPointer<QObject> alive(context);
+    QFileDialog::getOpenFileContent(filter, [alive, open](const QString &name, const QByteArray &content) {
+        if (!alive || name.isEmpty())
+            return;
+        // By its own name, in a folder outside the work folder, from where the opening
+        // copies it in as it copies a file from anywhere.
+        const QDir picked(QStringLiteral("/tmp/titkosiras-picked"));
+        picked.mkpath(QStringLiteral("."));
+        const QString path = picked.filePath(QFileInfo(name).fileName());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+            return;
+        file.close();
+        open(path);
+    });
+    return true;
+}
+
+void platform::WindowDrawn()
+{
+    titkos_window_drawn();
 }
 
 void platform::AttachToParentConsole() {}
