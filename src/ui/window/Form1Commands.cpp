@@ -2,6 +2,7 @@
 // work, and adding to and searching the solution store.
 #include "ui/window/Form1.h"
 
+#include "files/OddNames.h"
 #include "files/PuzzleFile.h"
 #include "files/SaveName.h"
 #include "files/SaveTarget.h"
@@ -54,6 +55,8 @@ std::optional<files::PuzzleFile> Form1::ReadListedPuzzle(const QString &name, fi
 {
     WorkPath = PathInWorkFolder(name);
     files::PuzzleFile file = files::ReadPuzzleFileAt(WorkPath, kind);
+    if (file.Read == files::FileStatus::Missing)
+        ReadOddNamedPuzzle(name, kind, file);
     if (file.Read == files::FileStatus::Missing) {
         // The list showed a file that has gone since.
         dialogs.Message(NotFoundPrompt, NotFoundTitle);
@@ -66,6 +69,21 @@ std::optional<files::PuzzleFile> Form1::ReadListedPuzzle(const QString &name, fi
         return std::nullopt;
     }
     return file;
+}
+
+void Form1::ReadOddNamedPuzzle(const QString &name, files::PuzzleKind kind, files::PuzzleFile &file)
+{
+    const QString ending = kind == files::PuzzleKind::RoundPage ? QStringLiteral(".htm") : QStringLiteral(".kod");
+    for (const files::OddName &odd : files::OddNamesWithEnding(workFolder, ending)) {
+        if (odd.Shown != name)
+            continue;
+        QByteArray bytes;
+        const files::FileStatus read =
+            files::ReadOddNamedFile(workFolder, odd.Bytes, files::SizeLimitOf(kind), bytes);
+        file = read == files::FileStatus::Ok ? files::ReadPuzzleFile(kind, bytes) : files::PuzzleFile{};
+        file.Read = read;
+        return;
+    }
 }
 
 void Form1::ImportRoundPage()
