@@ -56,7 +56,7 @@ mkdir -p "$out/licenses"
 cp "$tree/app/titkosiras.js" "$tree/app/titkosiras.wasm" "$tree/app/titkosiras.data" "$out/"
 cp "$qt/plugins/platforms/qtloader.js" "$out/"
 cp "$root/packaging/web/index.html" "$root/packaging/web/manifest.webmanifest" \
-  "$root/packaging/web/touch.js" "$out/"
+  "$root/packaging/web/touch.js" "$root/packaging/web/files.js" "$out/"
 cp "$root/packaging/icons/256x256/titkosiras.png" "$root/packaging/icons/scalable/titkosiras.svg" "$out/"
 # The notices of everything the page bundles.
 cp "$root/LICENSE" "$out/licenses/LICENSE"

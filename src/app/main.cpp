@@ -165,6 +165,9 @@ int main(int argc, char *argv[])
     // The language data and the dictionary are read in the background once the
     // window is on the screen, so the key suggestion is ready when it is asked for.
     if (!ui::ExitAfterFirstFrameIfAsked(window))
-        ui::AfterFirstFrame(window, [&window] { window.PrepareSuggestion(); });
+        ui::AfterFirstFrame(window, [&window] {
+            ui::platform::WindowDrawn();
+            window.PrepareSuggestion();
+        });
     return app.exec();
 }

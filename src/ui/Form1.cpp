@@ -200,6 +200,7 @@ void Form1::RefreshFileLists()
     }
     SetNameShownFromItsStart(Combo1[FileList::Rounds], roundText);
     SetNameShownFromItsStart(Combo1[FileList::SavedWork], LastSavedName);
+    TellOddNames();
 }
 
 void Form1::ResetBoard()

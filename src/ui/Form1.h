@@ -17,6 +17,8 @@
 #include <bitset>
 #include <functional>
 #include <memory>
+#include <QSet>
+
 #include <optional>
 #include <vector>
 
@@ -285,6 +287,9 @@ private:
     // Removes what saves cut off before their rename left in the work folder, and
     // names what may not be the program's.
     void ClearSaveLeftovers();
+    // Names, once each, the round pages and work files of the work folder that
+    // the lists cannot show because their names are not UTF-8.
+    void TellOddNames();
     void MovePaletteToRest();
     void BuildControls();
     // The controls beside the specified ones: the overview, Enter in the file
@@ -355,6 +360,7 @@ private:
     bool BoardFitsWindow() const;
 
     QString workFolder;   // the round pages, the work files and the store
+    QSet<QByteArray> toldOddNames;   // names not in UTF-8 the user has been told of
     QString dataFolder;
     Dialogs &dialogs;
     // The board and every move on it; the window turns input into its intents and

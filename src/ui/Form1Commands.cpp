@@ -117,12 +117,10 @@ void Form1::LoadWorkFile()
     // Damaged work is loaded as far as it is sound, and the user learns what was wrong.
     QStringList faults = files::MendUnsoundLetters(parsed->Cells);
     const QString mended = faults.isEmpty() ? QString()
-                                            : QStringLiteral("\n\nEzeknek a jeleknek a betűit levettem, "
-                                                             "a többit betöltöttem.");
+                                            : QStringLiteral("\n\nA hibás betűket levettem, a többit "
+                                                             "betöltöttem.");
     if (parsed->CutShort)
-        faults.prepend(QStringLiteral("A fájl vége csonka: az utolsó jele félbeszakad, "
-                                      "ezért csak az első %1 jelet töltöttem be.")
-                           .arg(parsed->Cells.size()));
+        faults.prepend(files::CutShortText(int(parsed->Cells.size())));
     session.PutOnBoard(parsed->Cells, parsed->GapAfterLast);
     ShowBoard();
     BeginPuzzle();
@@ -149,9 +147,7 @@ void Form1::SaveWorkFile()
     WorkPath = name;
     if (name.isEmpty())
         return;
-    // A bare name goes into the program's folder, where the list and the load look;
-    // a full path is honoured as typed.
-    const QString path = QDir::isAbsolutePath(name) ? name : PathInWorkFolder(name);
+    const QString path = files::SavePathOf(name, workFolder);
     if (!MaySaveOnto(path))
         return;
     // Saved means kept: on a web page, stored in the browser too.

@@ -1,8 +1,10 @@
-// At start the leftovers of saves that were cut off are cleared from the work
-// folder; those that may not be the program's are only named.
+// What the work folder holds that the lists cannot show: at start the leftovers
+// of saves that were cut off are cleared (those that may not be the program's are
+// only named), and files whose names are not UTF-8 are named.
 #include "ui/Form1.h"
 
 #include "files/Leftovers.h"
+#include "files/OddNames.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -34,6 +36,25 @@ void Form1::ClearSaveLeftovers()
         dialogs.Message(told.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n(%1)")
                                                                 .arg(QDir::toNativeSeparators(workFolder)),
                         QStringLiteral("Félbeszakadt mentések"));
+}
+
+void Form1::TellOddNames()
+{
+    QStringList names;
+    for (const QByteArray &name : files::NamesNotInUtf8(workFolder)) {
+        if (toldOddNames.contains(name))
+            continue;
+        toldOddNames.insert(name);
+        names << files::ShownOddName(name);
+    }
+    if (names.isEmpty())
+        return;
+    dialogs.Message(QStringLiteral("Ezeknek a fájloknak a nevét a rendszer nem UTF-8 kódolással tárolja "
+                                   "(például egy régi windowsos tömörítvényből), ezért a program nem "
+                                   "tudja megnyitni őket, és a listákban sem látszanak:\n%1\n\n"
+                                   "Nevezd át őket (például a fájlkezelőben), és megjelennek a listában. (%2)")
+                        .arg(names.join(u'\n'), QDir::toNativeSeparators(workFolder)),
+                    QStringLiteral("Ki nem olvasható fájlnevek"));
 }
 
 } // namespace ui

@@ -8,6 +8,7 @@
 #include "files/IntoWorkFolder.h"
 #include "files/PuzzleFile.h"
 #include "ui/FileListFit.h"
+#include "ui/platform/Platform.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -52,6 +53,12 @@ void Form1::BuildOpening()
 
 void Form1::OpenFromBox()
 {
+    // A web page's picker is the browser's; the file picked arrives later.
+    if (platform::PickFileToOpen(this, OpenFilter, [this](const QString &path) {
+            OpenFile(path);
+            ReturnFocusToWork();
+        }))
+        return;
     const QString path = dialogs.OpenFileName(OpenTitle, openFolder, OpenFilter);
     if (!path.isEmpty()) {
         openFolder = QFileInfo(path).absolutePath();
@@ -93,6 +100,8 @@ QString Form1::CopyIntoWorkFolder(const QString &path)
         dialogs.Message(reason, QStringLiteral("Hiba"));
         return QString();
     }
+    // On a web page the copy is stored in the browser as a save is.
+    platform::KeepWrittenFiles();
     return QFileInfo(target).fileName();
 }
 

@@ -1,5 +1,6 @@
 // A window started on a work folder clears what cut-off saves left there, and
-// names the leftovers that may not be the program's.
+// names the leftovers that may not be the program's and the files whose names it
+// cannot open.
 
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
@@ -10,6 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 using Box = ScriptedDialogs::Box;
 
 class LeftoversAtStartTest : public QObject {
@@ -18,6 +24,7 @@ class LeftoversAtStartTest : public QObject {
 private slots:
     void startClearsTheLeftovers_data();
     void startClearsTheLeftovers();
+    void namesThatAreNotUtf8AreToldOnce();
 };
 
 void LeftoversAtStartTest::startClearsTheLeftovers_data()
@@ -61,6 +68,31 @@ void LeftoversAtStartTest::startClearsTheLeftovers()
         QVERIFY2(dialogs.shown[0].prompt.contains("lista.kod.ZZZZZZ"), qPrintable(dialogs.shown[0].prompt));
         QVERIFY(!dialogs.shown[0].prompt.contains("k.kod.zRdyKo"));
     }
+}
+
+void LeftoversAtStartTest::namesThatAreNotUtf8AreToldOnce()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps every file name as Unicode");
+#else
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(testsupport::CopySymbolPictures(folder.path()));
+    const QByteArray raw = QFile::encodeName(folder.path()) + "/fordul\xf3.htm";
+    const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+
+    ScriptedDialogs dialogs;
+    ui::Form1 window(folder.path(), dialogs);
+    window.Form_Load();
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].title, QStringLiteral("Ki nem olvasható fájlnevek"));
+    QVERIFY2(dialogs.shown[0].prompt.contains(QStringLiteral("forduló.htm")), qPrintable(dialogs.shown[0].prompt));
+    // Told once: the lists are refilled often while the program runs.
+    window.RefreshFileLists();
+    QCOMPARE(dialogs.shown.size(), 1);
+#endif
 }
 
 QTEST_MAIN(LeftoversAtStartTest)

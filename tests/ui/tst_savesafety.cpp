@@ -1,7 +1,7 @@
-// Where the user's files meet the save and the load through the window: a save
-// never replaces the store, a round page or another file, asks before it replaces
-// another cipher's work, and damaged work is loaded as far as it is sound with
-// the user told what was wrong.
+// Where the user's files meet the window: round pages in every form a browser
+// saves them, a store with LF line ends, a save that never replaces the store, a
+// round page or another file and asks before it replaces another cipher's work,
+// and damaged work loaded as far as it is sound with the user told what was wrong.
 
 #include "CommandDriver.h"
 #include "ScriptedDialogs.h"
@@ -38,6 +38,9 @@ private slots:
     void damagedWorkIsNamed_data();
     void damagedWorkIsNamed();
     void unsoundLettersNeverReachTheStore();
+    void browserSavedPagesImportAsTheOriginal_data();
+    void browserSavedPagesImportAsTheOriginal();
+    void storeWithLfLineEnds();
 };
 
 void SaveSafetyTest::init()
@@ -211,6 +214,64 @@ void SaveSafetyTest::unsoundLettersNeverReachTheStore()
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes[0].prompt.contains("(„#”) nincs a betűk tárában"), qPrintable(boxes[0].prompt));
     QCOMPARE(driver->Read(StoreName), QByteArray("(missing)"));
+}
+
+void SaveSafetyTest::browserSavedPagesImportAsTheOriginal_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("form");
+    for (const char *page : {"fordulo1", "fordulo2"})
+        for (const char *form : {"lf", "lowercase", "chromium-complete", "firefox-complete", "utf8-meta"})
+            QTest::addRow("%s %s", page, form) << QString::fromLatin1(page) << QString::fromLatin1(form);
+}
+
+void SaveSafetyTest::browserSavedPagesImportAsTheOriginal()
+{
+    // Imported through the round list and saved, each form gives the very .kod the
+    // page as it ships gives.
+    QFETCH(QString, page);
+    QFETCH(QString, form);
+    QFile shipped(QStringLiteral(TITKOS_SOURCE_DIR "/app/") + page + QStringLiteral(".htm"));
+    QFile saved(QStringLiteral(TITKOS_SOURCE_DIR "/tests/data/pages/") + page + u'.' + form + QStringLiteral(".htm"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QByteArray kod[2];
+    const QByteArray bytes[2] = {shipped.readAll(), saved.readAll()};
+    for (int k = 0; k < 2; ++k) {
+        dialogs->yesNoAnswers.enqueue(true);   // the board before is thrown away
+        driver->ImportPage(bytes[k], QStringLiteral("lap%1.htm").arg(k));
+        QVERIFY(window->Puzzle().CellCount() > 50);
+        dialogs->inputAnswers.enqueue(QStringLiteral("lap%1.kod").arg(k));
+        window->Command1_Click(3);
+        kod[k] = driver->Read(QStringLiteral("lap%1.kod").arg(k));
+        for (const Box &box : driver->TakeBoxes())
+            QVERIFY2(box.kind != Kind::Message, qPrintable(box.prompt));
+        dialogs->yesNoAnswers.clear();
+    }
+    QVERIFY(kod[0].startsWith('<'));
+    QCOMPARE(kod[1], kod[0]);
+}
+
+void SaveSafetyTest::storeWithLfLineEnds()
+{
+    // A store saved by an editor with LF line ends: the search finds the line, and
+    // the add sees it as a duplicate.
+    driver->Write(StoreName, "egy\na_ac\nketto\n");
+    dialogs->yesNoAnswers.enqueue(true);   // the board of init() is thrown away
+    driver->ImportPage(testsupport::RoundPage({4, 7, 4, 9}), "masik.htm");
+    driver->TakeBoxes();
+    window->Command1_Click(4);
+    const QList<Box> searched = driver->TakeBoxes();
+    QVERIFY2(searched.isEmpty(), qPrintable(searched.value(0).prompt));
+    QCOMPARE(window->Puzzle().CellAt(0).Letter, QChar(u'a'));
+    QCOMPARE(window->Puzzle().CellAt(3).Letter, QChar(u'c'));
+    QVERIFY(window->Puzzle().CellAt(1).InPassword);
+    driver->Solve("abac");   // the password cell's letter; its mark stays
+    window->Command1_Click(5);
+    const QList<Box> boxes = driver->TakeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].prompt, QStringLiteral("A feladvány már szerepel a megfejtések között."));
+    QCOMPARE(driver->Read(StoreName), QByteArray("egy\na_ac\nketto\n"));
 }
 
 QTEST_MAIN(SaveSafetyTest)

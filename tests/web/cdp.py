@@ -114,9 +114,9 @@ class Browser:
         finally:
             self.socket.settimeout(60)
 
-    def evaluate(self, expression, await_promise=False):
+    def evaluate(self, expression, await_promise=False, user_gesture=False):
         result = self.call("Runtime.evaluate", expression=expression, returnByValue=True,
-                           awaitPromise=await_promise)
+                           awaitPromise=await_promise, userGesture=user_gesture)
         if "exceptionDetails" in result:
             raise Failure(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
@@ -166,6 +166,34 @@ class Browser:
         for _ in range(length):
             self.key("Delete")
             self.key("Backspace")
+
+    def control_key(self, letter):
+        """Ctrl and a letter, as a keyboard gives them: Control down, the letter, Control up."""
+        control = dict(key="Control", code="ControlLeft", windowsVirtualKeyCode=17, nativeVirtualKeyCode=17)
+        upper = letter.upper()
+        base = dict(key=letter, code=f"Key{upper}", windowsVirtualKeyCode=ord(upper),
+                    nativeVirtualKeyCode=ord(upper), modifiers=2)
+        self.call("Input.dispatchKeyEvent", type="rawKeyDown", modifiers=2, **control)
+        self.call("Input.dispatchKeyEvent", type="rawKeyDown", **base)
+        self.call("Input.dispatchKeyEvent", type="keyUp", **base)
+        self.call("Input.dispatchKeyEvent", type="keyUp", modifiers=0, **control)
+
+    def pick_files_on_next_chooser(self):
+        """The next file chooser the page opens is answered here, not shown."""
+        self.call("Page.setInterceptFileChooserDialog", enabled=True)
+
+    def wait_event(self, method, timeout):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            for i, event in enumerate(self.events):
+                if event.get("method") == method:
+                    return self.events.pop(i)
+            self.pump(0.1)
+        raise Failure(f"timed out after {timeout} s waiting for {method}")
+
+    def answer_file_chooser(self, paths, timeout=10):
+        opened = self.wait_event("Page.fileChooserOpened", timeout)
+        self.call("DOM.setFileInputFiles", files=paths, backendNodeId=opened["params"]["backendNodeId"])
 
     def type_text(self, text):
         for ch in text:

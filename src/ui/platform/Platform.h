@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+class QObject;
+
 class QWidget;
 
 namespace ui::platform {
@@ -34,6 +36,19 @@ void ShowMainWindow(QWidget &window);
 // Empty elsewhere; there the program asks Qt, and makes the application once more when
 // it must draw the window smaller.
 std::optional<QRect> AvailableAreaBeforeStart();
+
+// Lets the user pick a file to open with the system's own picker, where the program's
+// open box could not reach the user's files: a web page's file system is its own, so
+// the browser's picker is shown, and the file picked is copied to a place of its own
+// in that file system; open is then called with that path, later, unless context is
+// gone by then. False where the program's open box serves (the desktop): nothing is
+// shown then.
+bool PickFileToOpen(QObject *context, const QString &filter, std::function<void(const QString &path)> open);
+
+// Called once the main window's first frame is drawn: a web page tells its loader (and
+// whoever measures the start), which may then take away its loading text. Nothing on
+// the desktop.
+void WindowDrawn();
 
 // A program without a console of its own (Windows' GUI programs) prints its --help,
 // --version and --suggest answers on the console it was started from, when there is one.

@@ -169,6 +169,14 @@ void platform::ShowMainWindow(QWidget &window)
     window.show();
 }
 
+void platform::WindowDrawn() {}
+
+// The program's open box reaches every file of the user.
+bool platform::PickFileToOpen(QObject *, const QString &, std::function<void(const QString &)>)
+{
+    return false;
+}
+
 QString platform::ProgramFolder()
 {
     return QCoreApplication::applicationDirPath();

@@ -4,6 +4,11 @@
 // the work folder, is IndexedDB's copy in memory (the page's loader mounts and fills it).
 #include "ui/platform/Platform.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPointer>
 #include <QWidget>
 
 #include <emscripten.h>
@@ -25,6 +30,12 @@ EM_JS(int, titkos_sync_state, (), { return Module.titkosSyncState; });
 // The browser window's inside, in CSS pixels: the page's device-independent pixels.
 EM_JS(int, titkos_inner_width, (), { return window.innerWidth; });
 EM_JS(int, titkos_inner_height, (), { return window.innerHeight; });
+
+// The page's time of the first frame, from the start of its loading.
+EM_JS(void, titkos_window_drawn, (), {
+    if (typeof window !== "undefined" && window.titkosirasDrawnMs === undefined)
+        window.titkosirasDrawnMs = performance.now();
+});
 
 bool syncWithStore(bool fromStore)
 {
@@ -62,6 +73,32 @@ std::optional<QRect> platform::AvailableAreaBeforeStart()
     if (width <= 0 || height <= 0)
         return std::nullopt;
     return QRect(0, 0, width, height);
+}
+
+bool platform::PickFileToOpen(QObject *context, const QString &filter,
+                              std::function<void(const QString &)> open)
+{
+    QPointer<QObject> alive(context);
+    QFileDialog::getOpenFileContent(filter, [alive, open](const QString &name, const QByteArray &content) {
+        if (!alive || name.isEmpty())
+            return;
+        // By its own name, in a folder outside the work folder, from where the opening
+        // copies it in as it copies a file from anywhere.
+        const QDir picked(QStringLiteral("/tmp/titkosiras-picked"));
+        picked.mkpath(QStringLiteral("."));
+        const QString path = picked.filePath(QFileInfo(name).fileName());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+            return;
+        file.close();
+        open(path);
+    });
+    return true;
+}
+
+void platform::WindowDrawn()
+{
+    titkos_window_drawn();
 }
 
 void platform::AttachToParentConsole() {}
