@@ -9,6 +9,7 @@
 #   fuzz     the libFuzzer targets (clang)
 #   package  the Debian package
 #   check    the package built and started as a user meets it
+#   fixtures the demo pages saved as a browser saves them (tools/make_page_fixtures.py)
 #   web      the web page (WebAssembly, Debian's emscripten; Qt and hunspell from source)
 #   webcheck the web page driven in headless Chromium
 set -euo pipefail
@@ -35,6 +36,7 @@ bench=(
   python3 xvfb xauth      # the start-up to the first frame, timed on a private X server
 )
 fuzz=(clang libclang-rt-14-dev)   # libFuzzer and the sanitizer runtimes
+fixtures=(python3 chromium)       # Chromium rewrites the demo pages as its saves do
 package=(dpkg-dev file)           # dpkg-shlibdeps finds the package's dependencies
 check=(
   "${package[@]}"
@@ -59,6 +61,7 @@ while [ $# -gt 0 ]; do
     fuzz) packages+=("${fuzz[@]}") ;;
     package) packages+=("${package[@]}") ;;
     check) packages+=("${check[@]}") ;;
+    fixtures) packages+=("${fixtures[@]}") ;;
     web) packages+=("${web[@]}") ;;
     webcheck) packages+=("${webcheck[@]}") ;;
     *) break ;;

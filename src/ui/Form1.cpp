@@ -172,6 +172,7 @@ void Form1::Form_Load()
                         ProgramTitle());
     }
     ResetBoard();
+    ClearSaveLeftovers();
     RefreshFileLists();
     WatchWorkFolder();
     // Without this the first button of the tab order would take Enter at start-up.
@@ -182,7 +183,7 @@ QStringList Form1::FileListNames(int k) const
 {
     // The round list shows the round pages (the data folder's demo pages too when
     // the work folder cannot be written), the saved-work list the work files.
-    return k == 0 ? files::RoundPagesToOffer(workFolder, dataFolder)
+    return k == FileList::Rounds ? files::RoundPagesToOffer(workFolder, dataFolder)
                   : files::FilesWithEnding(workFolder, QStringLiteral(".kod"));
 }
 
@@ -190,15 +191,16 @@ void Form1::RefreshFileLists()
 {
     // Filling an empty list would put its first entry into the text field; the
     // round list keeps what it showed.
-    const QString roundText = Combo1[0]->currentText();
-    Combo1[0]->clear();
-    Combo1[1]->clear();
+    const QString roundText = Combo1[FileList::Rounds]->currentText();
+    Combo1[FileList::Rounds]->clear();
+    Combo1[FileList::SavedWork]->clear();
     for (int k = 0; k < 2; ++k) {
         Combo1[k]->addItems(FileListNames(k));
         FitDropDownToNames(Combo1[k]);
     }
-    Combo1[0]->setEditText(roundText);
-    Combo1[1]->setEditText(LastSavedName);
+    SetNameShownFromItsStart(Combo1[FileList::Rounds], roundText);
+    SetNameShownFromItsStart(Combo1[FileList::SavedWork], LastSavedName);
+    TellOddNames();
 }
 
 void Form1::ResetBoard()
@@ -245,8 +247,8 @@ void Form1::Form_Resize()
     const int w = InnerWidthTwips();
     const int h = InnerHeightTwips();
 
-    const QRect exitButton = TwipsGeometry(Command1[0]);
-    MoveTwips(Command1[0], w - 300 - exitButton.width(), h - 250 - exitButton.height());
+    const QRect exitButton = TwipsGeometry(Command1[Command::Exit]);
+    MoveTwips(Command1[Command::Exit], w - 300 - exitButton.width(), h - 250 - exitButton.height());
     MoveTwips(Frame1, 0, h - TwipsGeometry(Frame1).height());
     MoveTwips(Frame2, 0, TwipsGeometry(Frame1).top() - TwipsGeometry(Frame2).height());
     MovePaletteToRest();
@@ -269,7 +271,7 @@ void Form1::Command1_Click(int index)
     CommandEnd end(*this);
     try {
         switch (index) {
-        case 0:
+        case Command::Exit:
             if (dialogs.AskYesNo(
                     QStringLiteral("Minden nem mentett munkád el fog veszni. Biztosan kilépsz?"),
                     QStringLiteral("Megerősítés"))) {
@@ -278,11 +280,11 @@ void Form1::Command1_Click(int index)
                     QuitProgram();
             }
             break;
-        case 1: ImportRoundPage(); break;
-        case 2: LoadWorkFile(); break;
-        case 3: SaveWorkFile(); break;
-        case 4: SearchSolutions(); break;
-        case 5: AddSolution(); break;
+        case Command::Import: ImportRoundPage(); break;
+        case Command::Load: LoadWorkFile(); break;
+        case Command::Save: SaveWorkFile(); break;
+        case Command::Search: SearchSolutions(); break;
+        case Command::AddToStore: AddSolution(); break;
         default: break;
         }
     } catch (const std::exception &failure) {

@@ -17,6 +17,8 @@
 #include <bitset>
 #include <functional>
 #include <memory>
+#include <QSet>
+
 #include <optional>
 #include <vector>
 
@@ -28,6 +30,9 @@ class QSessionManager;
 class QShortcut;
 class QWheelEvent;
 
+namespace files {
+class StoreLock;
+}
 namespace solver {
 struct Suggestion;
 }
@@ -47,6 +52,21 @@ class PaletteLabel;
 class SymbolOverviewView;
 class SuggestionRunner;
 struct SuggestionSession;
+
+// The window's controls keep the names and indices of its design: the command buttons
+// are the array Command1, the palette's two buttons Command2, the file lists Combo1, and
+// each handler takes the index of the control that fired it (Command1_Click(Command::Save) is the
+// save). These name the indices where they are used. The palette's letter labels,
+// Label3, are indexed by their letter's Windows-1250 code instead (board::Palette).
+namespace Command {
+enum Index : int { Exit = 0, Import = 1, Load = 2, Save = 3, Search = 4, AddToStore = 5, Help = 6 };
+}
+namespace PaletteButton {
+enum Index : int { Cancel = 0, Password = 1 };
+}
+namespace FileList {
+enum Index : int { Rounds = 0, SavedWork = 1 };
+}
 
 // The program's one working window. It owns the puzzle and mirrors its state
 // onto the widgets; its handlers turn events into calls on the puzzle.
@@ -68,7 +88,7 @@ public:
     void RefreshFileLists();
 
     // The command buttons' one handler and its commands.
-    void Command1_Click(int index);
+    void Command1_Click(int index);   // a Command::Index
     void ImportRoundPage();
     void LoadWorkFile();
     void SaveWorkFile();
@@ -94,8 +114,8 @@ public:
 
     // The solving interaction.
     void PictureBox_MouseDown(int index, int button);
-    void Label3_Click(int index);
-    void Command2_Click(int index);
+    void Label3_Click(int letterCode);   // the clicked letter's Windows-1250 code
+    void Command2_Click(int index);      // a PaletteButton::Index
     void PictureBox_DblClick(int index);
 
     // Empties the board and mirrors it.
@@ -261,6 +281,15 @@ private:
     // any file that is no saved work are refused with a message, and another
     // cipher's saved work is replaced only when the user says so.
     bool MaySaveOnto(const QString &path);
+    // Takes the store's lock for an add, waiting a moment while the window paints,
+    // then telling the user who holds it; false when the add is not to go on.
+    bool TakeStoreLock(files::StoreLock &lock);
+    // Removes what saves cut off before their rename left in the work folder, and
+    // names what may not be the program's.
+    void ClearSaveLeftovers();
+    // Names, once each, the round pages and work files of the work folder that
+    // the lists cannot show because their names are not UTF-8.
+    void TellOddNames();
     void MovePaletteToRest();
     void BuildControls();
     // The controls beside the specified ones: the overview, Enter in the file
@@ -331,6 +360,7 @@ private:
     bool BoardFitsWindow() const;
 
     QString workFolder;   // the round pages, the work files and the store
+    QSet<QByteArray> toldOddNames;   // names not in UTF-8 the user has been told of
     QString dataFolder;
     Dialogs &dialogs;
     // The board and every move on it; the window turns input into its intents and

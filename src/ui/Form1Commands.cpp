@@ -8,6 +8,7 @@
 #include "files/SolutionSearch.h"
 #include "files/SolutionStore.h"
 #include "files/StoreAdd.h"
+#include "files/StoreLock.h"
 #include "files/WholeFile.h"
 #include "files/Win1250.h"
 #include "files/WorkFile.h"
@@ -69,7 +70,7 @@ std::optional<files::PuzzleFile> Form1::ReadListedPuzzle(const QString &name, fi
 
 void Form1::ImportRoundPage()
 {
-    const QString name = Combo1[0]->currentText();
+    const QString name = Combo1[FileList::Rounds]->currentText();
     if (name.isEmpty()) {
         // The folder is named, since nothing else in the window says where it is.
         dialogs.Message(QStringLiteral("Válassz egy fordulót a listából, vagy másolj be egy olyat "
@@ -96,7 +97,7 @@ void Form1::ImportRoundPage()
 
 void Form1::LoadWorkFile()
 {
-    const QString name = Combo1[1]->currentText();
+    const QString name = Combo1[FileList::SavedWork]->currentText();
     if (name.isEmpty()) {
         dialogs.Message(QStringLiteral("Nincs kijelölt feladvány."),
                         QStringLiteral("Válasz egyet az elmentett kód-okból."));
@@ -116,12 +117,10 @@ void Form1::LoadWorkFile()
     // Damaged work is loaded as far as it is sound, and the user learns what was wrong.
     QStringList faults = files::MendUnsoundLetters(parsed->Cells);
     const QString mended = faults.isEmpty() ? QString()
-                                            : QStringLiteral("\n\nEzeknek a jeleknek a betűit levettem, "
-                                                             "a többit betöltöttem.");
+                                            : QStringLiteral("\n\nA hibás betűket levettem, a többit "
+                                                             "betöltöttem.");
     if (parsed->CutShort)
-        faults.prepend(QStringLiteral("A fájl vége csonka: az utolsó jele félbeszakad, "
-                                      "ezért csak az első %1 jelet töltöttem be.")
-                           .arg(parsed->Cells.size()));
+        faults.prepend(files::CutShortText(int(parsed->Cells.size())));
     session.PutOnBoard(parsed->Cells, parsed->GapAfterLast);
     ShowBoard();
     BeginPuzzle();
@@ -139,7 +138,7 @@ void Form1::SaveWorkFile()
     }
     const QByteArray line = files::FormatWorkFile(puzzle);
     const QString offered =
-        files::DefaultSaveName(Combo1[1]->currentText(), Combo1[0]->currentText());
+        files::DefaultSaveName(Combo1[FileList::SavedWork]->currentText(), Combo1[FileList::Rounds]->currentText());
     const QString answer = dialogs.Input(QStringLiteral("Milyen néven mentsem?"),
                                          QStringLiteral("Feladvány mentése"), offered);
     // A name without any extension would be written where the saved-work list
@@ -148,9 +147,7 @@ void Form1::SaveWorkFile()
     WorkPath = name;
     if (name.isEmpty())
         return;
-    // A bare name goes into the program's folder, where the list and the load look;
-    // a full path is honoured as typed.
-    const QString path = QDir::isAbsolutePath(name) ? name : PathInWorkFolder(name);
+    const QString path = files::SavePathOf(name, workFolder);
     if (!MaySaveOnto(path))
         return;
     // Saved means kept: on a web page, stored in the browser too.
@@ -227,10 +224,13 @@ void Form1::AddSolution()
     QByteArray line;
     files::EncodeWin1250(built.Line, line);
     WorkPath = PathInWorkFolder(files::SolutionStoreName);
-    // The busy cursor is on while another window's add holds the store. Another tab of
-    // the web page may have added lines since this one read its files.
+    // Another tab of the web page may have added lines since this one read its files.
     platform::TakeInKeptFiles();
-    const files::StoreAdd added = files::AddLineToStore(WorkPath, line);
+    // The lock is held from the duplicate test to the end of the write.
+    files::StoreLock lock(files::StoreLockPath(WorkPath));
+    if (!TakeStoreLock(lock))
+        return;
+    const files::StoreAdd added = files::AddLineToLockedStore(WorkPath, line);
     switch (added.Result) {
     case files::StoreAddResult::Added:
         if (!platform::KeepWrittenFiles()) {

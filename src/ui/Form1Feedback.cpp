@@ -21,7 +21,7 @@ void Form1::BuildFeedback()
 {
     Note = new FadingNote(this);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
-            [this] { Command1_Click(3); });
+            [this] { Command1_Click(Command::Save); });
 }
 
 void Form1::PlaceNote()

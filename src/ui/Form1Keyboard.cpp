@@ -63,7 +63,7 @@ void Form1::CellBox_KeyPress(int key, Qt::KeyboardModifiers modifiers, const QSt
         if (PaletteIsOpen())
             ClosePalette();
         return;
-    case Qt::Key_Space: Command2_Click(1); return;
+    case Qt::Key_Space: Command2_Click(PaletteButton::Password); return;
     case Qt::Key_Return:
     case Qt::Key_Enter: ConfirmSuggestedLetters(); return;
     default: break;

@@ -7,6 +7,7 @@
 
 #include "files/IntoWorkFolder.h"
 #include "files/PuzzleFile.h"
+#include "ui/FileListFit.h"
 #include "ui/platform/Platform.h"
 
 #include <QComboBox>
@@ -113,8 +114,8 @@ bool Form1::OpenFile(const QString &path)
     // Chosen as in its list, then the list's own command: the unsaved-work
     // question, the read and its messages are the import's and the load's.
     const bool roundPage = files::PuzzleKindOf(name) == files::PuzzleKind::RoundPage;
-    Combo1[roundPage ? 0 : 1]->setEditText(name);
-    Command1_Click(roundPage ? 1 : 2);
+    SetNameShownFromItsStart(Combo1[roundPage ? FileList::Rounds : FileList::SavedWork], name);
+    Command1_Click(roundPage ? Command::Import : Command::Load);
     return true;
 }
 

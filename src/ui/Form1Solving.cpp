@@ -50,9 +50,9 @@ void Form1::PictureBox_MouseDown(int index, int button)
     MirrorPuzzle();
 }
 
-void Form1::Label3_Click(int index)
+void Form1::Label3_Click(int letterCode)
 {
-    if (session.ClickPaletteLetter(board::PaletteLetterOfCode(index)).Done())
+    if (session.ClickPaletteLetter(board::PaletteLetterOfCode(letterCode)).Done())
         ClosePalette();
     else
         MirrorPuzzle();
@@ -76,11 +76,11 @@ void Form1::ClosePalette()
 
 void Form1::Command2_Click(int index)
 {
-    if (index == 1) {
+    if (index == PaletteButton::Password) {
         session.TogglePassword();
         MirrorPuzzle();
     }
-    if (index == 0 || index == 1)
+    if (index == PaletteButton::Cancel || index == PaletteButton::Password)
         ClosePalette();
     else
         MirrorPuzzle();

@@ -7,6 +7,7 @@
 #include "ui/FadingNote.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -56,6 +57,7 @@ private slots:
     void titleMarksUnsavedWork();
     void newPuzzleStartsAtItsFirstCell();
     void emptyRoundNameNamesTheWorkFolder();
+    void longNamesShowFromTheirStart();
 
 private:
     TestWindow fixture;
@@ -111,8 +113,8 @@ void OpenAnywhereTest::ctrlOCopiesAndImports()
     QCOMPARE(fixture.driver->Read(openedAs), page);
     QCOMPARE(fixture.driver->Read("kör.htm"), nameInWorkFolder && !replace ? theirs : page);
     QCOMPARE(boardSymbols(window), FirstCipher);
-    QCOMPARE(window.Combo1[0]->currentText(), openedAs);
-    QVERIFY(window.Combo1[0]->findText(openedAs) >= 0);
+    QCOMPARE(window.Combo1[ui::FileList::Rounds]->currentText(), openedAs);
+    QVERIFY(window.Combo1[ui::FileList::Rounds]->findText(openedAs) >= 0);
     QCOMPARE(window.windowTitle(), titleWith(openedAs));
     // The file opened stays where it was, as it was.
     QFile original(outside("kör.htm"));
@@ -128,7 +130,7 @@ void OpenAnywhereTest::ctrlOLoadsAWorkFile()
     window.ShowBoard();
     // Saved elsewhere by a full path, then the board emptied by another page.
     fixture.dialogs->inputAnswers.enqueue(outside("munka.kod"));
-    window.Command1_Click(3);
+    window.Command1_Click(ui::Command::Save);
     fixture.driver->ImportPage(RoundPage(OtherCipher), "masik.htm");
     QCOMPARE(boardSymbols(window), OtherCipher);
     fixture.driver->TakeBoxes();
@@ -137,7 +139,7 @@ void OpenAnywhereTest::ctrlOLoadsAWorkFile()
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(boardSymbols(window), FirstCipher);
     QCOMPARE(window.Puzzle().CellAt(0).Letter, QChar(u'a'));
-    QCOMPARE(window.Combo1[1]->currentText(), QStringLiteral("munka.kod"));
+    QCOMPARE(window.Combo1[ui::FileList::SavedWork]->currentText(), QStringLiteral("munka.kod"));
     QVERIFY(fixture.driver->Read("munka.kod") != QByteArray("(missing)"));
     QCOMPARE(window.windowTitle(), titleWith("munka.kod"));
     // A cancelled box changes nothing.
@@ -215,7 +217,7 @@ void OpenAnywhereTest::storeAddAndSearchSaySo()
     ui::Form1 &window = *fixture.window;
     fixture.driver->ImportPage(RoundPage(FirstCipher, {2}));
     fixture.driver->Solve(QStringLiteral("abacd"), {4});
-    window.Command1_Click(5);
+    window.Command1_Click(ui::Command::AddToStore);
     QVERIFY(fixture.driver->TakeBoxes().isEmpty());
     QVERIFY(window.Note->isVisible());
     QVERIFY(window.Note->text().contains(QStringLiteral("szövegtárba")));
@@ -223,7 +225,7 @@ void OpenAnywhereTest::storeAddAndSearchSaySo()
     // The same cipher again, found in the store.
     fixture.driver->ImportPage(RoundPage(FirstCipher, {2}), "ujra.htm");
     window.Note->hide();
-    window.Command1_Click(4);
+    window.Command1_Click(ui::Command::Search);
     QVERIFY(fixture.driver->TakeBoxes().isEmpty());
     QCOMPARE(window.Puzzle().CellAt(1).Letter, QChar(u'b'));
     QVERIFY(window.Note->isVisible());
@@ -263,8 +265,8 @@ void OpenAnywhereTest::newPuzzleStartsAtItsFirstCell()
 void OpenAnywhereTest::emptyRoundNameNamesTheWorkFolder()
 {
     ui::Form1 &window = *fixture.window;
-    window.Combo1[0]->setEditText(QString());
-    window.Command1_Click(1);
+    window.Combo1[ui::FileList::Rounds]->setEditText(QString());
+    window.Command1_Click(ui::Command::Import);
     const QList<ScriptedDialogs::Box> boxes = fixture.driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes[0].prompt.startsWith(QStringLiteral(
@@ -273,6 +275,35 @@ void OpenAnywhereTest::emptyRoundNameNamesTheWorkFolder()
     QVERIFY2(boxes[0].prompt.contains(QDir::toNativeSeparators(fixture.folder->path())),
              qPrintable(boxes[0].prompt));
     QVERIFY(boxes[0].prompt.contains(QStringLiteral("Ctrl+O")));
+}
+
+void OpenAnywhereTest::longNamesShowFromTheirStart()
+{
+    ui::Form1 &window = *fixture.window;
+    const QString longName =
+        QStringLiteral("2027_tavaszi_forduló_harmadik_feladvány_a_régi_malom_megfejtése.kod");
+    fixture.driver->Write(longName, "x");
+    fixture.driver->Write("rovid.kod", "x");
+    window.RefreshFileLists();
+    QLineEdit *field = window.Combo1[1]->lineEdit();
+    // Set by the program (after a save, say), the name shows from its start.
+    window.LastSavedName = longName;
+    window.RefreshFileLists();
+    QCOMPARE(field->text(), longName);
+    QTRY_COMPARE(field->cursorPosition(), 0);
+    // Picked in the list with the keys.
+    window.Combo1[1]->setFocus();
+    window.Combo1[1]->setCurrentIndex(window.Combo1[1]->findText(QStringLiteral("rovid.kod")));
+    QTest::keyClick(window.Combo1[1], Qt::Key_Up);
+    QCOMPARE(field->text(), longName);
+    QTRY_COMPARE(field->cursorPosition(), 0);
+    // Typed: the cursor stays at the typing, and leaving the field shows the start.
+    field->setText(QString());
+    QTest::keyClicks(field, QStringLiteral("proba_egy_nagyon_hosszu_nev"));
+    QCOMPARE(field->cursorPosition(), field->text().size());
+    window.PictureBox[0]->setFocus();
+    window.Combo1[0]->setFocus();
+    QTRY_COMPARE(field->cursorPosition(), 0);
 }
 
 QTEST_MAIN(OpenAnywhereTest)

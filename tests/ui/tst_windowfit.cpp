@@ -91,9 +91,9 @@ void WindowFitTest::everyControlInsideTheScreen()
 
     // Every control inside the window.
     const QList<QWidget *> controls = {
-        window.Command1[0], window.Command1[1], window.Command1[2], window.Command1[3],
-        window.Command1[4], window.Command1[5], window.Command1[6], window.Command2[0],
-        window.Command2[1], window.Combo1[0],   window.Combo1[1],   window.Label1,
+        window.Command1[ui::Command::Exit], window.Command1[ui::Command::Import], window.Command1[ui::Command::Load], window.Command1[ui::Command::Save],
+        window.Command1[ui::Command::Search], window.Command1[ui::Command::AddToStore], window.Command1[ui::Command::Help], window.Command2[ui::PaletteButton::Cancel],
+        window.Command2[ui::PaletteButton::Password], window.Combo1[ui::FileList::Rounds],   window.Combo1[ui::FileList::SavedWork],   window.Label1,
         window.Label2,      window.Label4,      window.Label5,      window.Overview,
         window.BoardScrollBar};
     for (QWidget *control : controls) {
@@ -110,7 +110,7 @@ void WindowFitTest::everyControlInsideTheScreen()
     }
     // The groups lie apart: none covers another's controls.
     const QList<QWidget *> groups = {window.Frame1, window.Frame2, window.Frame3, window.KDX,
-                                     window.Overview, window.Command1[0]};
+                                     window.Overview, window.Command1[ui::Command::Exit]};
     for (int a = 0; a < groups.size(); ++a)
         for (int b = a + 1; b < groups.size(); ++b)
             QVERIFY2(!groups[a]->geometry().intersects(groups[b]->geometry()),
