@@ -372,6 +372,8 @@ def main():
         sys.stderr.write("\n".join(browser.console[-20:]) + "\n")
         browser.close()
         sys.exit(f"drive_page.py: {failure}")
+    report["chromium_cpu_s"] = browser.cpu_seconds()
+    log(f"Chromium used {report['chromium_cpu_s']:.1f} s of processor time")
     browser.close()
     with open(os.path.join(output, "report.json"), "w") as f:
         json.dump(report, f)
