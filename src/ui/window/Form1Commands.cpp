@@ -244,18 +244,20 @@ void Form1::AddSolution()
     WorkPath = PathInWorkFolder(files::SolutionStoreName);
     // Another tab of the web page may have added lines since this one read its files.
     platform::TakeInKeptFiles();
-    // The lock is held from the duplicate test to the end of the write.
-    files::StoreLock lock(files::StoreLockPath(WorkPath));
-    if (!TakeStoreLock(lock))
-        return;
-    const files::StoreAdd added = files::AddLineToLockedStore(WorkPath, line);
+    files::StoreAdd added;
+    {
+        // The lock is held from the duplicate test to the end of the write.
+        files::StoreLock lock(files::StoreLockPath(WorkPath));
+        if (!TakeStoreLock(lock))
+            return;
+        added = files::AddLineToLockedStore(WorkPath, line);
+    }
+    // Kept (on a web page, stored in the browser) once the lock is gone, so that no
+    // lock of a tab closed since is ever kept with it.
+    if (added.Result == files::StoreAddResult::Added && !platform::KeepWrittenFiles())
+        added.Result = files::StoreAddResult::WriteFailed;
     switch (added.Result) {
     case files::StoreAddResult::Added:
-        if (!platform::KeepWrittenFiles()) {
-            dialogs.Message(QStringLiteral("A megfejtést nem sikerült felvenni a tárba: %1").arg(WorkPath),
-                            NotFoundTitle);
-            return;
-        }
         break;
     case files::StoreAddResult::Duplicate:
         dialogs.Message(QStringLiteral("A feladvány már szerepel a megfejtések között."), QString());
