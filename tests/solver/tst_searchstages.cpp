@@ -4,16 +4,16 @@
 
 #include "SolverFixture.h"
 
-#include "solver/Doubt.h"
-#include "solver/Gapless.h"
-#include "solver/KeySearch.h"
-#include "solver/PatternStarts.h"
-#include "solver/RestartPool.h"
-#include "solver/ScoredText.h"
+#include "solver/search/Doubt.h"
+#include "solver/search/Gapless.h"
+#include "solver/search/KeySearch.h"
+#include "solver/search/PatternStarts.h"
+#include "solver/search/RestartPool.h"
+#include "solver/search/ScoredText.h"
 #include "solver/UsableCores.h"
 #include "solver/WordChecker.h"
 #include "solver/WordList.h"
-#include "solver/WordPolish.h"
+#include "solver/search/WordPolish.h"
 
 #include <QtTest>
 
