@@ -41,6 +41,12 @@ echo "Key suggestion on the held-out texts, two cores:"
 taskset -c 0,1 "$build/bench/suggest_bench" --check | tee "$build/suggest-table-2cores.md" || status=1
 echo "Key suggestion on the held-out texts, every core:"
 "$build/bench/suggest_bench" --check | tee "$build/suggest-table.md" || status=1
+# The contest-like held-out texts (stories and dialogue, quotations and riddles, history,
+# geography and nature, numbers in words, rare letters) at the contest's lengths, with gaps:
+# the table and the search/model split, without limits of their own.
+echo "Key suggestion on the contest-like held-out texts, two cores:"
+taskset -c 0,1 "$build/bench/suggest_bench" --texts "$root/bench/data/contest_heldout_hu.txt" \
+  --lengths 50,85,100,110,127,150 --gapless-lengths "" --no-resolve | tee "$build/suggest-contest-2cores.md" || status=1
 # Everything but the time columns (the 7th and 9th) and the threads line.
 answers() { grep '^| ' "$1" | awk -F'|' 'BEGIN { OFS = "|" } NF > 9 { $8 = ""; $10 = "" } { print }'; }
 if ! diff <(answers "$build/suggest-table-2cores.md") <(answers "$build/suggest-table.md") >/dev/null; then
