@@ -35,43 +35,109 @@ bool isFoldedWord(const QString &word)
     return std::all_of(word.begin(), word.end(), isWordLetter);
 }
 
-// Same symbol, same letter; different symbols, different letters.
-bool fitsPattern(const QString &word, const std::vector<int> &pattern)
+// Alphabet (palette) order of two words of the same length, for ties.
+bool codesLess(const quint8 *a, const quint8 *b, int length)
 {
-    const int n = int(word.size());
-    for (int i = 0; i < n; ++i)
-        for (int j = i + 1; j < n; ++j)
-            if ((pattern[size_t(i)] == pattern[size_t(j)]) != (word[i] == word[j]))
-                return false;
-    return true;
+    for (int k = 0; k < length; ++k)
+        if (a[k] != b[k])
+            return a[k] < b[k];
+    return false;
 }
 
-// Alphabet (palette) order, for ties.
-bool paletteLess(const QString &a, const QString &b)
+quint32 hashOf(const quint8 *codes, int length)
 {
-    const int n = int(std::min(a.size(), b.size()));
-    for (int k = 0; k < n; ++k) {
-        const int x = CodeOfLetter(a[k]);
-        const int y = CodeOfLetter(b[k]);
-        if (x != y)
-            return x < y;
-    }
-    return a.size() < b.size();
+    quint32 h = 2166136261u;   // FNV-1a
+    for (int k = 0; k < length; ++k)
+        h = (h ^ codes[k]) * 16777619u;
+    return h;
+}
+
+// The letter codes of a folded word, or an empty array when it is not one.
+std::vector<quint8> codesOf(const QString &folded)
+{
+    if (!isFoldedWord(folded))
+        return {};
+    std::vector<quint8> codes;
+    codes.reserve(size_t(folded.size()));
+    for (QChar c : folded)
+        codes.push_back(quint8(CodeOfLetter(c)));
+    return codes;
 }
 
 } // namespace
 
-void WordList::Add(const QString &folded, quint64 count)
+int WordList::findCodes(const quint8 *codes, int length) const
 {
-    if (count == 0 || !isFoldedWord(folded))
+    if (slots_.empty())
+        return -1;
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = hashOf(codes, length) & mask;; at = (at + 1) & mask) {
+        const qint32 index = slots_[at];
+        if (index < 0)
+            return -1;
+        if (lengthAt(index) == length && std::equal(codes, codes + length, codesAt(index)))
+            return index;
+    }
+}
+
+int WordList::find(const QString &folded) const
+{
+    const std::vector<quint8> codes = codesOf(folded);
+    return codes.empty() ? -1 : findCodes(codes.data(), int(codes.size()));
+}
+
+void WordList::growIndex(size_t words)
+{
+    // Kept at most three quarters full: a miss still ends after a few slots, and a
+    // million words take 4 MB of index.
+    size_t size = 1024;
+    while (3 * size < 4 * (words + 1))
+        size *= 2;
+    if (size <= slots_.size())
         return;
-    const auto found = index_.constFind(folded);
-    if (found != index_.constEnd()) {
-        words_[size_t(*found)].Count += count;
+    slots_.assign(size, -1);
+    const size_t mask = size - 1;
+    for (int index = 0; index < Size(); ++index) {
+        size_t at = hashOf(codesAt(index), lengthAt(index)) & mask;
+        while (slots_[at] >= 0)
+            at = (at + 1) & mask;
+        slots_[at] = index;
+    }
+}
+
+void WordList::insertNew(const quint8 *codes, int length, quint64 count)
+{
+    const int index = Size();
+    starts_.push_back(quint32(letters_.size()));
+    letters_.insert(letters_.end(), codes, codes + length);
+    lengths_.push_back(quint8(length));
+    counts_.push_back(quint32(std::min<quint64>(count, UINT32_MAX)));
+    if (byLength_.size() <= size_t(length))
+        byLength_.resize(size_t(length) + 1);
+    byLength_[size_t(length)].push_back(index);
+    if (4 * counts_.size() > 3 * slots_.size()) {
+        growIndex(counts_.size());
         return;
     }
-    index_.insert(folded, int(words_.size()));
-    words_.push_back({folded, count});
+    const size_t mask = slots_.size() - 1;
+    size_t at = hashOf(codes, length) & mask;
+    while (slots_[at] >= 0)
+        at = (at + 1) & mask;
+    slots_[at] = index;
+}
+
+void WordList::Add(const QString &folded, quint64 count)
+{
+    if (count == 0)
+        return;
+    const std::vector<quint8> codes = codesOf(folded);
+    if (codes.empty())
+        return;
+    const int found = findCodes(codes.data(), int(codes.size()));
+    if (found >= 0)
+        counts_[size_t(found)] = quint32(std::min<quint64>(quint64(counts_[size_t(found)]) + count, UINT32_MAX));
+    else
+        insertNew(codes.data(), int(codes.size()), count);
 }
 
 void WordList::AddText(const QString &foldedText, int maxWords)
@@ -88,8 +154,18 @@ void WordList::AddText(const QString &foldedText, int maxWords)
 
 quint64 WordList::Count(const QString &folded) const
 {
-    const auto found = index_.constFind(folded);
-    return found == index_.constEnd() ? 0 : words_[size_t(*found)].Count;
+    const int found = find(folded);
+    return found < 0 ? 0 : counts_[size_t(found)];
+}
+
+QString WordList::WordAt(int index) const
+{
+    QString word;
+    word.reserve(lengthAt(index));
+    const quint8 *codes = codesAt(index);
+    for (int k = 0; k < lengthAt(index); ++k)
+        word += LetterOfCode(codes[k]);
+    return word;
 }
 
 std::vector<QString> WordList::Candidates(const std::vector<int> &pattern, const std::vector<QChar> &known,
@@ -104,33 +180,80 @@ std::vector<QString> WordList::Candidates(const std::vector<int> &pattern, const
         suffix.prepend(knownAt(length - 1));
         --length;
     }
-    if (length == 0)
+    if (length == 0 || length >= byLength_.size())
         return {};
+    // The marks never equal a letter, and each other as written.
+    for (size_t i = length; i < n; ++i) {
+        for (size_t j = 0; j < length; ++j)
+            if (pattern[i] == pattern[j])
+                return {};
+        for (size_t j = i + 1; j < n; ++j)
+            if ((pattern[i] == pattern[j]) != (knownAt(i) == knownAt(j)))
+                return {};
+    }
+    // Each position's letter: given (its code), or open (-1) and then the same as at the
+    // first position of its symbol, and different from the letters of the other symbols.
+    std::vector<int> given(length, -1);
+    std::vector<size_t> first(length);
+    for (size_t k = 0; k < length; ++k) {
+        const QChar letter = knownAt(k);
+        if (letter != board::NoLetter) {
+            given[k] = CodeOfLetter(letter);
+            if (given[k] < 0 || isMark(letter))
+                return {};
+        }
+        first[k] = k;
+        for (size_t j = 0; j < k; ++j)
+            if (pattern[j] == pattern[k]) {
+                first[k] = j;
+                break;
+            }
+    }
+    quint32 takenMask = 0;
+    for (QChar c : taken) {
+        const int code = CodeOfLetter(c);
+        if (code >= 0)
+            takenMask |= 1u << code;
+    }
 
-    std::vector<const Entry *> fitting;
-    for (const Entry &entry : words_) {
-        if (size_t(entry.Word.size()) != length)
-            continue;
+    std::vector<qint32> fitting;
+    for (const qint32 index : byLength_[length]) {
+        const quint8 *w = codesAt(index);
+        quint32 used = 0;
         bool fits = true;
         for (size_t k = 0; k < length && fits; ++k) {
-            const QChar letter = entry.Word[qsizetype(k)];
-            const QChar given = knownAt(k);
-            fits = given == board::NoLetter ? !taken.contains(letter) : letter == given;
+            const quint32 bit = 1u << w[k];
+            if (given[k] >= 0)
+                fits = w[k] == given[k];
+            else
+                fits = !(takenMask & bit);
+            if (!fits)
+                break;
+            if (first[k] == k) {
+                fits = !(used & bit);
+                used |= bit;
+            } else {
+                fits = w[k] == w[first[k]];
+            }
         }
-        if (fits && fitsPattern(entry.Word + suffix, pattern))
-            fitting.push_back(&entry);
+        if (fits)
+            fitting.push_back(index);
     }
-    std::sort(fitting.begin(), fitting.end(), [](const Entry *a, const Entry *b) {
-        if (a->Count != b->Count)
-            return a->Count > b->Count;
-        return paletteLess(a->Word, b->Word);
-    });
-    if (limit > 0 && fitting.size() > size_t(limit))
+    const auto before = [&](qint32 a, qint32 b) {
+        if (counts_[size_t(a)] != counts_[size_t(b)])
+            return counts_[size_t(a)] > counts_[size_t(b)];
+        return codesLess(codesAt(a), codesAt(b), int(length));
+    };
+    if (limit > 0 && fitting.size() > size_t(limit)) {
+        std::partial_sort(fitting.begin(), fitting.begin() + limit, fitting.end(), before);
         fitting.resize(size_t(limit));
+    } else {
+        std::sort(fitting.begin(), fitting.end(), before);
+    }
     std::vector<QString> result;
     result.reserve(fitting.size());
-    for (const Entry *entry : fitting)
-        result.push_back(entry->Word + suffix);
+    for (const qint32 index : fitting)
+        result.push_back(WordAt(index) + suffix);
     return result;
 }
 
@@ -141,34 +264,35 @@ struct WordListReader {
         const DataFileCheck check = CheckDataFile(bytes, "TKWORDS\x1a", 1, MaxFileSize, what(), in);
         if (!check.Ok)
             return {std::nullopt, check.Error};
-        const QString alphabet = AlphabetOrder();
         const quint32 count = in.U32();
         // Each word takes at least six bytes: its length, one letter and its count.
         if (!in.Ok() || qsizetype(count) * 6 > in.Remaining())
             return {std::nullopt, QStringLiteral("%1 csonka.").arg(what())};
         WordList list;
-        list.words_.reserve(count);
-        list.index_.reserve(qsizetype(count));
+        list.starts_.reserve(count);
+        list.lengths_.reserve(count);
+        list.counts_.reserve(count);
+        list.letters_.reserve(size_t(in.Remaining()) - 5 * size_t(count));
+        list.growIndex(count);
         for (quint32 k = 0; k < count; ++k) {
             const int length = in.U8();
             const char *letters = in.Take(length);
             const quint32 seen = in.U32();
             if (!in.Ok())
                 return {std::nullopt, QStringLiteral("%1 csonka.").arg(what())};
-            QString word;
-            word.reserve(length);
-            for (int i = 0; i < length; ++i) {
-                const int symbol = quint8(letters[i]);
-                if (symbol >= LetterCount || isMark(alphabet[symbol]))
+            const auto *codes = reinterpret_cast<const quint8 *>(letters);
+            for (int i = 0; i < length; ++i)
+                if (codes[i] >= LetterCount || isMark(LetterOfCode(codes[i])))
                     return {std::nullopt, QStringLiteral("%1 hibás betűt tartalmaz.").arg(what())};
-                word += alphabet[symbol];
-            }
-            if (length == 0 || seen == 0 || list.index_.contains(word))
+            if (length == 0 || seen == 0 || list.findCodes(codes, length) >= 0)
                 return {std::nullopt, QStringLiteral("%1 hibás bejegyzést tartalmaz.").arg(what())};
-            list.Add(word, seen);
+            list.insertNew(codes, length, seen);
         }
         if (in.Remaining() != 0)
             return {std::nullopt, QStringLiteral("%1 a vártnál hosszabb.").arg(what())};
+        // The lists of each length grew by doubling; a read list stays as it is.
+        for (std::vector<qint32> &words : list.byLength_)
+            words.shrink_to_fit();
         return {std::move(list), QString()};
     }
 };
@@ -182,6 +306,13 @@ WordListLoadResult LoadWordListFile(const QString &path)
         return {std::nullopt, QStringLiteral("%1 nem nyitható meg: %2").arg(what(), path)};
     if (file.size() > MaxFileSize)
         return {std::nullopt, QStringLiteral("%1 túl nagy.").arg(what())};
+    // Read in place where the system can map the file: a copy of its megabytes would only
+    // add to the peak memory of the start-up.
+    if (uchar *mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
+        WordListLoadResult loaded = LoadWordList(QByteArrayView(mapped, file.size()));
+        file.unmap(mapped);
+        return loaded;
+    }
     return LoadWordList(file.readAll());
 }
 

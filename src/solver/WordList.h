@@ -2,11 +2,11 @@
 
 #include <QByteArrayView>
 #include <QChar>
-#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
 #include <optional>
+#include <cstdint>
 #include <vector>
 
 namespace solver {
@@ -23,11 +23,11 @@ public:
     // word it does not know yet is left out; known words are still counted.
     void AddText(const QString &foldedText, int maxWords = -1);
 
-    int Size() const { return int(words_.size()); }
-    bool Contains(const QString &folded) const { return index_.contains(folded); }
+    int Size() const { return int(counts_.size()); }
+    bool Contains(const QString &folded) const { return find(folded) >= 0; }
     quint64 Count(const QString &folded) const;
     // The words in the order they were added (a read file's order: most frequent first).
-    const QString &WordAt(int index) const { return words_[size_t(index)].Word; }
+    QString WordAt(int index) const;
 
     // The words that fit a cipher word, most frequent first (ties in alphabet order), at most
     // limit of them (limit <= 0: all). pattern holds the cipher symbol of each position (any
@@ -41,12 +41,22 @@ public:
 
 private:
     friend struct WordListReader;
-    struct Entry {
-        QString Word;
-        quint64 Count;
-    };
-    std::vector<Entry> words_;
-    QHash<QString, int> index_;
+    // A list holds up to a million words (the dictionary's forms), so a word is kept as its
+    // letters' palette places in one shared array rather than as a string of its own: about
+    // 30 bytes a word with the index, against some 130 for a QString in a QHash.
+    int find(const QString &folded) const;
+    int findCodes(const quint8 *codes, int length) const;
+    void insertNew(const quint8 *codes, int length, quint64 count);
+    void growIndex(size_t words);   // room for this many words, those held rehashed
+    const quint8 *codesAt(int index) const { return letters_.data() + starts_[size_t(index)]; }
+    int lengthAt(int index) const { return int(lengths_[size_t(index)]); }
+
+    std::vector<quint8> letters_;               // every word's letter codes, one after another
+    std::vector<quint32> starts_;               // where each word begins in letters_
+    std::vector<quint8> lengths_;
+    std::vector<quint32> counts_;               // a store's sums stop at the largest
+    std::vector<qint32> slots_;                 // open-addressed hash index: word number or -1
+    std::vector<std::vector<qint32>> byLength_; // the words of each length, in order
 };
 
 struct WordListLoadResult {

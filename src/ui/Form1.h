@@ -246,7 +246,7 @@ private:
     // The selected cell's word has a cell without a letter of the user's.
     bool SelectedWordIsOpen() const;
     // The store got a new solved line: its words join the candidates.
-    void RememberSolvedBoard();
+    void RememberSolvedBoard(const QString &storedLine);
     void ApplyBox(int i);
     // The letter for the selected cell's symbol, as one undo step; the palette closes
     // once the letter was taken.

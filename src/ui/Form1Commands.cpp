@@ -240,7 +240,7 @@ void Form1::AddSolution()
     // The finished board is kept now: its line holds every letter, gap and password
     // mark, and a search on the same cipher gives all of it back.
     session.MarkSaved();
-    RememberSolvedBoard();
+    RememberSolvedBoard(built.Line);
 }
 
 void Form1::SearchSolutions()

@@ -3,12 +3,12 @@
 // and the word candidates of the selected cell's word.
 #include "ui/Form1.h"
 
-#include "board/BoardText.h"
 #include "board/Palette.h"
 #include "board/Words.h"
 #include "files/SolutionStore.h"
 #include "solver/Alphabet.h"
 #include "solver/ProblemOfCells.h"
+#include "solver/StoreWords.h"
 #include "solver/Suggester.h"
 #include "solver/WordCandidates.h"
 #include "ui/SuggestionRunner.h"
@@ -303,10 +303,12 @@ void Form1::MirrorCandidates()
     Overview->ShowCandidates(words, line);
 }
 
-void Form1::RememberSolvedBoard()
+void Form1::RememberSolvedBoard(const QString &storedLine)
 {
+    // The line as the store holds it, password cells as "_": the candidates get the same
+    // words as from the store read afresh, never a word with a password cell in it.
     if (suggestionSession)
-        suggestionSession->StoreWords.AddText(solver::FoldToContest(board::BoardText(puzzle)));
+        solver::AddStoreLineWords(storedLine, suggestionSession->StoreWords);
 }
 
 } // namespace ui

@@ -131,6 +131,7 @@ private slots:
     void candidateClickIsOneUndoStep();
     void candidateThatClashesGivesNothing();
     void candidatesIncludeTheUsersSolvedTexts();
+    void aWordWithAPasswordCellIsNeverACandidate();
     void candidateLineTellsWhenNoWordFits();
     void aClickOnTheOverviewGivesTheKeysToTheBoard_data();
     void aClickOnTheOverviewGivesTheKeysToTheBoard();
@@ -848,6 +849,38 @@ void SuggestionTest::candidatesIncludeTheUsersSolvedTexts()
     const std::vector<QString> words = window->WordCandidates();
     QVERIFY(!words.empty());
     QCOMPARE(words.front(), QStringLiteral("zuzuk"));
+}
+
+void SuggestionTest::aWordWithAPasswordCellIsNeverACandidate()
+{
+    // Two made-up words solved here and added to the store, an "x" of the second marked as
+    // the password: the store holds "zuzuk qo_iw", and the second word is offered neither
+    // now, from the words the window keeps, nor from the store read afresh.
+    driver->ImportPage(testsupport::RoundPage({1, 2, 1, 2, 3, 4, 5, 6, 7, 8}, {5}));
+    waitForData();
+    driver->Solve(QStringLiteral("zuzukqoxiw"), {7});
+    window->Command1_Click(5);
+    QVERIFY(driver->TakeBoxes().isEmpty());
+    QCOMPARE(driver->Read(files::SolutionStoreName), QByteArray("zuzuk qo_iw\r\n"));
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            window.reset();
+            openWindow();
+        }
+        driver->ImportPage(testsupport::RoundPage({1, 2, 1, 2, 3}));
+        waitForData();
+        window->SelectCell(0);
+        const std::vector<QString> solved = window->WordCandidates();
+        QVERIFY(!solved.empty());
+        QCOMPARE(solved.front(), QStringLiteral("zuzuk"));
+        driver->ImportPage(testsupport::RoundPage({1, 2, 3, 4, 5}));
+        waitForData();
+        window->SelectCell(0);
+        const std::vector<QString> open = window->WordCandidates();
+        QVERIFY(!open.empty());
+        QVERIFY2(std::find(open.begin(), open.end(), QStringLiteral("qoxiw")) == open.end(),
+                 qPrintable(QStringList(open.begin(), open.end()).join(u' ')));
+    }
 }
 
 void SuggestionTest::candidateLineTellsWhenNoWordFits()
