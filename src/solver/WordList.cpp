@@ -66,18 +66,19 @@ std::vector<quint8> codesOf(const QString &folded)
 
 } // namespace
 
-int WordList::findCodes(const quint8 *codes, int length) const
+size_t WordList::slotOf(const quint8 *codes, int length) const
 {
-    if (slots_.empty())
-        return -1;
     const size_t mask = slots_.size() - 1;
     for (size_t at = hashOf(codes, length) & mask;; at = (at + 1) & mask) {
         const qint32 index = slots_[at];
-        if (index < 0)
-            return -1;
-        if (lengthAt(index) == length && std::equal(codes, codes + length, codesAt(index)))
-            return index;
+        if (index < 0 || (lengthAt(index) == length && std::equal(codes, codes + length, codesAt(index))))
+            return at;
     }
+}
+
+int WordList::findCodes(const quint8 *codes, int length) const
+{
+    return slots_.empty() ? -1 : slots_[slotOf(codes, length)];
 }
 
 int WordList::find(const QString &folded) const
@@ -107,6 +108,13 @@ void WordList::growIndex(size_t words)
 
 void WordList::insertNew(const quint8 *codes, int length, quint64 count)
 {
+    if (4 * (counts_.size() + 1) > 3 * slots_.size())
+        growIndex(counts_.size() + 1);
+    place(codes, length, count, slotOf(codes, length));
+}
+
+void WordList::place(const quint8 *codes, int length, quint64 count, size_t slot)
+{
     const int index = Size();
     starts_.push_back(quint32(letters_.size()));
     letters_.insert(letters_.end(), codes, codes + length);
@@ -115,15 +123,7 @@ void WordList::insertNew(const quint8 *codes, int length, quint64 count)
     if (byLength_.size() <= size_t(length))
         byLength_.resize(size_t(length) + 1);
     byLength_[size_t(length)].push_back(index);
-    if (4 * counts_.size() > 3 * slots_.size()) {
-        growIndex(counts_.size());
-        return;
-    }
-    const size_t mask = slots_.size() - 1;
-    size_t at = hashOf(codes, length) & mask;
-    while (slots_[at] >= 0)
-        at = (at + 1) & mask;
-    slots_[at] = index;
+    slots_[slot] = index;
 }
 
 void WordList::Add(const QString &folded, quint64 count)
@@ -284,9 +284,12 @@ struct WordListReader {
             for (int i = 0; i < length; ++i)
                 if (codes[i] >= LetterCount || isMark(LetterOfCode(codes[i])))
                     return {std::nullopt, QStringLiteral("%1 hibás betűt tartalmaz.").arg(what())};
-            if (length == 0 || seen == 0 || list.findCodes(codes, length) >= 0)
+            // The index has room for every word of the file: one look finds a word given
+            // twice or the place of a new one.
+            const size_t slot = length == 0 ? 0 : list.slotOf(codes, length);
+            if (length == 0 || seen == 0 || list.slots_[slot] >= 0)
                 return {std::nullopt, QStringLiteral("%1 hibás bejegyzést tartalmaz.").arg(what())};
-            list.insertNew(codes, length, seen);
+            list.place(codes, length, seen, slot);
         }
         if (in.Remaining() != 0)
             return {std::nullopt, QStringLiteral("%1 a vártnál hosszabb.").arg(what())};

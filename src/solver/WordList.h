@@ -46,7 +46,10 @@ private:
     // 30 bytes a word with the index, against some 130 for a QString in a QHash.
     int find(const QString &folded) const;
     int findCodes(const quint8 *codes, int length) const;
+    // The slot holding the word, or the empty slot where it would go (the index is never full).
+    size_t slotOf(const quint8 *codes, int length) const;
     void insertNew(const quint8 *codes, int length, quint64 count);
+    void place(const quint8 *codes, int length, quint64 count, size_t slot);
     void growIndex(size_t words);   // room for this many words, those held rehashed
     const quint8 *codesAt(int index) const { return letters_.data() + starts_[size_t(index)]; }
     int lengthAt(int index) const { return int(lengths_[size_t(index)]); }
