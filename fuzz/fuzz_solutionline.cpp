@@ -95,13 +95,15 @@ std::vector<QByteArrayView> storeLines(QByteArrayView store)
     qsizetype at = 0;
     while (at < store.size()) {
         qsizetype end = at;
-        while (end < store.size() && store[end] != '\r')
+        // CR LF, CR or LF ends a line of the store.
+        while (end < store.size() && store[end] != '\r' && store[end] != '\n')
             ++end;
         lines.push_back(store.sliced(at, end - at));
         at = end;
         if (at < store.size()) {
+            const bool cr = store[at] == '\r';
             ++at;
-            if (at < store.size() && store[at] == '\n')
+            if (cr && at < store.size() && store[at] == '\n')
                 ++at;
         }
     }

@@ -9,6 +9,9 @@
 #   fuzz     the libFuzzer targets (clang)
 #   package  the Debian package
 #   check    the package built and started as a user meets it
+#   fixtures the demo pages saved as a browser saves them (tools/make_page_fixtures.py)
+#   web      the web page (WebAssembly, Debian's emscripten; Qt and hunspell from source)
+#   webcheck the web page driven in headless Chromium
 set -euo pipefail
 
 run=(
@@ -33,11 +36,20 @@ bench=(
   python3 xvfb xauth      # the start-up to the first frame, timed on a private X server
 )
 fuzz=(clang libclang-rt-14-dev)   # libFuzzer and the sanitizer runtimes
+fixtures=(python3 chromium)       # Chromium rewrites the demo pages as its saves do
 package=(dpkg-dev file)           # dpkg-shlibdeps finds the package's dependencies
 check=(
   "${package[@]}"
   desktop-file-utils appstream    # the menu entry and metainfo against the desktop's validators
   python3 "${xserver[@]}" imagemagick   # the installed program started and driven, its screenshots
+)
+web=(
+  emscripten ninja-build dpkg-dev   # the WebAssembly compiler; Qt's build; apt-get source
+  hunspell-hu fonts-liberation fonts-dejavu-core fontconfig   # the page's dictionary and fonts
+)
+webcheck=(
+  chromium                # the page in a real browser, driven through its DevTools protocol
+  python3 imagemagick "${xserver[@]}"   # the driver; the screenshots; the Linux window beside it
 )
 
 packages=()
@@ -49,6 +61,9 @@ while [ $# -gt 0 ]; do
     fuzz) packages+=("${fuzz[@]}") ;;
     package) packages+=("${package[@]}") ;;
     check) packages+=("${check[@]}") ;;
+    fixtures) packages+=("${fixtures[@]}") ;;
+    web) packages+=("${web[@]}") ;;
+    webcheck) packages+=("${webcheck[@]}") ;;
     *) break ;;
   esac
   shift

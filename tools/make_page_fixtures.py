@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the demo round pages in the forms in which browsers and people save them.
 
-    python3 tools/make_page_fixtures.py [source-root]
+    bash scripts/deps.sh fixtures && python3 tools/make_page_fixtures.py [source-root]
 
 Reads app/fordulo1.htm and app/fordulo2.htm (our own demo pages, made by
 tools/make_demo_pages.py) and writes, for each, into tests/data/pages/:

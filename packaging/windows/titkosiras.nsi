@@ -37,7 +37,9 @@ BrandingText "${APPNAME} ${VERSION}"
 !define MUI_UNICON "${STAGE}\titkosiras.ico"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\bin\titkosiras.exe"
-!define MUI_FINISHPAGE_TEXT "A program a Start menüben „${APPNAME}” néven indítható; az F1 megnyitja a súgóját.$\r$\n$\r$\nA munkamappád (a fordulók oldalai, a mentett feladványok és a megfejtések tára) a saját %APPDATA%\titkosiras mappád; az első indításkor jön létre. A program eltávolítása vagy frissítése nem nyúl hozzá."
+; Room for the lines on the work folder above the "run" box.
+!define MUI_FINISHPAGE_TEXT_LARGE
+!define MUI_FINISHPAGE_TEXT "A program a Start menüben „${APPNAME}” néven indítható; az F1 megnyitja a súgóját.$\r$\n$\r$\nA munkádat (a fordulók oldalait, a mentett feladványokat és a megfejtések tárát) a program a saját %APPDATA%\titkosiras mappádban tartja. Ezt a mappát sem a frissítés, sem az eltávolítás nem törli."
 !define MUI_UNCONFIRMPAGE_TEXT_TOP "A program fájljai törlődnek. A munkamappád (%APPDATA%\titkosiras: a fordulók oldalai, a mentett feladványok és a megfejtések tára) megmarad, a benne lévő munkáddal együtt."
 
 !insertmacro MUI_PAGE_WELCOME

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Builds hunspell's library for 64-bit Windows from Debian's orig tarball as one static
-# library, kept in the cache like Qt, and prints its prefix (include/hunspell, lib).
-# Usage: build-hunspell.sh SOURCES_DIR CACHE_DIR JOBS
+# Builds hunspell's library for 64-bit Windows (or, with TARGET web, for WebAssembly with
+# emscripten) from Debian's orig tarball as one static library, kept in the cache like Qt,
+# and prints its prefix (include/hunspell, lib).
+# Usage: build-hunspell.sh SOURCES_DIR CACHE_DIR JOBS [TARGET]
 set -euo pipefail
-sources=$1 cache=$2 jobs=$3
-cxx=x86_64-w64-mingw32-g++-posix
-ar=x86_64-w64-mingw32-ar
+sources=$1 cache=$2 jobs=$3 target=${4:-windows}
+case $target in
+  windows) cxx=x86_64-w64-mingw32-g++-posix ar=x86_64-w64-mingw32-ar ;;
+  web) cxx=em++ ar=emar
+       . "$(dirname "$0")/../web/emsdk-env.sh" "$cache" ;;
+  *) echo "build-hunspell.sh: unknown target $target" >&2; exit 1 ;;
+esac
 dsc=$(ls "$sources"/hunspell_*.dsc | head -n1)
 version=$(basename "$dsc" .dsc); version=${version#hunspell_}
 tarball=$(ls "$sources"/hunspell_*.orig.tar.* | head -n1)

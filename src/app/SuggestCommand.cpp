@@ -2,6 +2,7 @@
 
 #include "files/PuzzleFile.h"
 #include "files/WholeFile.h"
+#include "files/WorkLetters.h"
 #include "solver/LanguageData.h"
 #include "solver/ProblemOfCells.h"
 #include "solver/Suggester.h"
@@ -17,6 +18,7 @@ namespace {
 struct ReadCells {
     std::vector<board::Cell> Cells;
     QString Error;
+    QString Warning;   // told, and the suggestion still made
 };
 
 ReadCells readCells(const QString &file)
@@ -46,6 +48,8 @@ ReadCells readCells(const QString &file)
         read.Cells = std::move(puzzle.Cells);
         if (read.Cells.empty())
             read.Error = QStringLiteral("A fájlban nincs titkosírás: %1").arg(shown);
+        else if (puzzle.CutShort)
+            read.Warning = QStringLiteral("Figyelem: %1 %2").arg(files::CutShortText(int(read.Cells.size())), shown);
         break;
     case files::PuzzleFileError::Empty:
         read.Error = QStringLiteral("A feladványfájl üres: %1").arg(shown);
@@ -94,6 +98,10 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
         err << read.Error << '\n';
         err.flush();
         return 1;
+    }
+    if (!read.Warning.isEmpty()) {
+        err << read.Warning << '\n';
+        err.flush();
     }
 
     if (const std::optional<solver::LetterClash> clash = solver::FirstLetterClash(read.Cells)) {

@@ -7,6 +7,7 @@
 #include "ui/Fonts.h"
 #include "ui/Form1.h"
 #include "ui/QtDialogs.h"
+#include "ui/WindowOpening.h"
 #include "ui/platform/Platform.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -32,7 +34,7 @@ int RunSuggest(int argc, char *argv[], const QString &file, bool details)
         return 2;
     }
     const files::WorkFolders folders =
-        files::ChooseWorkFolders(QCoreApplication::applicationDirPath(), QString());
+        files::ChooseWorkFolders(ui::platform::ProgramFolder(), QString());
     return app::RunSuggestCommand(file, folders.DataFolder, out, err, details);
 }
 
@@ -91,7 +93,20 @@ int main(int argc, char *argv[])
     // The window-free forms above need no fonts: the warm-up starts only for the window.
     ui::FontConfigWarmup fontConfig;
     const QtMessageHandler qtHandler = qInstallMessageHandler(startupMessage);
-    QApplication app(argc, argv);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    // A screen too small for the design at its scale (a laptop at 150 %, say) gets the
+    // whole window drawn smaller: Qt's scale factor is read when the application is
+    // made, so it is made once more with the factor that fits.
+    const board::WindowFit fit = ui::FitIntoScreen(application->primaryScreen());
+    if (fit.Zoom < 1.0) {
+        application.reset();
+        const double given = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+            : 1.0;
+        qputenv("QT_SCALE_FACTOR", QByteArray::number((given > 0 ? given : 1.0) * fit.Zoom, 'g', 6));
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+    QApplication &app = *application;
     qInstallMessageHandler(qtHandler);
     // The user's data folder is named after the program, whatever the executable is called.
     QCoreApplication::setApplicationName(QStringLiteral("titkosiras"));
@@ -107,12 +122,16 @@ int main(int argc, char *argv[])
     ui::QtDialogs dialogs;
     // Qt has taken its own options out of the arguments by now.
     const files::WorkFolders folders = files::ChooseWorkFolders(
-        QCoreApplication::applicationDirPath(),
+        ui::platform::ProgramFolder(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
         app::ParseArguments(app.arguments()).Folder);
     if (folders.Refusal != files::FolderRefusal::None)
         dialogs.Message(files::RefusalMessage(folders), ui::ProgramTitle());
     const files::PreparedWorkFolder prepared = files::PrepareWorkFolder(folders);
+    // The copies of the demo rounds are kept, as a save is.
+    if (prepared.Result == files::PrepareResult::Created)
+        ui::platform::KeepWrittenFiles();
+    ui::AddBundledFonts(folders.DataFolder);
     // A folder that cannot be written is said at once, in one box, rather than at
     // the first failed save; it covers a folder that could not even be made.
     const QString unwritable = files::UnwritableWorkFolderMessage(folders);
@@ -125,14 +144,18 @@ int main(int argc, char *argv[])
     dialogs.SetParent(&window);
     window.Form_Load();
 
-    if (QScreen *screen = window.screen()) {
-        const QRect available = screen->availableGeometry();
-        window.move(available.center() - window.rect().center());
-    }
-    window.show();
+    const QRect available = window.screen() ? window.screen()->availableGeometry() : QRect();
+    if (!available.isEmpty())
+        ui::OpenWindowIn(window, ui::FitIntoScreen(window.screen()), available);
+    ui::platform::ShowMainWindow(window);
+    if (!available.isEmpty())
+        ui::AfterFirstFrame(window, [&window, available] { ui::KeepFrameInside(window, available); });
     // The language data and the dictionary are read in the background once the
     // window is on the screen, so the key suggestion is ready when it is asked for.
     if (!ui::ExitAfterFirstFrameIfAsked(window))
-        ui::AfterFirstFrame(window, [&window] { window.PrepareSuggestion(); });
+        ui::AfterFirstFrame(window, [&window] {
+            ui::platform::WindowDrawn();
+            window.PrepareSuggestion();
+        });
     return app.exec();
 }

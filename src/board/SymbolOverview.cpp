@@ -56,4 +56,11 @@ SymbolOverview OverviewOf(const Puzzle &puzzle)
     return overview;
 }
 
+bool ShowsAlternative(const SymbolEntry &entry, int a)
+{
+    if (!entry.Suggested || a < 0 || a > 1 || entry.Hint.Alternatives[size_t(a)] == NoLetter)
+        return false;
+    return qRound(entry.Hint.AlternativeConfidence[size_t(a)] * 100) > 0;
+}
+
 } // namespace board

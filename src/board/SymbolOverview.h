@@ -25,6 +25,10 @@ struct SymbolEntry {
     friend bool operator!=(const SymbolEntry &a, const SymbolEntry &b) { return !(a == b); }
 };
 
+// Whether the overview offers the suggestion's alternative a (0 or 1) of a
+// suggested symbol: one that rounds to 0 % is no choice worth a click.
+bool ShowsAlternative(const SymbolEntry &entry, int a);
+
 // How far the solution is: the board's distinct symbols, most frequent first.
 struct SymbolOverview {
     // Ordered by count, highest first; symbols of equal count in the order in

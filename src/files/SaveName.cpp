@@ -17,4 +17,9 @@ QString SaveNameWithEnding(const QString &answer)
     return answer + QStringLiteral(".kod");
 }
 
+QString SavePathOf(const QString &name, const QString &workFolder)
+{
+    return QDir::isAbsolutePath(name) ? name : QDir(workFolder).filePath(name);
+}
+
 } // namespace files

@@ -9,10 +9,17 @@ namespace files {
 
 RepeatPattern BuildRepeatPattern(const board::Puzzle &puzzle)
 {
+    return BuildRepeatPatternOf(puzzle, 0);
+}
+
+RepeatPattern BuildRepeatPatternOf(const board::Puzzle &puzzle, int cell)
+{
     RepeatPattern pattern{0};
     const int count = qMin(puzzle.CellCount(), board::MaxCells);
-    for (int i = 1; i < count; ++i)
-        if (puzzle.CellAt(i).Symbol == puzzle.CellAt(0).Symbol)
+    if (cell < 0 || cell >= count)
+        return pattern;
+    for (int i = cell + 1; i < count; ++i)
+        if (puzzle.CellAt(i).Symbol == puzzle.CellAt(cell).Symbol)
             pattern.push_back(i + 1);
     pattern[0] = int(pattern.size()) - 1;
     return pattern;
@@ -40,20 +47,25 @@ qsizetype countSpaces(const char *from, const char *to)
 
 } // namespace
 
-bool MatchSolutionLine(QByteArrayView line, const RepeatPattern &pattern)
+namespace {
+
+// The fit of a line whose key is the byte at keyAt, the line's cell keyCell
+// (1-based): the counter of the characters after it starts at keyCell + 1.
+bool matchFrom(QByteArrayView line, qsizetype keyAt, qsizetype keyCell,
+               const RepeatPattern &pattern)
 {
-    if (line.isEmpty() || pattern.empty())
+    if (keyAt >= line.size() || pattern.empty())
         return false;
     const int n = qMin(pattern[0], int(pattern.size()) - 1);
     if (n <= 0)
         return false;
 
-    const char key = line[0];
-    const char *at = line.data() + 1;
+    const char key = line[keyAt];
+    const char *at = line.data() + keyAt + 1;
     const char *const end = line.data() + line.size();
     // The counter is the cell number of the character looked at: it starts at 2
     // for the second character and only non-space characters move it on.
-    qsizetype counter = 2;
+    qsizetype counter = keyCell + 1;
     int j = 1;
     bool recurs = false;
     while (at != end) {
@@ -76,6 +88,25 @@ bool MatchSolutionLine(QByteArrayView line, const RepeatPattern &pattern)
         at = hit + 1;
     }
     return recurs;
+}
+
+} // namespace
+
+bool MatchSolutionLine(QByteArrayView line, const RepeatPattern &pattern)
+{
+    return !line.isEmpty() && matchFrom(line, 0, 1, pattern);
+}
+
+bool MatchMaskedSolutionLine(QByteArrayView line, const board::Puzzle &puzzle)
+{
+    qsizetype at = 0;
+    qsizetype cell = 0;   // 0-based cell of the byte at `at`
+    for (; at < line.size() && (line[at] == '_' || line[at] == ' '); ++at)
+        if (line[at] == '_')
+            ++cell;
+    if (at >= line.size() || cell >= puzzle.CellCount())
+        return false;
+    return matchFrom(line, at, cell + 1, BuildRepeatPatternOf(puzzle, int(cell)));
 }
 
 std::optional<QByteArrayView> FindFittingLine(QByteArrayView store, const RepeatPattern &pattern)
@@ -128,10 +159,14 @@ std::optional<QByteArrayView> FindFittingLine(QByteArrayView store, const Repeat
                                               const board::Puzzle &puzzle)
 {
     std::optional<QByteArrayView> fitting;
-    if (pattern.empty() || pattern[0] <= 0)
-        return fitting;
+    // Without a recurrence of the first symbol only a line that hides the first
+    // cell can fit, through a later symbol's recurrence.
+    const bool firstRecurs = !pattern.empty() && pattern[0] > 0;
     ForEachLine(store, [&](QByteArrayView line) {
-        if (MatchSolutionLine(line, pattern) && LineAgreesWithCipher(line, puzzle))
+        const bool fits = !line.isEmpty() && line[0] == '_'
+            ? MatchMaskedSolutionLine(line, puzzle)
+            : firstRecurs && MatchSolutionLine(line, pattern);
+        if (fits && LineAgreesWithCipher(line, puzzle))
             fitting = line;
         return !fitting;
     }, LineEnds::Any);

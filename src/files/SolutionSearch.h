@@ -14,6 +14,9 @@ namespace files {
 using RepeatPattern = std::vector<int>;
 
 RepeatPattern BuildRepeatPattern(const board::Puzzle &puzzle);
+// The same for the symbol of cell index cell: the 1-based numbers of the later
+// cells that carry it.
+RepeatPattern BuildRepeatPatternOf(const board::Puzzle &puzzle, int cell);
 
 // True when the line's first character recurs, and recurs only at cell numbers
 // where the pattern has the symbol of cell 0. Works on the bytes as stored.
@@ -28,8 +31,15 @@ std::optional<QByteArrayView> FindFittingLine(QByteArrayView store, const Repeat
 // line's characters past the last cell give none.
 bool LineAgreesWithCipher(QByteArrayView line, const board::Puzzle &puzzle);
 
-// The first line that fits the pattern and agrees with the puzzle's cipher; a
-// line that fits but contradicts the cipher is passed over.
+// A line whose first cell was a password cell ("_") shows no letter there, so
+// its key is its first letter instead: the line fits when that letter recurs,
+// and only where the symbol of its cell recurs in the cipher. Leading spaces and
+// further "_" are passed over; a line of nothing but those never fits.
+bool MatchMaskedSolutionLine(QByteArrayView line, const board::Puzzle &puzzle);
+
+// The first line that fits the pattern (or, beginning with "_", its first letter's)
+// and agrees with the puzzle's cipher; a line that fits but contradicts the cipher
+// is passed over.
 std::optional<QByteArrayView> FindFittingLine(QByteArrayView store, const RepeatPattern &pattern,
                                               const board::Puzzle &puzzle);
 

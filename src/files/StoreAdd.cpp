@@ -49,6 +49,12 @@ StoreAdd AddLineToStore(const QString &storePath, const QByteArray &newLine, int
                                                                 : StoreAddResult::WriteFailed;
         return add;
     }
+    return AddLineToLockedStore(storePath, newLine);
+}
+
+StoreAdd AddLineToLockedStore(const QString &storePath, const QByteArray &newLine)
+{
+    StoreAdd add;
     QByteArray store;
     const FileStatus read = ReadWholeFile(storePath, StoreSizeLimit, store);
     // A store that does not exist yet is empty: the first line creates it.

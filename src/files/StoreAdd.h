@@ -38,4 +38,7 @@ QString StoreLockPath(const QString &storePath);
 StoreAdd AddLineToStore(const QString &storePath, const QByteArray &newLine,
                         int lockWaitMs = StoreLockWaitMs);
 
+// The same add for a caller that holds the store's lock already (StoreLock).
+StoreAdd AddLineToLockedStore(const QString &storePath, const QByteArray &newLine);
+
 } // namespace files

@@ -1,6 +1,7 @@
 #include "files/WorkFolders.h"
 
 #include "files/FileLists.h"
+#include "files/SolutionStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +59,8 @@ WorkFolders ChooseWorkFolders(const QString &programFolder, const QString &userD
 {
     WorkFolders chosen;
     const QString program = cleanAbsolute(programFolder);
-    if (holdsPictures(program) && FolderIsWritable(program) && !IsBuildTree(program)) {
+    chosen.BuildTree = IsBuildTree(program);
+    if (holdsPictures(program) && FolderIsWritable(program) && !chosen.BuildTree) {
         chosen.Mode = FolderMode::Portable;
         chosen.WorkFolder = program;
         chosen.DataFolder = program;
@@ -120,7 +122,13 @@ PreparedWorkFolder PrepareWorkFolder(const WorkFolders &folders)
     QStringList failed;
     const QDir data(folders.DataFolder);
     const QDir work(folders.WorkFolder);
-    for (const QString &name : FilesWithEnding(folders.DataFolder, QStringLiteral(".htm"))) {
+    QStringList names = FilesWithEnding(folders.DataFolder, QStringLiteral(".htm"));
+    if (folders.BuildTree) {
+        names << FilesWithEnding(folders.DataFolder, QStringLiteral(".kod"));
+        if (QFileInfo(data.filePath(SolutionStoreName)).isFile())
+            names << SolutionStoreName;
+    }
+    for (const QString &name : names) {
         if (QFile::copy(data.filePath(name), work.filePath(name))) {
             // The installed pages are read-only; the user's copies are the user's.
             QFile::setPermissions(work.filePath(name), QFile::permissions(work.filePath(name))

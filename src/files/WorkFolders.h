@@ -27,6 +27,7 @@ struct WorkFolders {
     QString WorkFolder;   // round pages, .kod files and the solution store
     QString DataFolder;   // Pic/ and the program's other read-only data
     FolderMode Mode = FolderMode::Portable;
+    bool BuildTree = false;   // the program runs from the build's own program folder
     bool FromCommandLine = false;   // the work folder is the one named at start
     // The command-line folder that could not be used, and why.
     QString RefusedFolder;
@@ -72,14 +73,16 @@ enum class PrepareResult { Ready, Created, Failed };
 
 struct PreparedWorkFolder {
     PrepareResult Result = PrepareResult::Ready;
-    QStringList CopiedPages;   // the demo pages given to a new work folder
+    QStringList CopiedPages;   // the files given to a new work folder
     QString Message;           // Hungarian, non-empty when something went wrong
 };
 
 // In installed mode the user's work folder is made on first start and given
 // copies of the demo round pages (the .htm files directly in the data folder).
 // A work folder that exists already is left as it is, so pages the user
-// deleted do not come back. Nothing happens in portable mode or for a folder
+// deleted do not come back. Started from the build tree, the new folder also gets
+// copies of the saved puzzles and the store found there: a program of before
+// worked in that folder, and the work left there is the user's. Nothing happens in portable mode or for a folder
 // from the command line.
 PreparedWorkFolder PrepareWorkFolder(const WorkFolders &folders);
 

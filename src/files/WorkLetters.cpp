@@ -87,6 +87,12 @@ QStringList UnsoundLetters(const std::vector<board::Cell> &cells)
     return look(cells).Faults;
 }
 
+QString CutShortText(int cellsRead)
+{
+    return QStringLiteral("A fájl vége csonka: az utolsó jele félbeszakad, ezért csak az első %1 "
+                          "jelet töltöttem be.").arg(cellsRead);
+}
+
 QStringList MendUnsoundLetters(std::vector<board::Cell> &cells)
 {
     const Findings found = look(cells);

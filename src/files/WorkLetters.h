@@ -21,4 +21,8 @@ QStringList UnsoundLetters(const std::vector<board::Cell> &cells);
 // faults as UnsoundLetters names them.
 QStringList MendUnsoundLetters(std::vector<board::Cell> &cells);
 
+// What a .kod cut off in the middle of a cell is told with: the count of the cells
+// read before the cut.
+QString CutShortText(int cellsRead);
+
 } // namespace files

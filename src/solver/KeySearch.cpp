@@ -353,6 +353,83 @@ void fillSuggestion(const CipherText &text, const ScoredText<FiveGram> &five, co
     suggestion.Ok = true;
 }
 
+// The gapless rounds: a cipher without gaps, after its first restarts under the gapless
+// table, gets its gaps placed under the best keys and its restarts run again with them,
+// round by round until the gaps stay. laid becomes the text with the gaps placed; every
+// round's keys join the candidates. False when the search was cancelled.
+bool placeGapsInRounds(const Problem &problem, CipherTextResult &laid, Candidates &candidates,
+                       const SearchModel &model, const SearchModel &searched, const float *four,
+                       const Options &options, const SearchParameters &parameters,
+                       const Deadline &deadline, SearchWork &work)
+{
+    // With the gaps in place the restarts run again under the dense table, and the gaps
+    // are placed anew under their best key, until the gaps stay; every round's keys stay
+    // among the candidates. The previous key (if any) keeps its first place: its score
+    // is the floor.
+    const long previous = options.Previous && options.Previous->Ok ? 2 : 0;
+    FourGram table = searched.FourGramOf();
+    // The gapless table sums a gap's two cases over one letter, and its best key often
+    // reads a mark for a letter or has a few letters exchanged that the whole text with
+    // its gaps shows wrong; gaps placed from such a key fit its wrong letters and keep
+    // them. So its best few keys are first moved while the text with its gaps placed anew
+    // reads likelier, and the first gaps come from the likeliest of them (on the tuning
+    // texts two keys took 250 cells from 94.1 to 96.8 % of the cells right, and the
+    // ciphers solved whole at 150 cells from 47 to 81 of 207; three gained no more at 250).
+    std::optional<Key> gappedBest;
+    if (parameters.GaplessGappedKeys > 0) {
+        ScoredText<FourGram> scored(laid.Text, table);
+        std::vector<std::pair<double, size_t>> order;
+        for (size_t k = size_t(previous); k < candidates.Keys.size(); ++k) {
+            scored.SetKey(candidates.Keys[k]);
+            order.emplace_back(-scored.Total(), k);
+        }
+        std::stable_sort(order.begin(), order.end());
+        double bestScore = -INFINITY;
+        std::vector<Key> mended;
+        for (size_t r = 0; r < order.size() && int(r) < parameters.GaplessGappedKeys; ++r) {
+            const Key &from = candidates.Keys[order[r].second];
+            double score = 0;
+            const Key key = GappedFinish(laid.Text, from, FourGram{four}, &score);
+            if (score > bestScore) {
+                bestScore = score;
+                gappedBest = key;
+            }
+            if (key != from)
+                mended.push_back(key);
+        }
+        candidates.Keys.insert(candidates.Keys.begin() + previous, mended.begin(), mended.end());
+    }
+    for (int round = 0; round < parameters.GapRounds; ++round) {
+        const std::vector<std::uint8_t> before = laid.Text.Sequence;
+        Key best;
+        laid = withLikeliestGaps(problem, laid.Text, candidates, table, four, best,
+                                 round == 0 && gappedBest ? &*gappedBest : nullptr);
+        table = FourGram{four};
+        if (round > 0 && laid.Text.Sequence == before)
+            break;
+        // The round's restarts begin from the best key, finished under the dense table with
+        // its gaps: most of its letters are right where its gaps are, and random keys
+        // with gaps placed by a wrong key rarely found better.
+        ScoredText<FourGram> fromBest(laid.Text, model.FourGramOf());
+        fromBest.SetKey(best);
+        GreedyFinish(laid.Text, fromBest);
+        const Key start = fromBest.Letters();
+        SearchWork again;
+        Candidates parted = candidateKeys(laid.Text, model, options, parameters, deadline, again,
+                                          parameters.GapRoundRestartShare, &start,
+                                          parameters.GapRoundStepShare);
+        parted.Keys.insert(parted.Keys.begin() + previous, start);
+        if (parted.Cancelled)
+            return false;
+        work.Restarts += again.Restarts;
+        work.AnnealSteps += again.AnnealSteps;
+        work.TimeLimitReached = work.TimeLimitReached || again.TimeLimitReached;
+        candidates.Keys.insert(candidates.Keys.begin() + previous, parted.Keys.begin() + previous,
+                               parted.Keys.end());
+    }
+    return true;
+}
+
 } // namespace
 
 Suggestion SearchKey(const Problem &problem, const SearchModel &model, const WordJudge &judge,
@@ -399,74 +476,11 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         suggestion.Error = cancelledMessage();
         return suggestion;
     }
-    if (gapless && !laid.Text.Movable.empty()) {
-        // With the gaps in place the restarts run again under the dense table, and the gaps
-        // are placed anew under their best key, until the gaps stay; every round's keys stay
-        // among the candidates. The previous key (if any) keeps its first place: its score
-        // is the floor.
-        const long previous = options.Previous && options.Previous->Ok ? 2 : 0;
-        FourGram table = searched.FourGramOf();
-        // The gapless table sums a gap's two cases over one letter, and its best key often
-        // reads a mark for a letter or has a few letters exchanged that the whole text with
-        // its gaps shows wrong; gaps placed from such a key fit its wrong letters and keep
-        // them. So its best few keys are first moved while the text with its gaps placed anew
-        // reads likelier, and the first gaps come from the likeliest of them (on the tuning
-        // texts two keys took 250 cells from 94.1 to 96.8 % of the cells right, and the
-        // ciphers solved whole at 150 cells from 47 to 81 of 207; three gained no more at 250).
-        std::optional<Key> gappedBest;
-        if (parameters.GaplessGappedKeys > 0) {
-            ScoredText<FourGram> scored(laid.Text, table);
-            std::vector<std::pair<double, size_t>> order;
-            for (size_t k = size_t(previous); k < candidates.Keys.size(); ++k) {
-                scored.SetKey(candidates.Keys[k]);
-                order.emplace_back(-scored.Total(), k);
-            }
-            std::stable_sort(order.begin(), order.end());
-            double bestScore = -INFINITY;
-            std::vector<Key> mended;
-            for (size_t r = 0; r < order.size() && int(r) < parameters.GaplessGappedKeys; ++r) {
-                const Key &from = candidates.Keys[order[r].second];
-                double score = 0;
-                const Key key = GappedFinish(laid.Text, from, FourGram{four}, &score);
-                if (score > bestScore) {
-                    bestScore = score;
-                    gappedBest = key;
-                }
-                if (key != from)
-                    mended.push_back(key);
-            }
-            candidates.Keys.insert(candidates.Keys.begin() + previous, mended.begin(), mended.end());
-        }
-        for (int round = 0; round < parameters.GapRounds; ++round) {
-            const std::vector<std::uint8_t> before = laid.Text.Sequence;
-            Key best;
-            laid = withLikeliestGaps(problem, laid.Text, candidates, table, four, best,
-                                     round == 0 && gappedBest ? &*gappedBest : nullptr);
-            table = FourGram{four};
-            if (round > 0 && laid.Text.Sequence == before)
-                break;
-            // The round's restarts begin from the best key, finished under the dense table with
-            // its gaps: most of its letters are right where its gaps are, and random keys
-            // with gaps placed by a wrong key rarely found better.
-            ScoredText<FourGram> fromBest(laid.Text, model.FourGramOf());
-            fromBest.SetKey(best);
-            GreedyFinish(laid.Text, fromBest);
-            const Key start = fromBest.Letters();
-            SearchWork again;
-            Candidates parted = candidateKeys(laid.Text, model, options, parameters, deadline, again,
-                                              parameters.GapRoundRestartShare, &start,
-                                              parameters.GapRoundStepShare);
-            parted.Keys.insert(parted.Keys.begin() + previous, start);
-            if (parted.Cancelled) {
-                suggestion.Error = cancelledMessage();
-                return suggestion;
-            }
-            suggestion.Work.Restarts += again.Restarts;
-            suggestion.Work.AnnealSteps += again.AnnealSteps;
-            suggestion.Work.TimeLimitReached = suggestion.Work.TimeLimitReached || again.TimeLimitReached;
-            candidates.Keys.insert(candidates.Keys.begin() + previous, parted.Keys.begin() + previous,
-                                   parted.Keys.end());
-        }
+    if (gapless && !laid.Text.Movable.empty()
+        && !placeGapsInRounds(problem, laid, candidates, model, searched, four, options, parameters,
+                              deadline, suggestion.Work)) {
+        suggestion.Error = cancelledMessage();
+        return suggestion;
     }
     const CipherText &text = laid.Text;
     const int threads = options.Threads > 0 ? options.Threads : UsableCores();

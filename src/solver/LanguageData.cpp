@@ -1,6 +1,7 @@
 #include "solver/LanguageData.h"
 
 #include "solver/StoreWords.h"
+#include "solver/UsableCores.h"
 
 #include <QDir>
 #include <QStringList>
@@ -33,7 +34,9 @@ std::shared_ptr<const LanguageData> LoadLanguageData(const QString &dataFolder,
                                                      const QString &storePath)
 {
     auto data = std::make_shared<LanguageData>();
-    data->checker = std::async(std::launch::async,
+    // Where no thread can be started, the dictionary is read when it is first asked for.
+    const std::launch beside = CanStartThreads() ? std::launch::async : std::launch::deferred;
+    data->checker = std::async(beside,
                                [affix = WordChecker::DefaultAffixPath(dataFolder),
                                 dictionary = WordChecker::DefaultDictionaryPath(dataFolder)] {
                                    return std::shared_ptr<const WordChecker>(

@@ -7,4 +7,8 @@ namespace solver {
 // platform under platform/.
 int UsableCores();
 
+// Whether the process may start threads at all. A web page built for one thread may
+// not: there the work meant to run beside another runs when its answer is first needed.
+bool CanStartThreads();
+
 } // namespace solver

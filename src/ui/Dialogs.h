@@ -23,6 +23,16 @@ public:
     }
     // A one-line input box; returns the text, or an empty text when cancelled.
     virtual QString Input(const QString &prompt, const QString &title, const QString &initial) = 0;
+    // A box that picks one file to open, starting in folder and offering the files
+    // filter names ("Fordulók (*.htm)"); returns its path, or an empty text when
+    // cancelled. Boxes that cannot browse files answer as a cancel.
+    virtual QString OpenFileName(const QString &title, const QString &folder, const QString &filter)
+    {
+        Q_UNUSED(title);
+        Q_UNUSED(folder);
+        Q_UNUSED(filter);
+        return QString();
+    }
 };
 
 // The program's own title, which boxes without a title of their own carry.

@@ -40,4 +40,27 @@ void TellCutNameInToolTip(QComboBox *combo)
     update();
 }
 
+void ShowNameFromItsStart(QComboBox *combo)
+{
+    QLineEdit *field = combo->lineEdit();
+    if (!field)
+        return;
+    // A field shows the part of a long name around its cursor, which a new text
+    // puts at the end; the start is the part that tells one file from another.
+    // Queued: the field moves its cursor only after it has told of the new text.
+    const auto toStart = [field] {
+        QMetaObject::invokeMethod(field, [field] { field->setCursorPosition(0); },
+                                  Qt::QueuedConnection);
+    };
+    QObject::connect(field, &QLineEdit::editingFinished, combo, toStart);
+    QObject::connect(combo, &QComboBox::textActivated, combo, toStart);
+}
+
+void SetNameShownFromItsStart(QComboBox *combo, const QString &name)
+{
+    combo->setEditText(name);
+    if (QLineEdit *field = combo->lineEdit())
+        field->setCursorPosition(0);
+}
+
 } // namespace ui

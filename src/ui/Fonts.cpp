@@ -1,5 +1,7 @@
 #include "ui/Fonts.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace ui {
@@ -15,6 +17,13 @@ void InstallFontSubstitutes()
                                 QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
                                {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+}
+
+void AddBundledFonts(const QString &dataFolder)
+{
+    const QDir fonts(QDir(dataFolder).filePath(QStringLiteral("fonts")));
+    for (const QString &name : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name))
+        QFontDatabase::addApplicationFont(fonts.filePath(name));
 }
 
 QFont LabelFont()

@@ -9,6 +9,11 @@ namespace ui {
 // size the cell boxes and labels were made for. Safe to call more than once.
 void InstallFontSubstitutes();
 
+// Adds the fonts a program folder brings in its fonts/ folder (the web page's, where the
+// system has none to offer), so that the families above and the default one are there.
+// Nothing when there is no such folder, as on the desktop.
+void AddBundledFonts(const QString &dataFolder);
+
 // "MS Sans Serif" 12 pt bold: the palette letters and the password code.
 QFont LabelFont();
 // "Times New Roman" 21.75 pt bold: the letters printed into the cell boxes.

@@ -1,5 +1,6 @@
 #include "ui/Form1.h"
 
+#include "board/WindowFit.h"
 #include "files/FileLists.h"
 #include "files/WorkFolders.h"
 #include "ui/CellBoxWidget.h"
@@ -29,9 +30,6 @@ namespace ui {
 
 namespace {
 
-// The window's inner size when it is created.
-constexpr int DesignInnerWidth = board::DesignInnerWidth;
-constexpr int DesignInnerHeight = 9285;
 // How long a size other than the design size may stand in the normal state.
 constexpr int DesignSizeCheckDelayMs = 150;
 
@@ -80,14 +78,16 @@ Form1::Form1(const QString &folder, Dialogs &dialogs, QWidget *parent)
 Form1::Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dialogs,
              QWidget *parent)
     : QWidget(parent), workFolder(QDir::cleanPath(workFolder)),
-      dataFolder(QDir::cleanPath(dataFolder)), dialogs(dialogs), cellFont(CellFont())
+      dataFolder(QDir::cleanPath(dataFolder)), dialogs(dialogs), cellFont(CellFont()),
+      normalWidthTwips(board::DesignInnerWidth), normalHeightTwips(board::DesignInnerHeight)
 {
     initIconResource();
     InstallFontSubstitutes();
-    // A fixed border: minimise, maximise and close, but no dragging of edges.
+    // A fixed border: minimise, maximise and close, but no dragging of edges. The
+    // edges are held by KeepEdgesFixed; Windows' fixed-size hint would grey maximise.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   | Qt::WindowCloseButtonHint);
     setWindowTitle(ProgramTitle());
     // The captions of the window were sized for the Windows dialog font.
     QFont dialogFont(QStringLiteral("MS Sans Serif"));
@@ -96,7 +96,7 @@ Form1::Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dial
     // Window managers offer maximise only to a window that may grow, so the size
     // is bounded below only; in the normal state resizeEvent undoes any other
     // size where the window manager lets edges be dragged despite the hints.
-    resize(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
+    resize(TwipsToPixels(normalWidthTwips), TwipsToPixels(normalHeightTwips));
     setMinimumSize(size());
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     KeepEdgesFixed(this);
@@ -108,6 +108,9 @@ Form1::Form1(const QString &workFolder, const QString &dataFolder, Dialogs &dial
                 Qt::DirectConnection);
 
     BuildControls();
+    BuildBoardScroll();
+    BuildOpening();
+    BuildFeedback();
 
     // Undo and redo act wherever focus is in the window, except in a list's text
     // field, which keeps its own undo of what was typed.
@@ -130,6 +133,15 @@ Form1::~Form1() = default;
 
 int Form1::InnerWidthTwips() const { return PixelsToTwips(width()); }
 int Form1::InnerHeightTwips() const { return PixelsToTwips(height()); }
+
+void Form1::SetNormalSize(int innerWidthTwips, int innerHeightTwips)
+{
+    normalWidthTwips = innerWidthTwips;
+    normalHeightTwips = innerHeightTwips;
+    const QSize normal(TwipsToPixels(normalWidthTwips), TwipsToPixels(normalHeightTwips));
+    setMinimumSize(normal);
+    resize(normal);
+}
 
 QString Form1::PathInWorkFolder(const QString &name) const
 {
@@ -160,6 +172,7 @@ void Form1::Form_Load()
                         ProgramTitle());
     }
     ResetBoard();
+    ClearSaveLeftovers();
     RefreshFileLists();
     WatchWorkFolder();
     // Without this the first button of the tab order would take Enter at start-up.
@@ -170,7 +183,7 @@ QStringList Form1::FileListNames(int k) const
 {
     // The round list shows the round pages (the data folder's demo pages too when
     // the work folder cannot be written), the saved-work list the work files.
-    return k == 0 ? files::RoundPagesToOffer(workFolder, dataFolder)
+    return k == FileList::Rounds ? files::RoundPagesToOffer(workFolder, dataFolder)
                   : files::FilesWithEnding(workFolder, QStringLiteral(".kod"));
 }
 
@@ -178,19 +191,21 @@ void Form1::RefreshFileLists()
 {
     // Filling an empty list would put its first entry into the text field; the
     // round list keeps what it showed.
-    const QString roundText = Combo1[0]->currentText();
-    Combo1[0]->clear();
-    Combo1[1]->clear();
+    const QString roundText = Combo1[FileList::Rounds]->currentText();
+    Combo1[FileList::Rounds]->clear();
+    Combo1[FileList::SavedWork]->clear();
     for (int k = 0; k < 2; ++k) {
         Combo1[k]->addItems(FileListNames(k));
         FitDropDownToNames(Combo1[k]);
     }
-    Combo1[0]->setEditText(roundText);
-    Combo1[1]->setEditText(LastSavedName);
+    SetNameShownFromItsStart(Combo1[FileList::Rounds], roundText);
+    SetNameShownFromItsStart(Combo1[FileList::SavedWork], LastSavedName);
+    TellOddNames();
 }
 
 void Form1::ResetBoard()
 {
+    titleFile.clear();
     session.Reset();
     clashCells.reset();
     update();
@@ -212,7 +227,7 @@ void Form1::resizeEvent(QResizeEvent *event)
     if (!KeepsDesignSize())
         QTimer::singleShot(DesignSizeCheckDelayMs, this, [this] {
             if (!KeepsDesignSize())
-                resize(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
+                resize(TwipsToPixels(normalWidthTwips), TwipsToPixels(normalHeightTwips));
         });
 }
 
@@ -224,23 +239,26 @@ bool Form1::KeepsDesignSize() const
         return true;
     if (maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
         return true;
-    return size() == QSize(TwipsToPixels(DesignInnerWidth), TwipsToPixels(DesignInnerHeight));
+    return size() == QSize(TwipsToPixels(normalWidthTwips), TwipsToPixels(normalHeightTwips));
 }
 
 void Form1::Form_Resize()
 {
     const int w = InnerWidthTwips();
     const int h = InnerHeightTwips();
-    state.InnerWidth = w;
 
-    const QRect exitButton = TwipsGeometry(Command1[0]);
-    MoveTwips(Command1[0], w - 300 - exitButton.width(), h - 250 - exitButton.height());
+    const QRect exitButton = TwipsGeometry(Command1[Command::Exit]);
+    MoveTwips(Command1[Command::Exit], w - 300 - exitButton.width(), h - 250 - exitButton.height());
     MoveTwips(Frame1, 0, h - TwipsGeometry(Frame1).height());
     MoveTwips(Frame2, 0, TwipsGeometry(Frame1).top() - TwipsGeometry(Frame2).height());
     MovePaletteToRest();
     const QRect lists = TwipsGeometry(Frame2);
     MoveTwips(KDX, lists.left() + lists.width() + 240, lists.top() + 120);
     PlaceOverview();
+    if (FitBoardScroll())
+        allBoxesMoved = true;
+    state.InnerWidth = BoardLayoutWidth();
+    PlaceNote();
 
     // While minimised, or narrower than one cell, every cell would take a row of
     // its own and overrun the rows the board has; the next real size lays it out.
@@ -253,7 +271,7 @@ void Form1::Command1_Click(int index)
     CommandEnd end(*this);
     try {
         switch (index) {
-        case 0:
+        case Command::Exit:
             if (dialogs.AskYesNo(
                     QStringLiteral("Minden nem mentett munkád el fog veszni. Biztosan kilépsz?"),
                     QStringLiteral("Megerősítés"))) {
@@ -262,11 +280,11 @@ void Form1::Command1_Click(int index)
                     QuitProgram();
             }
             break;
-        case 1: ImportRoundPage(); break;
-        case 2: LoadWorkFile(); break;
-        case 3: SaveWorkFile(); break;
-        case 4: SearchSolutions(); break;
-        case 5: AddSolution(); break;
+        case Command::Import: ImportRoundPage(); break;
+        case Command::Load: LoadWorkFile(); break;
+        case Command::Save: SaveWorkFile(); break;
+        case Command::Search: SearchSolutions(); break;
+        case Command::AddToStore: AddSolution(); break;
         default: break;
         }
     } catch (const std::exception &failure) {

@@ -17,13 +17,22 @@
 #include <bitset>
 #include <functional>
 #include <memory>
+#include <QSet>
+
 #include <optional>
 #include <vector>
 
 class QComboBox;
+class QDragEnterEvent;
+class QDropEvent;
+class QScrollBar;
 class QSessionManager;
 class QShortcut;
+class QWheelEvent;
 
+namespace files {
+class StoreLock;
+}
 namespace solver {
 struct Suggestion;
 }
@@ -35,6 +44,7 @@ class QTimer;
 namespace ui {
 
 class CellBoxWidget;
+class FadingNote;
 class OverviewToolWindow;
 class HelpWindow;
 class LetterShareReader;
@@ -42,6 +52,21 @@ class PaletteLabel;
 class SymbolOverviewView;
 class SuggestionRunner;
 struct SuggestionSession;
+
+// The window's controls keep the names and indices of its design: the command buttons
+// are the array Command1, the palette's two buttons Command2, the file lists Combo1, and
+// each handler takes the index of the control that fired it (Command1_Click(Command::Save) is the
+// save). These name the indices where they are used. The palette's letter labels,
+// Label3, are indexed by their letter's Windows-1250 code instead (board::Palette).
+namespace Command {
+enum Index : int { Exit = 0, Import = 1, Load = 2, Save = 3, Search = 4, AddToStore = 5, Help = 6 };
+}
+namespace PaletteButton {
+enum Index : int { Cancel = 0, Password = 1 };
+}
+namespace FileList {
+enum Index : int { Rounds = 0, SavedWork = 1 };
+}
 
 // The program's one working window. It owns the puzzle and mirrors its state
 // onto the widgets; its handlers turn events into calls on the puzzle.
@@ -63,20 +88,34 @@ public:
     void RefreshFileLists();
 
     // The command buttons' one handler and its commands.
-    void Command1_Click(int index);
+    void Command1_Click(int index);   // a Command::Index
     void ImportRoundPage();
     void LoadWorkFile();
     void SaveWorkFile();
     void SearchSolutions();
     void AddSolution();
 
+    // --- Opening from anywhere, and what the commands tell -------------------------
+    // Ctrl+O: the open box; the file picked is opened as OpenFile opens it.
+    void OpenFromBox();
+    // A round page or a work file from anywhere: copied into the work folder (a
+    // different file of its name there is replaced only when the user says so,
+    // else the copy gets a free name) and imported or loaded from there. False
+    // when it was refused or could not be copied.
+    bool OpenFile(const QString &path);
+    // The short note a command leaves (saved, added, filled); it fades by itself.
+    void ShowNote(const QString &text);
+    FadingNote *Note = nullptr;
+    // The file the title names: the one last imported, loaded or saved.
+    const QString &TitleFile() const { return titleFile; }
+
     // Lays the whole board out, or says that the file gave no cells.
     void ShowBoard();
 
     // The solving interaction.
     void PictureBox_MouseDown(int index, int button);
-    void Label3_Click(int index);
-    void Command2_Click(int index);
+    void Label3_Click(int letterCode);   // the clicked letter's Windows-1250 code
+    void Command2_Click(int index);      // a PaletteButton::Index
     void PictureBox_DblClick(int index);
 
     // Empties the board and mirrors it.
@@ -156,6 +195,20 @@ public:
     // The window's inner size in twips, the unit of the whole design.
     int InnerWidthTwips() const;
     int InnerHeightTwips() const;
+    // The size, in twips, the window keeps in its normal state: the design size
+    // unless the screen is too small for it, when the window opens smaller.
+    void SetNormalSize(int innerWidthTwips, int innerHeightTwips);
+
+    // --- The board's scrolling ----------------------------------------------------
+    // The rows that run past the room above the control band scroll, a whole row at
+    // a time; BoardScroll is the number of rows hidden above the window's top.
+    int BoardScroll() const { return boardScroll; }
+    void ScrollBoardTo(int rows);
+    // Scrolls the least that brings the cell's row into the room.
+    void RevealCell(int index);
+    // The room above the control band, in twips.
+    int BoardRoomTwips() const;
+    QScrollBar *BoardScrollBar = nullptr;
 
     // Ends the program at once after the exit has been confirmed; the running
     // command's file is closed first. Tests put their own recorder here.
@@ -194,12 +247,32 @@ signals:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     // The title bar's close button and Alt+F4: unsaved work is asked about first.
     void closeEvent(QCloseEvent *event) override;
 
 private:
     // Copies what changed in the puzzle onto the widgets.
     void MirrorPuzzle();
+    // The scroll bar after a layout or a resize: shown while rows run past the room,
+    // the scroll kept within the board. True when the shown rows moved.
+    bool FitBoardScroll();
+    void BuildBoardScroll();
+    void BuildOpening();
+    // The note, Ctrl+S and the title's file and unsaved mark.
+    void BuildFeedback();
+    void PlaceNote();
+    // The title names the file worked on and marks unsaved changes.
+    void MirrorTitle();
+    // Copies a file opened from anywhere into the work folder, asking as OpenFile
+    // says; its name there, or an empty name when refused or failed.
+    QString CopyIntoWorkFolder(const QString &path);
+    // The last row the board fills, 0 without cells.
+    int LastRow() const;
+    // The width the layout fills: the inner width less the scroll bar while it shows.
+    int BoardLayoutWidth() const;
     QString PathInWorkFolder(const QString &name) const;
     // Reads a puzzle file named in a list from the work folder; tells a file that
     // is gone or cannot be read, and then gives nothing.
@@ -208,6 +281,15 @@ private:
     // any file that is no saved work are refused with a message, and another
     // cipher's saved work is replaced only when the user says so.
     bool MaySaveOnto(const QString &path);
+    // Takes the store's lock for an add, waiting a moment while the window paints,
+    // then telling the user who holds it; false when the add is not to go on.
+    bool TakeStoreLock(files::StoreLock &lock);
+    // Removes what saves cut off before their rename left in the work folder, and
+    // names what may not be the program's.
+    void ClearSaveLeftovers();
+    // Names, once each, the round pages and work files of the work folder that
+    // the lists cannot show because their names are not UTF-8.
+    void TellOddNames();
     void MovePaletteToRest();
     void BuildControls();
     // The controls beside the specified ones: the overview, Enter in the file
@@ -278,6 +360,7 @@ private:
     bool BoardFitsWindow() const;
 
     QString workFolder;   // the round pages, the work files and the store
+    QSet<QByteArray> toldOddNames;   // names not in UTF-8 the user has been told of
     QString dataFolder;
     Dialogs &dialogs;
     // The board and every move on it; the window turns input into its intents and
@@ -290,6 +373,13 @@ private:
     std::array<QPixmap, board::SymbolCount> SymbolPictures;
     LetterPictures letterPictures;
     int widestSymbolTwips = 375;
+    int normalWidthTwips;
+    int normalHeightTwips;
+    int boardScroll = 0;
+    bool allBoxesMoved = false;   // the scroll changed: every box takes its new place
+    QString openFolder;   // where the open box starts: the last folder a file came from
+    QString titleFile;
+    int wheelRest = 0;            // a touchpad's part of a wheel notch, not yet scrolled
 
     // The user has already agreed to lose the unsaved work on the way out.
     bool leavingConfirmed = false;

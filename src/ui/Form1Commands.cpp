@@ -8,13 +8,16 @@
 #include "files/SolutionSearch.h"
 #include "files/SolutionStore.h"
 #include "files/StoreAdd.h"
+#include "files/StoreLock.h"
 #include "files/WholeFile.h"
 #include "files/Win1250.h"
 #include "files/WorkFile.h"
 #include "files/WorkLetters.h"
+#include "ui/platform/Platform.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 
 namespace ui {
 
@@ -67,10 +70,15 @@ std::optional<files::PuzzleFile> Form1::ReadListedPuzzle(const QString &name, fi
 
 void Form1::ImportRoundPage()
 {
-    const QString name = Combo1[0]->currentText();
+    const QString name = Combo1[FileList::Rounds]->currentText();
     if (name.isEmpty()) {
+        // The folder is named, since nothing else in the window says where it is.
         dialogs.Message(QStringLiteral("Válassz egy fordulót a listából, vagy másolj be egy olyat "
-                                       "ebbe a könyvtárba, amelyik a titkosírást tartalmazza."),
+                                       "ebbe a könyvtárba, amelyik a titkosírást tartalmazza.\n\n"
+                                       "A munkamappa: %1\n\n"
+                                       "Forduló bárhonnan is megnyitható: Ctrl+O, vagy húzd a "
+                                       "fájlt az ablakra.")
+                            .arg(QDir::toNativeSeparators(workFolder)),
                         QStringLiteral("Nincs betölthető forduló"));
         return;
     }
@@ -89,7 +97,7 @@ void Form1::ImportRoundPage()
 
 void Form1::LoadWorkFile()
 {
-    const QString name = Combo1[1]->currentText();
+    const QString name = Combo1[FileList::SavedWork]->currentText();
     if (name.isEmpty()) {
         dialogs.Message(QStringLiteral("Nincs kijelölt feladvány."),
                         QStringLiteral("Válasz egyet az elmentett kód-okból."));
@@ -109,12 +117,10 @@ void Form1::LoadWorkFile()
     // Damaged work is loaded as far as it is sound, and the user learns what was wrong.
     QStringList faults = files::MendUnsoundLetters(parsed->Cells);
     const QString mended = faults.isEmpty() ? QString()
-                                            : QStringLiteral("\n\nEzeknek a jeleknek a betűit levettem, "
-                                                             "a többit betöltöttem.");
+                                            : QStringLiteral("\n\nA hibás betűket levettem, a többit "
+                                                             "betöltöttem.");
     if (parsed->CutShort)
-        faults.prepend(QStringLiteral("A fájl vége csonka: az utolsó jele félbeszakad, "
-                                      "ezért csak az első %1 jelet töltöttem be.")
-                           .arg(parsed->Cells.size()));
+        faults.prepend(files::CutShortText(int(parsed->Cells.size())));
     session.PutOnBoard(parsed->Cells, parsed->GapAfterLast);
     ShowBoard();
     BeginPuzzle();
@@ -132,7 +138,7 @@ void Form1::SaveWorkFile()
     }
     const QByteArray line = files::FormatWorkFile(puzzle);
     const QString offered =
-        files::DefaultSaveName(Combo1[1]->currentText(), Combo1[0]->currentText());
+        files::DefaultSaveName(Combo1[FileList::SavedWork]->currentText(), Combo1[FileList::Rounds]->currentText());
     const QString answer = dialogs.Input(QStringLiteral("Milyen néven mentsem?"),
                                          QStringLiteral("Feladvány mentése"), offered);
     // A name without any extension would be written where the saved-work list
@@ -141,12 +147,11 @@ void Form1::SaveWorkFile()
     WorkPath = name;
     if (name.isEmpty())
         return;
-    // A bare name goes into the program's folder, where the list and the load look;
-    // a full path is honoured as typed.
-    const QString path = QDir::isAbsolutePath(name) ? name : PathInWorkFolder(name);
+    const QString path = files::SavePathOf(name, workFolder);
     if (!MaySaveOnto(path))
         return;
-    if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok) {
+    // Saved means kept: on a web page, stored in the browser too.
+    if (files::ReplaceFileWith(path, line) != files::FileStatus::Ok || !platform::KeepWrittenFiles()) {
         dialogs.Message(QStringLiteral("A feladványt nem sikerült elmenteni ide: %1").arg(path),
                         NotFoundTitle);
         return;
@@ -154,6 +159,9 @@ void Form1::SaveWorkFile()
     LastSavedName = name;
     session.MarkSaved();
     RefreshFileLists();
+    titleFile = QFileInfo(name).fileName();
+    MirrorTitle();
+    ShowNote(QStringLiteral("Mentve: %1").arg(QDir::toNativeSeparators(name)));
 }
 
 bool Form1::MaySaveOnto(const QString &path)
@@ -216,10 +224,20 @@ void Form1::AddSolution()
     QByteArray line;
     files::EncodeWin1250(built.Line, line);
     WorkPath = PathInWorkFolder(files::SolutionStoreName);
-    // The busy cursor is on while another window's add holds the store.
-    const files::StoreAdd added = files::AddLineToStore(WorkPath, line);
+    // Another tab of the web page may have added lines since this one read its files.
+    platform::TakeInKeptFiles();
+    // The lock is held from the duplicate test to the end of the write.
+    files::StoreLock lock(files::StoreLockPath(WorkPath));
+    if (!TakeStoreLock(lock))
+        return;
+    const files::StoreAdd added = files::AddLineToLockedStore(WorkPath, line);
     switch (added.Result) {
     case files::StoreAddResult::Added:
+        if (!platform::KeepWrittenFiles()) {
+            dialogs.Message(QStringLiteral("A megfejtést nem sikerült felvenni a tárba: %1").arg(WorkPath),
+                            NotFoundTitle);
+            return;
+        }
         break;
     case files::StoreAddResult::Duplicate:
         dialogs.Message(QStringLiteral("A feladvány már szerepel a megfejtések között."), QString());
@@ -241,6 +259,8 @@ void Form1::AddSolution()
     // mark, and a search on the same cipher gives all of it back.
     session.MarkSaved();
     RememberSolvedBoard(built.Line);
+    MirrorTitle();
+    ShowNote(QStringLiteral("A megfejtés bekerült a szövegtárba (%1).").arg(files::SolutionStoreName));
 }
 
 void Form1::SearchSolutions()
@@ -277,6 +297,7 @@ void Form1::SearchSolutions()
     session.FillFromSolution(files::SolvedCellsOfLine(files::DecodeWin1250(*fitting)));
     MirrorPuzzle();
     unsetCursor();
+    ShowNote(QStringLiteral("A szövegtár egyik megfejtése kitöltötte a táblát."));
 }
 
 } // namespace ui

@@ -71,30 +71,30 @@ void Form1::BuildControls()
     }
 
     Frame1 = captionlessFrame(this, 240, 2280, 10695, 1095);
-    Command1[5] = button(Frame1, QStringLiteral("Megfejtést felvesz a szövegtárba"), QString(),
+    Command1[Command::AddToStore] = button(Frame1, QStringLiteral("Megfejtést felvesz a szövegtárba"), QString(),
                          8040, 360, 1815, 495);
-    Command1[4] = button(Frame1, QStringLiteral("Keresés a megfejtések között"), QString(), 6120,
+    Command1[Command::Search] = button(Frame1, QStringLiteral("Keresés a megfejtések között"), QString(), 6120,
                          360, 1815, 495);
-    Command1[3] = button(
+    Command1[Command::Save] = button(
         Frame1, QStringLiteral("Feladvány mentése"),
         QStringLiteral("A megfejtésed mentheted le egy *.kod kiterjesztésű szövegfájlba. Ezt később "
                        "bármikor visszatöltheted, de csak az alk. mappájából. Ha létező állományt "
                        "választasz, kérdés nélkül FELÜLÍRJA azt !"),
         4200, 360, 1815, 495);
-    Command1[2] = button(
+    Command1[Command::Load] = button(
         Frame1, QStringLiteral("Elmentett feladvány betöltése"),
         QStringLiteral("Egy korábban megkezdett megfejtést folytathatsz. A fenti listából tudsz "
                        "választani, a *.kod kiterjesztésű állományok közül."),
         2280, 360, 1815, 495);
-    Command1[1] = button(
+    Command1[Command::Import] = button(
         Frame1, QStringLiteral("Titkosírás megjelenítése"),
         QStringLiteral("Ha a választott fordulóban van feladvány, akkor megjeleníti azt."), 240, 360,
         1815, 495);
-    Command1[6] = button(Frame1, QString(), QStringLiteral("Pár szó a használatról"), 9960, 360,
+    Command1[Command::Help] = button(Frame1, QString(), QStringLiteral("Pár szó a használatról"), 9960, 360,
                          495, 495);
-    Command1[6]->setIcon(QIcon(QStringLiteral(":/icons/help.gif")));
-    Command1[6]->setIconSize(QSize(16, 16));
-    Command1[6]->setEnabled(false);
+    Command1[Command::Help]->setIcon(QIcon(QStringLiteral(":/icons/help.gif")));
+    Command1[Command::Help]->setIconSize(QSize(16, 16));
+    Command1[Command::Help]->setEnabled(false);
 
     Frame2 = captionlessFrame(this, 240, 1200, 4215, 975);
     Label1 = label(Frame2, QStringLiteral("Válassz fordulót"), 480, 240, 1335, 255);
@@ -103,7 +103,7 @@ void Form1::BuildControls()
         auto *combo = new QComboBox(Frame2);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        SetTwipsGeometry(combo, k == 0 ? 240 : 2280, 480, 1695, 315);
+        SetTwipsGeometry(combo, k == FileList::Rounds ? 240 : 2280, 480, 1695, 315);
         Combo1[k] = combo;
     }
 
@@ -116,19 +116,27 @@ void Form1::BuildControls()
         connect(l, &PaletteLabel::clicked, this, [this](int code) { Label3_Click(code); });
         Label3.insert(letter.Code, l);
     }
-    Command2[0] = button(Frame3, QStringLiteral("Mégsem"), QStringLiteral("Kitöltés megszakítása"),
+    Command2[PaletteButton::Cancel] = button(Frame3, QStringLiteral("Mégsem"), QStringLiteral("Kitöltés megszakítása"),
                          2400, 1440, 1335, 255);
-    Command2[1] = button(Frame3, QStringLiteral("Jelszó"),
+    Command2[PaletteButton::Password] = button(Frame3, QStringLiteral("Jelszó"),
                          QStringLiteral("A kijelölt cellát a jelszóhoz sorolja, vagy kiveszi belőle"),
                          120, 1440, 1335, 255);
 
-    Command1[0] = button(this, QStringLiteral("Exit"), QString(), 11400, 2640, 1815, 495);
+    Command1[Command::Exit] = button(this, QStringLiteral("Exit"), QString(), 11400, 2640, 1815, 495);
 
     KDX = captionlessFrame(this, 4680, 1320, 2175, 735);
     Label5 = label(KDX, QStringLiteral("????"), 960, 240, 975, 375);
     Label5->setFont(LabelFont());
     setTextColour(Label5, QColor(0, 0, 255));
     Label4 = label(KDX, QStringLiteral("KDX"), 240, 240, 495, 375);
+    // What the frame shows and how a cell gets into the password.
+    const QString codeTip = QStringLiteral(
+        "A jelszó kódja: a piros jelszócellák betűinek sorszáma a betűk tárában (????, amíg "
+        "nincs jelszócella). Cellát a Jelszó gombbal vagy a szóközzel sorolsz a jelszóhoz, "
+        "vagy veszel ki belőle. A kód egérrel kijelölhető és másolható.");
+    KDX->setToolTip(codeTip);
+    Label4->setToolTip(codeTip);
+    Label5->setToolTip(codeTip);
     Label4->setFont(LabelFont());
     setTextColour(Label4, QColor(255, 0, 0));
 
@@ -142,8 +150,8 @@ void Form1::BuildControls()
     QList<QWidget *> chain;
     for (CellBoxWidget *box : PictureBox)
         chain << box;
-    chain << Command1[5] << Command1[4] << Command1[3] << Command1[2] << Command1[1] << Combo1[0]
-          << Combo1[1] << Command2[0] << Command1[0] << Command1[6] << Command2[1];
+    chain << Command1[Command::AddToStore] << Command1[Command::Search] << Command1[Command::Save] << Command1[Command::Load] << Command1[Command::Import] << Combo1[FileList::Rounds]
+          << Combo1[FileList::SavedWork] << Command2[PaletteButton::Cancel] << Command1[Command::Exit] << Command1[Command::Help] << Command2[PaletteButton::Password];
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 

@@ -22,7 +22,7 @@ void Form1::ReturnFocusToWork()
     for (QComboBox *combo : Combo1)
         if (combo->hasFocus())
             return;
-    Combo1[0]->setFocus(Qt::OtherFocusReason);
+    Combo1[FileList::Rounds]->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::KeepFocusOffButtons()

@@ -35,7 +35,8 @@ void Form1::GiveHintFrom(const std::array<board::SymbolHint, board::SymbolCount>
     // The selection puts the highlight on every cell of the symbol.
     SelectCell(puzzle.FirstCellOf(symbol));
     Overview->MarkHinted(symbol);
-    SetSuggestionNote(QStringLiteral("Tipp: a kijelölt jel (%1 helyen) betűje „%2”, %3 %.")
+    // The figure and its sign never part at the line's end.
+    SetSuggestionNote(QStringLiteral("Tipp: a kijelölt jel (%1\u00a0helyen) betűje „%2”, %3\u00a0%.")
                           .arg(count)
                           .arg(hints[size_t(symbol)].Letter)
                           .arg(qRound(hints[size_t(symbol)].Confidence * 100)));

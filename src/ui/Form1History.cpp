@@ -4,6 +4,8 @@
 
 #include "ui/CellBoxWidget.h"
 
+#include <QFileInfo>
+
 namespace ui {
 
 void Form1::Undo()
@@ -30,10 +32,15 @@ void Form1::AfterHistoryMove()
 
 void Form1::BeginPuzzle()
 {
+    titleFile = QFileInfo(WorkPath).fileName();
+    MirrorTitle();
     if (puzzle.CellCount() <= 0)
         return;
-    const int focus = puzzle.OnBoard(state.SelectedCell) ? state.SelectedCell : 0;
-    PictureBox[size_t(focus)]->setFocus(Qt::OtherFocusReason);
+    // A new puzzle starts at its first cell, whatever cell the last one had selected.
+    state.SelectedCell = 0;
+    RevealCell(0);
+    UpdateHighlight();
+    PictureBox[0]->setFocus(Qt::OtherFocusReason);
 }
 
 bool Form1::ConfirmDiscard()

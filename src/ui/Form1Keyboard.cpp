@@ -17,6 +17,8 @@ void Form1::SelectCell(int index)
     if (PaletteIsOpen() && index != state.SelectedCell)
         ClosePalette();
     session.Select(index);
+    // A hidden box takes no focus: its row comes into the room first.
+    RevealCell(index);
     PictureBox[size_t(index)]->setFocus(Qt::OtherFocusReason);
     MirrorPuzzle();
 }
@@ -61,7 +63,7 @@ void Form1::CellBox_KeyPress(int key, Qt::KeyboardModifiers modifiers, const QSt
         if (PaletteIsOpen())
             ClosePalette();
         return;
-    case Qt::Key_Space: Command2_Click(1); return;
+    case Qt::Key_Space: Command2_Click(PaletteButton::Password); return;
     case Qt::Key_Return:
     case Qt::Key_Enter: ConfirmSuggestedLetters(); return;
     default: break;

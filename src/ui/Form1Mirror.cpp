@@ -3,6 +3,7 @@
 // of the boxes.
 #include "ui/Form1.h"
 
+#include "board/BoardScroll.h"
 #include "board/Palette.h"
 #include "ui/CellBoxWidget.h"
 #include "ui/PaletteLabel.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace ui {
 
@@ -28,7 +30,7 @@ void Form1::ApplyBox(int i)
 {
     const board::CellBox &b = puzzle.Box(i);
     CellBoxWidget *w = PictureBox[i];
-    w->Place(QRect(b.Left, b.Top, b.Width, b.Height));
+    w->Place(QRect(b.Left, b.Top - board::ScrollOffset(boardScroll), b.Width, b.Height));
     const bool hasImage = board::IsSymbol(b.Image);
     w->SetPicture(hasImage ? SymbolPictures[b.Image] : QPixmap());
     QColor ink = b.Colour == board::Ink::Red ? QColor(255, 0, 0) : QColor(0, 0, 0);
@@ -38,12 +40,21 @@ void Form1::ApplyBox(int i)
     const QPixmap printed = letterPictures.Picture(b.Printed, ink, w->PrintFont(), w->size(),
                                                    !hasImage, devicePixelRatioF());
     w->SetPrinted(b.Printed, ink, printed);
-    w->setVisible(b.Visible);
+    // While the board scrolls, only the rows in the room above the band show.
+    const bool inRoom = BoardScrollBar->isHidden() || i >= puzzle.CellCount()
+        || board::RowShown(puzzle.CellAt(i).Row, boardScroll, BoardRoomTwips());
+    w->setVisible(b.Visible && inRoom);
 }
 
 void Form1::MirrorPuzzle()
 {
-    const std::bitset<board::MaxCells> changed = session.TakeChangedBoxes();
+    if (FitBoardScroll())
+        allBoxesMoved = true;
+    std::bitset<board::MaxCells> changed = session.TakeChangedBoxes();
+    if (allBoxesMoved) {
+        changed.set();
+        allBoxesMoved = false;
+    }
     if (changed.count() > 1) {
         const QRect around = AroundChangedBoxes(changed);
         if (!around.isEmpty())
@@ -61,6 +72,7 @@ void Form1::MirrorPuzzle()
     UpdateHighlight();
     MirrorOverview();
     MirrorCandidates();
+    MirrorTitle();
 }
 
 // One rectangle around the old and the new places of the boxes about to change,
@@ -87,7 +99,8 @@ QRect Form1::AroundChangedBoxes(const std::bitset<board::MaxCells> &changed) con
             add(w->geometry());
         const board::CellBox &b = puzzle.Box(i);
         if (b.Visible)
-            add(TwipsToPixels(QRect(b.Left, b.Top, b.Width, b.Height)));
+            add(TwipsToPixels(
+                QRect(b.Left, b.Top - board::ScrollOffset(boardScroll), b.Width, b.Height)));
     }
     const qint64 aroundArea = qint64(around.width()) * around.height();
     return 2 * placesArea >= aroundArea ? around : QRect();

@@ -31,7 +31,7 @@ void Form1::PlaceOverview()
 {
     const QRect bar = TwipsGeometry(Frame1);
     const QRect palette = TwipsGeometry(Frame3);
-    const QRect exitButton = TwipsGeometry(Command1[0]);
+    const QRect exitButton = TwipsGeometry(Command1[Command::Exit]);
     const int left = bar.left() + bar.width() + OverviewSpacing;
     const int top = bar.top() - palette.height();
     const int right = InnerWidthTwips() - OverviewSpacing;

@@ -3,6 +3,7 @@
 // rules are checked here, where the mouse is, before the board is asked to act.
 #include "ui/Form1.h"
 
+#include "board/BoardScroll.h"
 #include "board/Palette.h"
 #include "ui/CellBoxWidget.h"
 #include "ui/Twips.h"
@@ -44,14 +45,14 @@ void Form1::PictureBox_MouseDown(int index, int button)
         const board::CellBox &cell = puzzle.Box(index);
         const QRect palette = TwipsGeometry(Frame3);
         const int left = qMin(cell.Left, InnerWidthTwips() - palette.width());
-        MoveTwips(Frame3, left, cell.Top + PaletteBelowCell);
+        MoveTwips(Frame3, left, cell.Top - board::ScrollOffset(BoardScroll()) + PaletteBelowCell);
     }
     MirrorPuzzle();
 }
 
-void Form1::Label3_Click(int index)
+void Form1::Label3_Click(int letterCode)
 {
-    if (session.ClickPaletteLetter(board::PaletteLetterOfCode(index)).Done())
+    if (session.ClickPaletteLetter(board::PaletteLetterOfCode(letterCode)).Done())
         ClosePalette();
     else
         MirrorPuzzle();
@@ -75,11 +76,11 @@ void Form1::ClosePalette()
 
 void Form1::Command2_Click(int index)
 {
-    if (index == 1) {
+    if (index == PaletteButton::Password) {
         session.TogglePassword();
         MirrorPuzzle();
     }
-    if (index == 0 || index == 1)
+    if (index == PaletteButton::Cancel || index == PaletteButton::Password)
         ClosePalette();
     else
         MirrorPuzzle();

@@ -7,8 +7,8 @@
 #include "board/Words.h"
 #include "files/SolutionStore.h"
 #include "solver/Alphabet.h"
-#include "solver/ProblemOfCells.h"
 #include "solver/StoreWords.h"
+#include "solver/SuggestionSession.h"
 #include "solver/Suggester.h"
 #include "solver/WordCandidates.h"
 #include "ui/SuggestionRunner.h"
@@ -25,40 +25,13 @@ const QString SuggestionTitle = QStringLiteral("Javaslat");
 // The overview shows no more candidates than fit its two lines; more are never drawn.
 constexpr int CandidateLimit = 40;
 
-// The board as the solver sees it: a suggested letter is not the user's, so it is
-// not fixed and may change.
-solver::Problem problemOf(const board::Puzzle &puzzle)
-{
-    return solver::ProblemOf(puzzle.UsersCells());
-}
-
-bool sameProblem(const solver::Problem &a, const solver::Problem &b)
-{
-    return a.Symbols == b.Symbols && a.GapBefore == b.GapBefore && a.Fixed == b.Fixed;
-}
-
-// What the board keeps of an answer: a letter, how sure it is and two others for
-// every symbol the user had not given a letter.
-std::array<board::SymbolHint, board::SymbolCount> hintsOf(const solver::Suggestion &suggestion)
-{
-    // A fixed symbol answers with the user's own letter: no hint of the board's.
-    std::array<board::SymbolHint, board::SymbolCount> hints{};
-    for (size_t s = 0; s < hints.size(); ++s)
-        if (!suggestion.Symbols[s].Fixed)
-            hints[s] = board::SymbolHint(suggestion.Symbols[s]);
-    return hints;
-}
-
 } // namespace
 
 // What the window remembers between a search's start and its answer.
 struct SuggestionSession {
-    solver::Problem Running;
-    bool HintOnly = false;   // the running search answers a hint: one letter of it is given
-    // The last answer applied and the board it was for, for the next search.
-    std::optional<solver::Suggestion> Last;
-    solver::Problem LastProblem;
+    solver::SuggestionSession Search;   // the running search and the last answer
     QString Note;
+    bool NoteWarns = false;   // the note tells of a refusal
     int NoteCell = -1;   // the note is about this selection and goes with it
     solver::WordList StoreWords;              // the store's words, kept up to date here
     bool StoreWordsTaken = false;
@@ -67,9 +40,10 @@ struct SuggestionSession {
 
 namespace {
 
-void SetNote(SuggestionSession &session, int cell, const QString &note)
+void SetNote(SuggestionSession &session, int cell, const QString &note, bool warns = false)
 {
     session.Note = note;
+    session.NoteWarns = warns;
     session.NoteCell = cell;
 }
 
@@ -148,12 +122,8 @@ bool Form1::StartSearch(bool hintOnly)
         ReturnFocusToWork();
         return false;
     }
-    const solver::Problem problem = problemOf(puzzle);
-    bool open = false;
-    for (int s : problem.Symbols)
-        if (board::IsSymbol(s) && problem.Fixed[size_t(s)] == board::NoLetter)
-            open = true;
-    if (!open) {
+    const solver::Problem problem = solver::SuggestionSession::ProblemOf(puzzle);
+    if (!solver::SuggestionSession::HasOpenSymbol(problem)) {
         dialogs.Message(QStringLiteral("Minden jelnek van már betűje: nincs mit javasolni."),
                         SuggestionTitle);
         ReturnFocusToWork();
@@ -161,18 +131,14 @@ bool Form1::StartSearch(bool hintOnly)
     }
     // The last answer still fits a board whose cells, gaps and user's letters are
     // as they were: a hint takes its letter from there without a new search.
-    if (hintOnly && suggestionSession->Last && sameProblem(problem, suggestionSession->LastProblem)) {
-        GiveHintFrom(hintsOf(*suggestionSession->Last));
-        return true;
+    if (hintOnly) {
+        if (const auto hints = suggestionSession->Search.HintsStillFitting(problem)) {
+            GiveHintFrom(*hints);
+            return true;
+        }
     }
-    suggestionSession->HintOnly = hintOnly;
-    suggestionSession->Running = problem;
+    const solver::Suggestion *previous = suggestionSession->Search.Begin(problem, hintOnly);
     suggestionSession->Note.clear();
-    // An earlier answer helps only a search of the same cells and gaps.
-    const solver::Problem &before = suggestionSession->LastProblem;
-    const bool sameCells = suggestionSession->Last && before.Symbols == problem.Symbols
-        && before.GapBefore == problem.GapBefore;
-    const solver::Suggestion *previous = sameCells ? &*suggestionSession->Last : nullptr;
     suggestionRunner->Start(problem, previous);
     cancelShortcut->setEnabled(true);
     Overview->SetBusy(true);
@@ -199,17 +165,16 @@ void Form1::SuggestionArrived(const solver::Suggestion &suggestion, bool cancell
     } else if (cancelled) {
         SetNote(*suggestionSession, state.SelectedCell,
                 QStringLiteral("A javaslat leállítva, a tábla nem változott."));
-    } else if (!sameProblem(problemOf(puzzle), suggestionSession->Running)) {
+    } else if (!suggestionSession->Search.StillFits(solver::SuggestionSession::ProblemOf(puzzle))) {
         // Half of it might no longer fit the letters the user has given since.
         SetNote(*suggestionSession, state.SelectedCell,
                 QStringLiteral("A tábla közben változott: a javaslat elmaradt."));
     } else if (!suggestion.Ok) {
         dialogs.Message(suggestion.Error, SuggestionTitle);
     } else {
-        const std::array<board::SymbolHint, board::SymbolCount> hints = hintsOf(suggestion);
-        suggestionSession->Last = suggestion;
-        suggestionSession->LastProblem = suggestionSession->Running;
-        if (suggestionSession->HintOnly) {
+        const std::array<board::SymbolHint, board::SymbolCount> hints =
+            suggestionSession->Search.Accept(suggestion);
+        if (suggestionSession->Search.HintOnly()) {
             GiveHintFrom(hints);
         } else {
             session.ApplySuggestion(hints);
@@ -246,7 +211,7 @@ void Form1::GiveAlternative(int symbol, QChar letter)
     const board::LetterResult result = GiveLetterToSelected(letter);
     if (result.Outcome == board::LetterOutcome::Refused) {
         SetNote(*suggestionSession, state.SelectedCell,
-                QStringLiteral("A(z) „%1” betű már egy másik jelé.").arg(letter));
+                QStringLiteral("A(z) „%1” betű már egy másik jelé.").arg(letter), true);
         ShowClash(letter);
         MirrorCandidates();
     }
@@ -275,7 +240,8 @@ void Form1::GiveCandidate(const QString &word)
     MirrorPuzzle();
     if (fill.Outcome == board::LetterOutcome::Refused) {
         SetNote(*suggestionSession, state.SelectedCell,
-                QStringLiteral("„%1”: a(z) „%2” betű már egy másik jelé.").arg(word).arg(fill.Clash));
+                QStringLiteral("„%1”: a(z) „%2” betű már egy másik jelé.").arg(word).arg(fill.Clash),
+                true);
         ShowClash(fill.Clash);
         MirrorCandidates();
     } else if (fill.Outcome == board::LetterOutcome::Given) {
@@ -300,7 +266,7 @@ void Form1::MirrorCandidates()
     // A word whose every letter is the user's needs no candidates, and is told none.
     if (line.isEmpty() && words.empty() && LanguageDataReady() && SelectedWordIsOpen())
         line = QStringLiteral("Nincs illő szó.");
-    Overview->ShowCandidates(words, line);
+    Overview->ShowCandidates(words, line, line == session.Note && session.NoteWarns);
 }
 
 void Form1::RememberSolvedBoard(const QString &storedLine)

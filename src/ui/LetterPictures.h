@@ -25,6 +25,7 @@ private:
     // Keyed by the text, and its ground, ink and box size packed into one number.
     using Key = QPair<QString, quint64>;
     QHash<Key, QPixmap> pictures;
+    qreal picturesRatio = 0;   // the pixel ratio the pictures were drawn for
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/LetterShareReader.h"
 
 #include "solver/LetterShares.h"
+#include "ui/Background.h"
 #include "ui/SuggestionRunner.h"
 
 #include <QMetaObject>
@@ -21,7 +22,7 @@ void LetterShareReader::Start(std::shared_ptr<const solver::LanguageData> data)
     if (pending.valid() || !data || !data->Model)
         return;
     // The model is never changed once read, so this thread may read it beside any other.
-    pending = std::async(std::launch::async, [this, data] {
+    pending = StartInBackground(this, [this, data] {
         const Shares shares = solver::LetterShares(*data->Model);
         QMetaObject::invokeMethod(this, [this, shares] { emit ready(shares); }, Qt::QueuedConnection);
     });

@@ -13,7 +13,7 @@ class LanguageData;
 namespace ui {
 
 // Works out the letters' shares of Hungarian text (a tenth of a second of
-// counting over the 4-gram table) off the interface thread, once; the answer
+// counting over the 4-gram table) off the interface thread where there are threads, once; the answer
 // arrives as a signal on the thread that owns the reader. Deleting it waits for
 // the counting.
 class LetterShareReader : public QObject {
@@ -31,7 +31,7 @@ signals:
     void ready(const ui::LetterShareReader::Shares &shares);
 
 private:
-    std::future<void> pending;
+    std::shared_future<void> pending;
 };
 
 } // namespace ui

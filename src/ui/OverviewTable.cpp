@@ -65,7 +65,7 @@ QRect OverviewTable::AlternativeRect(int k, int a) const
     if (k < 0 || k >= shown.Distinct() || a < 0 || a > 1)
         return QRect();
     const board::SymbolEntry &entry = shown.Entries[size_t(k)];
-    if (!entry.Suggested || entry.Hint.Alternatives[size_t(a)] == board::NoLetter)
+    if (!board::ShowsAlternative(entry, a))
         return QRect();
     const QRect row = RowRect(k);
     return QRect(AlternativeLeft[a], row.top() + (RowHeight - AlternativeSide) / 2, AlternativeSide,

@@ -1,6 +1,7 @@
 #include "ui/QtDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -85,6 +86,11 @@ QString QtDialogs::Input(const QString &prompt, const QString &title, const QStr
     if (box.exec() != QDialog::Accepted)
         return QString();
     return box.textValue();
+}
+
+QString QtDialogs::OpenFileName(const QString &title, const QString &folder, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, titleOrProgram(title), folder, filter);
 }
 
 } // namespace ui

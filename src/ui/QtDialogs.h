@@ -23,6 +23,7 @@ public:
     using Dialogs::AskYesNo;
     bool AskYesNo(const QString &prompt, const QString &title, Answer defaultAnswer) override;
     QString Input(const QString &prompt, const QString &title, const QString &initial) override;
+    QString OpenFileName(const QString &title, const QString &folder, const QString &filter) override;
 
 private:
     QPointer<QWidget> parent;

@@ -1,5 +1,7 @@
 #include "ui/SuggestionRunner.h"
 
+#include "ui/Background.h"
+
 #include <QMetaObject>
 
 namespace ui {
@@ -13,8 +15,8 @@ SuggestionRunner::SuggestionRunner(const QString &dataFolder, const QString &sto
 SuggestionRunner::~SuggestionRunner()
 {
     cancel = true;
-    if (worker.joinable())
-        worker.join();
+    if (worker.valid())
+        worker.wait();
     // The reading thread may still run; it touches nothing of this object but the
     // message it posts, which is dropped with the object.
     if (pending.valid())
@@ -27,7 +29,7 @@ void SuggestionRunner::StartLoading()
         return;
     const QString folder = dataFolder;
     const QString store = storePath;
-    pending = std::async(std::launch::async, [this, folder, store] {
+    pending = StartInBackground(this, [this, folder, store] {
                   std::shared_ptr<const solver::LanguageData> data = solver::LoadLanguageData(folder, store);
                   // The data counts as read once the dictionary is there too.
                   data->Checker();
@@ -39,19 +41,19 @@ void SuggestionRunner::StartLoading()
                       },
                       Qt::QueuedConnection);
                   return data;
-              }).share();
+              });
 }
 
 bool SuggestionRunner::Start(const solver::Problem &problem, const solver::Suggestion *previous)
 {
-    if (worker.joinable())
+    if (worker.valid())
         return false;
     StartLoading();
     cancel = false;
     std::optional<solver::Suggestion> earlier;
     if (previous)
         earlier = *previous;
-    worker = std::thread([this, problem, earlier, data = pending] {
+    worker = StartInBackground(this, [this, problem, earlier, data = pending] {
         const std::shared_ptr<const solver::LanguageData> language = data.get();
         solver::Suggestion suggestion;
         QString dataError;
@@ -70,8 +72,8 @@ bool SuggestionRunner::Start(const solver::Problem &problem, const solver::Sugge
         QMetaObject::invokeMethod(
             this,
             [this, suggestion, cancelled, dataError] {
-                if (worker.joinable())
-                    worker.join();
+                worker.wait();
+                worker = {};
                 emit finished(suggestion, cancelled, dataError);
             },
             Qt::QueuedConnection);

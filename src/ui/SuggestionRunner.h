@@ -10,13 +10,13 @@
 #include <future>
 #include <memory>
 #include <optional>
-#include <thread>
 
 namespace ui {
 
 // Reads the language data in the background and runs the key suggestion off the
-// interface thread. Its answers arrive as signals on the thread that owns it;
-// deleting it cancels a running search and waits for its thread.
+// interface thread (on it, from the event loop, where there are no threads). Its
+// answers arrive as signals on the thread that owns it; deleting it cancels a running
+// search and waits for its thread.
 class SuggestionRunner : public QObject {
     Q_OBJECT
 public:
@@ -37,7 +37,7 @@ public:
     bool Start(const solver::Problem &problem, const solver::Suggestion *previous);
     // Asks a running search to stop; it then ends with cancelled set.
     void Cancel();
-    bool IsRunning() const { return worker.joinable(); }
+    bool IsRunning() const { return worker.valid(); }
 
 signals:
     void dataLoaded();
@@ -50,7 +50,7 @@ private:
     QString storePath;
     std::shared_future<std::shared_ptr<const solver::LanguageData>> pending;
     std::shared_ptr<const solver::LanguageData> loadedData;
-    std::thread worker;
+    std::shared_future<void> worker;
     std::atomic<bool> cancel{false};
 };
 

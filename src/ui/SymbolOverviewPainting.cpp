@@ -27,7 +27,8 @@ const QColor CountInk(90, 90, 90);
 const QColor DoneInk(0, 110, 0);
 const QColor SelectedEdge(0, 70, 200);
 
-QString Percent(float confidence) { return QStringLiteral("%1 %").arg(qRound(confidence * 100)); }
+// The figure and its sign never part at a line's end.
+QString Percent(float confidence) { return QStringLiteral("%1\u00a0%").arg(qRound(confidence * 100)); }
 
 } // namespace
 
@@ -126,9 +127,10 @@ void PaintOverviewDetail(QPainter &painter, const board::SymbolEntry &entry, con
         return;
     }
     painter.drawText(share, Qt::AlignLeft | Qt::AlignVCenter, Percent(entry.Hint.Confidence));
-    painter.drawText(QRect(line.left() + DetailInsteadLeft, line.top(),
-                           DetailAlternativesLeft - DetailInsteadLeft, line.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("helyette:"));
+    if (!alternatives[0].isEmpty() || !alternatives[1].isEmpty())
+        painter.drawText(QRect(line.left() + DetailInsteadLeft, line.top(),
+                               DetailAlternativesLeft - DetailInsteadLeft, line.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("helyette:"));
     for (int a = 0; a < 2; ++a) {
         const QRect &box = alternatives[size_t(a)];
         if (box.isEmpty())
@@ -149,14 +151,15 @@ void PaintOverviewDetail(QPainter &painter, const board::SymbolEntry &entry, con
 
 void PaintOverviewCandidates(QPainter &painter, const QRect &area,
                              const std::vector<QString> &words, const QString &note,
-                             const QFont &base)
+                             bool noteWarns, const QFont &base)
 {
     painter.setPen(TileEdge);
     painter.drawLine(area.left(), area.top() - 2, area.right(), area.top() - 2);
     const QFont wordFont = PixelFont(base, 11, false);
     if (!note.isEmpty() || words.empty()) {
         painter.setFont(wordFont);
-        painter.setPen(note.isEmpty() ? MissingInk : QColor(160, 0, 0));
+        // Red only for what was refused; a hint's or a search's news is no error.
+        painter.setPen(note.isEmpty() ? MissingInk : noteWarns ? QColor(160, 0, 0) : QColor(40, 40, 40));
         painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
         return;
     }

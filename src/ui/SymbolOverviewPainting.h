@@ -37,6 +37,7 @@ void PaintOverviewDetail(QPainter &painter, const board::SymbolEntry &entry, con
 // The words that fit the selected cell's word, or the note shown instead of them.
 void PaintOverviewCandidates(QPainter &painter, const QRect &area,
                              const std::vector<QString> &words, const QString &note,
+                             bool noteWarns,
                              const QFont &base);
 
 } // namespace ui

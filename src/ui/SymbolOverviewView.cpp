@@ -20,6 +20,10 @@ namespace ui {
 
 namespace {
 
+const QString IdleSuggestTip = QStringLiteral(
+    "Javaslat: betű minden betű nélküli jelnek, zölden (F5). Az Enter a táblán mindet "
+    "megerősíti, a Ctrl+Z egyben visszavonja; futás közben az Escape leállítja.");
+
 // The alternatives are written as tall as the palette buttons' captions.
 constexpr int AlternativePixels = 13;
 // The picture in a tile fits this box, keeping its proportions.
@@ -62,7 +66,7 @@ void SymbolOverviewView::ensureScrollBar()
         suggestButton->setStyle(headingStyle);
     // Focus stays on the board, where Enter confirms and Escape cancels.
     suggestButton->setFocusPolicy(Qt::NoFocus);
-    suggestButton->setToolTip(QStringLiteral("Betűt javasol minden betű nélküli jelnek (F5)"));
+    suggestButton->setToolTip(IdleSuggestTip);
     suggestButton->setFont(PixelFont(font(), 11, false));
     connect(suggestButton, &QPushButton::clicked, this, [this] {
         if (busy)
@@ -74,7 +78,9 @@ void SymbolOverviewView::ensureScrollBar()
     if (headingStyle)
         hintButton->setStyle(headingStyle);
     hintButton->setFocusPolicy(Qt::NoFocus);
-    hintButton->setToolTip(QStringLiteral("Egyetlen betűt javasol: a legbiztosabbat (Shift+F5)"));
+    hintButton->setToolTip(QStringLiteral(
+        "Tipp: egyetlen betű a legbiztosabb még betű nélküli jelnek, zölden (Shift+F5). "
+        "A Ctrl+Z visszavonja."));
     hintButton->setFont(PixelFont(font(), 11, false));
     connect(hintButton, &QPushButton::clicked, this, [this] {
         if (!busy)
@@ -121,7 +127,7 @@ void SymbolOverviewView::SetBusy(bool running)
     ++revision;   // the heading gives the bar its room
     update();
     suggestButton->setToolTip(running ? QStringLiteral("Leállítja a javaslatot (Escape)")
-                                      : QStringLiteral("Betűt javasol minden betű nélküli jelnek (F5)"));
+                                      : IdleSuggestTip);
 }
 
 void SymbolOverviewView::MarkHinted(int symbol)
@@ -131,12 +137,14 @@ void SymbolOverviewView::MarkHinted(int symbol)
     update();
 }
 
-void SymbolOverviewView::ShowCandidates(const std::vector<QString> &words, const QString &line)
+void SymbolOverviewView::ShowCandidates(const std::vector<QString> &words, const QString &line,
+                                        bool warns)
 {
-    if (words == candidates && line == note)
+    if (words == candidates && line == note && warns == noteWarns)
         return;
     candidates = words;
     note = line;
+    noteWarns = warns;
     ++revision;
     update();
 }
@@ -174,8 +182,7 @@ QRect SymbolOverviewView::AlternativeRect(int k, int a) const
     if (a < 0 || a > 1 || k < 0 || k >= shown.Distinct())
         return QRect();
     const board::SymbolEntry &entry = shown.Entries[size_t(k)];
-    if (!entry.Suggested || entry.Symbol != detailSymbol
-        || entry.Hint.Alternatives[size_t(a)] == board::NoLetter)
+    if (entry.Symbol != detailSymbol || !board::ShowsAlternative(entry, a))
         return QRect();
     return placement().Alternative(a);
 }
@@ -266,7 +273,7 @@ void SymbolOverviewView::paintContents(QPainter &painter)
     drawFrame(&painter);
     const SymbolOverviewGeometry g = placement();
     PaintOverviewStatus(painter, shown, g.Heading(), font());
-    PaintOverviewCandidates(painter, g.CandidateArea(), candidates, note, font());
+    PaintOverviewCandidates(painter, g.CandidateArea(), candidates, note, noteWarns, font());
     int detail = -1;
     for (int k = 0; k < shown.Distinct(); ++k)
         if (shown.Entries[size_t(k)].Symbol == detailSymbol)
@@ -354,7 +361,7 @@ QString SymbolOverviewView::EntryToolTip(int k) const
     if (entry.Hint.Confidence < solver::UncertainConfidence)
         tip += QStringLiteral(" (bizonytalan)");
     for (int a = 0; a < 2; ++a)
-        if (entry.Hint.Alternatives[size_t(a)] != board::NoLetter)
+        if (board::ShowsAlternative(entry, a))
             tip += QStringLiteral("\nHelyette: „%1”, %2 %")
                        .arg(entry.Hint.Alternatives[size_t(a)])
                        .arg(percent(entry.Hint.AlternativeConfidence[size_t(a)]));
@@ -366,8 +373,10 @@ bool SymbolOverviewView::event(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const QString tip = HeadingRect().contains(help->pos())
-            ? QStringLiteral("Kattints ide: az áttekintés nagyobban, külön ablakban, "
-                             "a jelek és a magyar betűk gyakoriságával")
+            ? QStringLiteral("Hány jelnek van már betűje, és hánynak javasolt (zöld) betűje.\n"
+                             "Kattints ide: az áttekintés nagyobban, külön ablakban, "
+                             "a jelek és a magyar betűk gyakoriságával.\n"
+                             "Egy jelre kattintva a tábla a jel első celláját jelöli ki.")
             : EntryToolTip(EntryAt(help->pos()));
         if (tip.isEmpty())
             QToolTip::hideText();

@@ -57,7 +57,9 @@ public:
     // The words offered for the selected cell's word, most likely first, and a
     // short line shown instead of them when not empty (why a word gave nothing,
     // or that none fits).
-    void ShowCandidates(const std::vector<QString> &words, const QString &note);
+    // warns: the note tells of something refused, and is drawn in red.
+    void ShowCandidates(const std::vector<QString> &words, const QString &note, bool warns = false);
+    bool NoteWarns() const { return noteWarns; }
     const std::vector<QString> &Candidates() const { return candidates; }
     const QString &Note() const { return note; }
 
@@ -142,6 +144,7 @@ private:
     bool busy = false;
     std::vector<QString> candidates;
     QString note;
+    bool noteWarns = false;
     // The overview lies over the board's lower rows and is repainted whenever
     // cells move beneath it; it is drawn anew only when what it shows changed.
     DrawnLook look;

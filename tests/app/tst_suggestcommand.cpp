@@ -81,6 +81,28 @@ private slots:
         QVERIFY(result.Err.isEmpty());
     }
 
+    // A work file cut off in its last cell: the cells before the cut are suggested,
+    // and the cut is told in the window's words.
+    void cutWorkFileIsToldAndSuggested()
+    {
+        QFile pageFile(QStringLiteral(TITKOS_APP_DIR "/fordulo1.htm"));
+        QVERIFY(pageFile.open(QIODevice::ReadOnly));
+        const files::RoundPageResult page = files::ReadRoundPage(pageFile.readAll());
+        board::Puzzle puzzle;
+        for (const board::Cell &cell : page.Page.Cells)
+            QVERIFY(puzzle.AppendCell(cell.Symbol, cell.GapBefore));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("csonka.kod"));
+        QVERIFY(writeFile(path, files::FormatWorkFile(puzzle).chopped(3)));   // ">" and the line end
+
+        const CommandRun result = run(path);
+        QVERIFY2(result.ExitCode == 0, qPrintable(result.Err));
+        const int read = int(page.Page.Cells.size()) - 1;
+        QVERIFY2(result.Err.contains(QStringLiteral("csonka")), qPrintable(result.Err));
+        QVERIFY2(result.Err.contains(QStringLiteral("csak az első %1 jelet").arg(read)), qPrintable(result.Err));
+        QCOMPARE(result.Out.trimmed().remove(u' ').size(), read);
+    }
+
     // The user's letters in a work file stay, even where they are wrong.
     void workFileKeepsItsLetters_data()
     {

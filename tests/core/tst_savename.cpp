@@ -1,5 +1,6 @@
 #include "files/SaveName.h"
 
+#include <QDir>
 #include <QtTest>
 
 class TestSaveName : public QObject {
@@ -8,6 +9,8 @@ class TestSaveName : public QObject {
 private slots:
     void bareNamesGetTheWorkEnding_data();
     void bareNamesGetTheWorkEnding();
+    void savePathIsInTheWorkFolderUnlessFull_data();
+    void savePathIsInTheWorkFolderUnlessFull();
 };
 
 void TestSaveName::bareNamesGetTheWorkEnding_data()
@@ -35,6 +38,24 @@ void TestSaveName::bareNamesGetTheWorkEnding()
     QFETCH(QString, answer);
     QFETCH(QString, saved);
     QCOMPARE(files::SaveNameWithEnding(answer), saved);
+}
+
+void TestSaveName::savePathIsInTheWorkFolderUnlessFull_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+    const QString work = QDir::cleanPath(QDir::tempPath() + QStringLiteral("/munka"));
+    const QString full = QDir::cleanPath(QDir::tempPath() + QStringLiteral("/máshol/proba1.kod"));
+    QTest::newRow("a bare name") << "proba1.kod" << work + "/proba1.kod";
+    QTest::newRow("a name in a folder of the work folder") << "régi/proba1.kod" << work + "/régi/proba1.kod";
+    QTest::newRow("a full path, as typed") << full << full;
+}
+
+void TestSaveName::savePathIsInTheWorkFolderUnlessFull()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    QCOMPARE(files::SavePathOf(name, QDir::cleanPath(QDir::tempPath() + QStringLiteral("/munka"))), path);
 }
 
 QTEST_APPLESS_MAIN(TestSaveName)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -93,7 +94,8 @@ void TestSaveTarget::storeReachedThroughALink()
     f.write("a fa\r\n");
     f.close();
     const QString link = dir.filePath(QStringLiteral("tar.kod"));
-    if (!QFile::link(store, link))
+    // Windows makes a shortcut file instead, which is no way to the store.
+    if (!QFile::link(store, link) || !QFileInfo(link).isSymbolicLink())
         QSKIP("this system cannot make a symbolic link");
     QCOMPARE(files::CheckSaveTarget(link, store, cellsOf({4})), SaveTarget::Store);
 }

@@ -28,6 +28,8 @@ private slots:
     void findsFirstFittingLine();
     void passesOverLinesThatContradictTheCipher_data();
     void passesOverLinesThatContradictTheCipher();
+    void findsLinesWithAMaskedFirstCell_data();
+    void findsLinesWithAMaskedFirstCell();
     void fillsWorkedExample();
     void fillKeepsWhatTheBoardHas();
     void fillStopsAtLastCell_data();
@@ -157,6 +159,45 @@ void TestSolutionSearch::passesOverLinesThatContradictTheCipher()
         QCOMPARE(found->toByteArray(), fitting);
     // The fit rule alone takes each of these lines.
     QVERIFY(files::FindFittingLine(store, pattern).has_value());
+}
+
+// A line stored from a board whose first cells were password cells begins with
+// "_": its key is its first letter, held against that cell's symbol.
+void TestSolutionSearch::findsLinesWithAMaskedFirstCell_data()
+{
+    QTest::addColumn<std::vector<int>>("symbols");
+    QTest::addColumn<QByteArray>("store");
+    QTest::addColumn<QByteArray>("fitting");   // empty: none
+
+    QTest::newRow("first two cells masked, found by the a of cell 3")
+        << workedBoard << QByteArray("_ _a alatt\r\n") << QByteArray("_ _a alatt");
+    QTest::newRow("its letter recurs where the cipher's symbol does not")
+        << workedBoard << QByteArray("_ _a alata\r\n") << QByteArray();
+    QTest::newRow("it fits but gives one letter to two symbols")
+        << workedBoard << QByteArray("_ _a alatl\r\n") << QByteArray();
+    QTest::newRow("nothing but password cells")
+        << workedBoard << QByteArray("_ __ _____\r\n") << QByteArray();
+    QTest::newRow("the first fitting line, masked or not, in file order")
+        << workedBoard << QByteArray("a kert\r\n_ fa alatt\r\n_ _a alatt\r\na fa alatt\r\n")
+        << QByteArray("_ _a alatt");
+    // The cipher's first symbol does not recur: only a masked line can fit.
+    QTest::newRow("first symbol alone, a later one recurs")
+        << std::vector<int>{A, F, L, F, T} << QByteArray("_fl_t\r\n_flft\r\n")
+        << QByteArray("_flft");
+}
+
+void TestSolutionSearch::findsLinesWithAMaskedFirstCell()
+{
+    QFETCH(std::vector<int>, symbols);
+    QFETCH(QByteArray, store);
+    QFETCH(QByteArray, fitting);
+    board::Puzzle puzzle;
+    testsupport::AppendSymbols(puzzle, symbols);
+    const RepeatPattern pattern = files::BuildRepeatPattern(puzzle);
+    const std::optional<QByteArrayView> found = files::FindFittingLine(store, pattern, puzzle);
+    QCOMPARE(found.has_value(), !fitting.isEmpty());
+    if (found)
+        QCOMPARE(found->toByteArray(), fitting);
 }
 
 void TestSolutionSearch::fillsWorkedExample()

@@ -92,6 +92,8 @@ private slots:
     void emptyBoardHasNoEntries();
     void boardText_data();
     void boardText();
+    void alternativesOffered_data();
+    void alternativesOffered();
 };
 
 void TestSymbolOverview::countsAfterEachKindOfChange_data()
@@ -221,6 +223,34 @@ void TestSymbolOverview::boardText()
     for (const QString &step : steps)
         script.Run(step);
     QCOMPARE(board::BoardText(puzzle), text);
+}
+
+void TestSymbolOverview::alternativesOffered_data()
+{
+    QTest::addColumn<bool>("suggested");
+    QTest::addColumn<QChar>("alternative");
+    QTest::addColumn<float>("chance");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("a real chance") << true << QChar(u'o') << 0.12f << true;
+    QTest::newRow("just rounds to 1 %") << true << QChar(u'o') << 0.005f << true;
+    QTest::newRow("rounds to 0 %") << true << QChar(u'o') << 0.0049f << false;
+    QTest::newRow("no chance at all") << true << QChar(u'o') << 0.0f << false;
+    QTest::newRow("no alternative letter") << true << board::NoLetter << 0.3f << false;
+    QTest::newRow("the user's own letter has none") << false << QChar(u'o') << 0.3f << false;
+}
+
+void TestSymbolOverview::alternativesOffered()
+{
+    QFETCH(bool, suggested);
+    QFETCH(QChar, alternative);
+    QFETCH(float, chance);
+    QFETCH(bool, offered);
+    board::SymbolEntry entry;
+    entry.Suggested = suggested;
+    entry.Hint.Alternatives = {alternative, QChar(u'a')};
+    entry.Hint.AlternativeConfidence = {chance, 0.2f};
+    QCOMPARE(board::ShowsAlternative(entry, 0), offered);
+    QVERIFY(!board::ShowsAlternative(entry, 2));
 }
 
 QTEST_APPLESS_MAIN(TestSymbolOverview)

@@ -38,6 +38,7 @@ private slots:
     void preparesTheWorkFolder_data();
     void preparesTheWorkFolder();
     void workFolderThatCannotBeMade();
+    void buildTreeCarriesTheWorkLeftThere();
     void unwritableWorkFolderIsToldAndOffersTheDemoPages_data();
     void unwritableWorkFolderIsToldAndOffersTheDemoPages();
     void sameFolderAsTheFileSystemSays_data();
@@ -295,6 +296,44 @@ void TestWorkFolders::preparesTheWorkFolder()
 
 // A home whose data folder cannot be made: the window starts anyway, the user
 // is told which folder is missing.
+// A program of before worked in the build's own folder: on the first start from
+// there the user's folder gets the saved puzzles and the store left in it, beside
+// the round pages, and the build's folder keeps its own.
+void TestWorkFolders::buildTreeCarriesTheWorkLeftThere()
+{
+    const QByteArray page = "<HTML>a korábbi forduló</HTML>";
+    const QByteArray work = "<e0><b1>\r\n";
+    const QByteArray store = "eb _ x\r\n";
+    makeFile("build/app/fordulo1.htm", page);
+    makeFile("build/app/munkam.kod", work);
+    makeFile("build/app/megfejtések.txt", store);
+    makeFile("build/app/olvass.txt");
+    const QString user = at("home/.local/share/titkosiras");
+
+    const files::WorkFolders chosen = files::ChooseWorkFolders(at("build/app"), user);
+    QVERIFY(chosen.BuildTree);
+    const files::PreparedWorkFolder prepared = files::PrepareWorkFolder(chosen);
+    QCOMPARE(prepared.Result, PrepareResult::Created);
+    QVERIFY2(prepared.Message.isEmpty(), qPrintable(prepared.Message));
+    QStringList held = QDir(user).entryList(QDir::Files | QDir::Hidden);
+    held.sort();
+    QCOMPARE(held, (QStringList{"fordulo1.htm", "megfejtések.txt", "munkam.kod"}));
+    for (const auto &[name, bytes] : {std::pair{"fordulo1.htm", page}, {"munkam.kod", work},
+                                      {"megfejtések.txt", store}}) {
+        QFile copy(QDir(user).filePath(QString::fromUtf8(name)));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), bytes);
+        QVERIFY(QFileInfo::exists(at("build/app/" + QString::fromUtf8(name))));
+    }
+
+    // A copy of the folder elsewhere is portable: nothing is made or copied.
+    makeFile("stick/app/munkam.kod", work);
+    const files::WorkFolders portable = files::ChooseWorkFolders(at("stick/app"), at("home/other"));
+    QVERIFY(!portable.BuildTree);
+    QCOMPARE(files::PrepareWorkFolder(portable).Result, PrepareResult::Ready);
+    QVERIFY(!QFileInfo::exists(at("home/other")));
+}
+
 void TestWorkFolders::workFolderThatCannotBeMade()
 {
     if (!mounts.Entered())

@@ -104,7 +104,8 @@ def check_under(manager, program_folder, output_folder, work):
             time.sleep(0.5)   # a close let through would have ended the program by now
             if program.poll() is not None:
                 raise Failure(f"the window closed over unsaved work ({how}, answered No)")
-            if wid not in visible_windows(f"^{TITLE}$"):
+            # The title names the file worked on before the program's name.
+            if wid not in visible_windows(f"{TITLE}$"):
                 raise Failure(f"the main window is gone after No ({how})")
             if board_colours(win) != given:
                 raise Failure(f"the board changed after No ({how})")

@@ -267,7 +267,21 @@ class Window:
         xdotool("type", "--delay", 10, text)
 
 
+# A save and a store add leave a note in the window that fades by itself after
+# about three seconds; the screenshots show the window after it has gone, so they
+# compare with those of earlier runs. note_shown holds when the last one came.
+NOTE_S = 3.5
+note_shown = [0.0]
+
+
+def note_comes():
+    note_shown[0] = time.monotonic()
+
+
 def screenshot(output_folder, name):
+    rest = note_shown[0] + NOTE_S - time.monotonic()
+    if rest > 0:
+        time.sleep(rest)
     path = os.path.join(output_folder, name)
     result = subprocess.run(["import", "-window", "root", path], stdin=subprocess.DEVNULL,
                             capture_output=True, text=True, timeout=30)
@@ -343,6 +357,7 @@ def save_and_compare(win, folder, name, what, want):
     xdotool("type", "--delay", 10, name)
     xdotool("key", "Return")
     compare(name, wait_for_file(os.path.join(folder, name), what), want)
+    note_comes()
 
 
 # ---------------------------------------------------------------- the run
@@ -520,6 +535,7 @@ def solve(program_folder, demo_pages, output_folder, work):
         win.click(COMMAND1[5])
 
         store = wait_for_file(os.path.join(folder, STORE_NAME), "the solution store")
+        note_comes()
         compare(STORE_NAME, store, expected_solution_line(cells, password_cells))
         time.sleep(0.2)
         screenshot(output_folder, "e2e_2_solved.png")

@@ -37,8 +37,8 @@ public:
     void ImportPage(const QByteArray &bytes, const QString &name = QStringLiteral("lap.htm"))
     {
         Write(name, bytes);
-        window.Combo1[0]->setEditText(name);
-        window.Command1_Click(1);
+        window.Combo1[ui::FileList::Rounds]->setEditText(name);
+        window.Command1_Click(ui::Command::Import);
     }
 
     // Gives cell i the letter letters[i] and marks the listed cells as password cells.
@@ -49,7 +49,7 @@ public:
             p.ShowCellLetter(i, letters[i]);
         for (int i : marked) {
             window.State().SelectedCell = i;
-            window.Command2_Click(1);
+            window.Command2_Click(ui::PaletteButton::Password);
         }
         window.ShowBoard();
     }

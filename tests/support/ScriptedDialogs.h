@@ -11,12 +11,12 @@
 // with the answer. An empty queue answers No, or an empty text (a cancel).
 class ScriptedDialogs : public ui::Dialogs {
 public:
-    enum class Kind { Message, YesNo, Input };
+    enum class Kind { Message, YesNo, Input, OpenFile };
     struct Box {
         Kind kind;
         QString prompt;
         QString title;
-        QString initial;   // input boxes only
+        QString initial;   // input boxes only; the open box's starting folder
         // Yes/No boxes only: the button the caller made the default.
         ui::Dialogs::Answer defaultAnswer = ui::Dialogs::Answer::Yes;
     };
@@ -24,6 +24,7 @@ public:
     QList<Box> shown;
     QQueue<bool> yesNoAnswers;
     QQueue<QString> inputAnswers;
+    QQueue<QString> openAnswers;   // the paths the open box picks
 
     void Message(const QString &prompt, const QString &title) override
     {
@@ -39,5 +40,10 @@ public:
     {
         shown.append({Kind::Input, prompt, title, initial});
         return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
+    }
+    QString OpenFileName(const QString &title, const QString &folder, const QString &filter) override
+    {
+        shown.append({Kind::OpenFile, filter, title, folder});
+        return openAnswers.isEmpty() ? QString() : openAnswers.dequeue();
     }
 };

@@ -107,9 +107,9 @@ void CommandsTest::demoPagesBecomeTheirCiphers()
         QVERIFY(QFile::copy(QStringLiteral(TITKOS_APP_DIR "/") + demo.fileName,
                             folder->filePath(demo.fileName)));
         window->RefreshFileLists();
-        QVERIFY(window->Combo1[0]->findText(demo.fileName) >= 0);
-        window->Combo1[0]->setEditText(demo.fileName);
-        window->Command1_Click(1);
+        QVERIFY(window->Combo1[ui::FileList::Rounds]->findText(demo.fileName) >= 0);
+        window->Combo1[ui::FileList::Rounds]->setEditText(demo.fileName);
+        window->Command1_Click(ui::Command::Import);
         QVERIFY(driver->TakeBoxes().isEmpty());
 
         const board::Puzzle &p = window->Puzzle();
@@ -165,8 +165,8 @@ void CommandsTest::importRefusals()
 void CommandsTest::importWithoutChoiceKeepsTheBoard()
 {
     driver->ImportPage(testsupport::RoundPage({4, 5, 6}));
-    window->Combo1[0]->setEditText(QString());
-    window->Command1_Click(1);
+    window->Combo1[ui::FileList::Rounds]->setEditText(QString());
+    window->Command1_Click(ui::Command::Import);
     QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QStringLiteral("Nincs betölthető forduló"));
@@ -174,16 +174,16 @@ void CommandsTest::importWithoutChoiceKeepsTheBoard()
 
     // A page that vanished after the lists were filled: the board is gone, the lists refreshed.
     window->RefreshFileLists();
-    QVERIFY(window->Combo1[0]->findText("lap.htm") >= 0);
+    QVERIFY(window->Combo1[ui::FileList::Rounds]->findText("lap.htm") >= 0);
     QVERIFY(QFile::remove(folder->filePath("lap.htm")));
-    window->Combo1[0]->setEditText("lap.htm");
-    window->Command1_Click(1);
+    window->Combo1[ui::FileList::Rounds]->setEditText("lap.htm");
+    window->Command1_Click(ui::Command::Import);
     boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt, NotFound);
     QCOMPARE(boxes[0].title, QStringLiteral("Hiba"));
     QCOMPARE(window->Puzzle().CellCount(), 0);
-    QCOMPARE(window->Combo1[0]->findText("lap.htm"), -1);
+    QCOMPARE(window->Combo1[ui::FileList::Rounds]->findText("lap.htm"), -1);
 }
 
 void CommandsTest::saveWritesIntoTheProgramFolder()
@@ -191,31 +191,31 @@ void CommandsTest::saveWritesIntoTheProgramFolder()
     driver->ImportPage(testsupport::RoundPage({12, 3, 7}, {1}));
     window->Puzzle().ShowCellLetter(0, u'\u00e9');
     dialogs->inputAnswers.enqueue("munka.kod");
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt, QStringLiteral("Milyen néven mentsem?"));
     QCOMPARE(boxes[0].title, QStringLiteral("Feladvány mentése"));
     QCOMPARE(driver->Read("munka.kod"), QByteArray("<\xe9" "12>< -3><-7>\r\n"));
     QCOMPARE(window->LastSavedName, QStringLiteral("munka.kod"));
-    QVERIFY(window->Combo1[1]->findText("munka.kod") >= 0);
-    QCOMPARE(window->Combo1[1]->currentText(), QStringLiteral("munka.kod"));
+    QVERIFY(window->Combo1[ui::FileList::SavedWork]->findText("munka.kod") >= 0);
+    QCOMPARE(window->Combo1[ui::FileList::SavedWork]->currentText(), QStringLiteral("munka.kod"));
 
     // A name without any extension gets the work file's ending, so the list shows it.
     dialogs->inputAnswers.enqueue("proba1");
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     QCOMPARE(driver->Read("proba1.kod"), QByteArray("<\xe9" "12>< -3><-7>\r\n"));
     QCOMPARE(driver->Read("proba1"), QByteArray("(missing)"));
     QCOMPARE(window->LastSavedName, QStringLiteral("proba1.kod"));
-    QVERIFY(window->Combo1[1]->findText("proba1.kod") >= 0);
-    QCOMPARE(window->Combo1[1]->currentText(), QStringLiteral("proba1.kod"));
+    QVERIFY(window->Combo1[ui::FileList::SavedWork]->findText("proba1.kod") >= 0);
+    QCOMPARE(window->Combo1[ui::FileList::SavedWork]->currentText(), QStringLiteral("proba1.kod"));
 
     // A name with another extension is used as given.
     dialogs->inputAnswers.enqueue("vazlat.txt");
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     QCOMPARE(driver->Read("vazlat.txt"), QByteArray("<\xe9" "12>< -3><-7>\r\n"));
     QCOMPARE(driver->Read("vazlat.txt.kod"), QByteArray("(missing)"));
-    QCOMPARE(window->Combo1[1]->findText("vazlat.txt"), -1);
+    QCOMPARE(window->Combo1[ui::FileList::SavedWork]->findText("vazlat.txt"), -1);
 }
 
 void CommandsTest::saveOffersADefaultName_data()
@@ -231,8 +231,8 @@ void CommandsTest::saveOffersADefaultName()
     QFETCH(QString, savedWorkText);
     QFETCH(QString, offered);
     driver->ImportPage(testsupport::RoundPage({1, 2}));
-    window->Combo1[1]->setEditText(savedWorkText);
-    window->Command1_Click(3);   // answered with a cancel
+    window->Combo1[ui::FileList::SavedWork]->setEditText(savedWorkText);
+    window->Command1_Click(ui::Command::Save);   // answered with a cancel
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].initial, offered);
@@ -257,7 +257,7 @@ void CommandsTest::saveCancelledOrFailedChangesNothing()
     driver->ImportPage(testsupport::RoundPage({1, 2}));
     window->LastSavedName = "elozo.kod";
     dialogs->inputAnswers.enqueue(answer);
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     const QList<Box> shown = driver->TakeBoxes();
     QCOMPARE(shown.size(), boxes);
     if (boxes == 2)
@@ -286,11 +286,11 @@ void CommandsTest::saveThenLoadGivesTheSameBoard()
     }
     const std::vector<board::Cell> before = testsupport::AllCells(p);
     dialogs->inputAnswers.enqueue("teljes.kod");
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     QCOMPARE(driver->TakeBoxes().size(), 1);   // only the input box
     driver->ImportPage(testsupport::RoundPage({1}));
-    window->Combo1[1]->setEditText("teljes.kod");
-    window->Command1_Click(2);
+    window->Combo1[ui::FileList::SavedWork]->setEditText("teljes.kod");
+    window->Command1_Click(ui::Command::Load);
     QVERIFY(driver->TakeBoxes().isEmpty());
     QCOMPARE(p.CellCount(), 40);
     for (int i = 0; i < 40; ++i) {
@@ -325,8 +325,8 @@ void CommandsTest::loadRefusals()
     QFETCH(QString, prompt);
     driver->Write("rossz.kod", content);
     driver->ImportPage(testsupport::RoundPage({1, 2, 3}));
-    window->Combo1[1]->setEditText("rossz.kod");
-    window->Command1_Click(2);
+    window->Combo1[ui::FileList::SavedWork]->setEditText("rossz.kod");
+    window->Command1_Click(ui::Command::Load);
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt, prompt);
@@ -362,7 +362,7 @@ void CommandsTest::addChecksInOrder()
         driver->ImportPage(testsupport::RoundPage({1, 2, 3}));
         driver->Solve(letters.left(letters.indexOf('-') < 0 ? 3 : letters.indexOf('-')), marked);
     }
-    window->Command1_Click(5);
+    window->Command1_Click(ui::Command::AddToStore);
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt, prompt);
@@ -375,12 +375,12 @@ void CommandsTest::addCreatesAndExtendsTheStore()
     // a f a a l a t t with gaps before cells 1 and 3, cell 2 marked.
     driver->ImportPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}, {1, 3}));
     driver->Solve("afaalatt", {2});
-    window->Command1_Click(5);
+    window->Command1_Click(ui::Command::AddToStore);
     QVERIFY(driver->TakeBoxes().isEmpty());
     QCOMPARE(driver->Read(StoreName), QByteArray("a f_ alatt\r\n"));
 
     // The same board again is a duplicate.
-    window->Command1_Click(5);
+    window->Command1_Click(ui::Command::AddToStore);
     QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt, QStringLiteral("A feladvány már szerepel a megfejtések között."));
@@ -388,7 +388,7 @@ void CommandsTest::addCreatesAndExtendsTheStore()
 
     // A store edited by hand, its last line without an end: the new line starts a line of its own.
     driver->Write(StoreName, testsupport::Win1250(u"régi sor"_qs));
-    window->Command1_Click(5);
+    window->Command1_Click(ui::Command::AddToStore);
     QVERIFY(driver->TakeBoxes().isEmpty());
     QCOMPARE(driver->Read(StoreName), testsupport::Win1250(u"régi sor\r\na f_ alatt\r\n"_qs));
 }
@@ -397,7 +397,7 @@ void CommandsTest::searchFillsTheBoard()
 {
     driver->Write(StoreName, testsupport::Win1250(u"a kert\r\na fa alatt a\r\na f_ alatt\r\nalma\r\n"_qs));
     driver->ImportPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}));
-    window->Command1_Click(4);
+    window->Command1_Click(ui::Command::Search);
     QVERIFY(driver->TakeBoxes().isEmpty());
     const board::Puzzle &p = window->Puzzle();
     const QString letters = "afaalatt";
@@ -444,7 +444,7 @@ void CommandsTest::searchRefusals()
     if (!symbols.isEmpty())
         driver->ImportPage(testsupport::RoundPage(symbols));
     const std::vector<board::Cell> before = testsupport::AllCells(window->Puzzle());
-    window->Command1_Click(4);
+    window->Command1_Click(ui::Command::Search);
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     // A prompt that names the store names it in the window's folder.

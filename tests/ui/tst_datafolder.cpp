@@ -85,11 +85,11 @@ void DataFolderTest::workFolderThatCannotBeWrittenOffersTheDataFolderPages()
     const QString missing = root->filePath("nincs/munka");
     Form1 other(missing, data, *dialogs);
     other.Form_Load();
-    QComboBox *rounds = other.Combo1[0];
+    QComboBox *rounds = other.Combo1[ui::FileList::Rounds];
     QCOMPARE(rounds->count(), 1);
     QCOMPARE(rounds->itemText(0), QDir::cleanPath(data + "/adat.htm"));
     rounds->setCurrentIndex(0);
-    other.Command1_Click(1);
+    other.Command1_Click(ui::Command::Import);
     QVERIFY(dialogs->shown.isEmpty());
     QCOMPARE(other.Puzzle().CellCount(), 2);
     QVERIFY(!QFileInfo::exists(missing));
@@ -115,10 +115,10 @@ void DataFolderTest::listsShowTheWorkFolder()
     driver->Write("sajat.htm", testsupport::RoundPage({3}));
     driver->Write("munka.kod", "x");
     window->RefreshFileLists();
-    QCOMPARE(window->Combo1[0]->count(), 1);
-    QCOMPARE(window->Combo1[0]->itemText(0), QStringLiteral("sajat.htm"));
-    QCOMPARE(window->Combo1[1]->count(), 1);
-    QCOMPARE(window->Combo1[1]->itemText(0), QStringLiteral("munka.kod"));
+    QCOMPARE(window->Combo1[ui::FileList::Rounds]->count(), 1);
+    QCOMPARE(window->Combo1[ui::FileList::Rounds]->itemText(0), QStringLiteral("sajat.htm"));
+    QCOMPARE(window->Combo1[ui::FileList::SavedWork]->count(), 1);
+    QCOMPARE(window->Combo1[ui::FileList::SavedWork]->itemText(0), QStringLiteral("munka.kod"));
 }
 
 void DataFolderTest::commandsUseTheWorkFolder_data()
@@ -148,7 +148,7 @@ void DataFolderTest::missingStoreIsNamedInTheWorkFolder()
 {
     driver->ImportPage(testsupport::RoundPage({0, 1, 0}));
     driver->TakeBoxes();
-    window->Command1_Click(4);
+    window->Command1_Click(ui::Command::Search);
     const QList<ScriptedDialogs::Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes[0].prompt.contains(QDir::toNativeSeparators(work + "/" + StoreName)),

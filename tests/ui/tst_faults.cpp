@@ -218,13 +218,13 @@ void FaultsTest::windowStillAnswers()
     f.write(small);
     f.close();
     // A full path in the list's text is honoured, so this works in a read-only folder too.
-    window->Combo1[0]->setEditText(f.fileName());
+    window->Combo1[ui::FileList::Rounds]->setEditText(f.fileName());
     // Work that a failed command could not write is still unsaved: the import asks
     // first, and goes on when told to.
     const bool unsaved = window->HasUnsavedChanges();
     if (unsaved)
         dialogs->yesNoAnswers.enqueue(true);
-    window->Command1_Click(1);
+    window->Command1_Click(ui::Command::Import);
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), unsaved ? 1 : 0);
     if (unsaved)
@@ -387,13 +387,13 @@ void FaultsTest::storeWithoutFinalLineEnd()
     driver->Write(StoreName, store);
     driver->ImportPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}, {1, 3}));
     driver->Solve("afaalatt", {2});
-    window->Command1_Click(5);
+    window->Command1_Click(ui::Command::AddToStore);
     QVERIFY(driver->TakeBoxes().isEmpty());
     QCOMPARE(driver->Read(StoreName), after);
 
     // The new line is found again by the search, as a line of its own.
     driver->ImportPage(testsupport::RoundPage({0, 1, 0, 0, 2, 0, 3, 3}));
-    window->Command1_Click(4);
+    window->Command1_Click(ui::Command::Search);
     QVERIFY(driver->TakeBoxes().isEmpty());
     QCOMPARE(window->Puzzle().CellAt(7).Letter, QChar(u't'));
     QVERIFY(window->Puzzle().CellAt(2).InPassword);
@@ -490,7 +490,7 @@ void FaultsTest::searchPassesOverALineThatContradictsTheRound()
 
     driver->Write(StoreName, "ab cdefbh a\r\n");
     driver->ImportPage(pageBytes, "fordulo1.htm");
-    window->Command1_Click(4);
+    window->Command1_Click(ui::Command::Search);
     QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt,
@@ -499,7 +499,7 @@ void FaultsTest::searchPassesOverALineThatContradictsTheRound()
         QCOMPARE(window->Puzzle().CellAt(c).Letter, board::NoLetter);
 
     driver->Write(StoreName, "ab cdefbh a\r\n" + testsupport::Win1250(plaintext) + "\r\n");
-    window->Command1_Click(4);
+    window->Command1_Click(ui::Command::Search);
     QVERIFY(driver->TakeBoxes().isEmpty());
     QString letters;
     for (int c = 0; c < window->Puzzle().CellCount(); ++c)
@@ -559,8 +559,8 @@ void FaultsTest::hugePagesAreReadInBoundedMemory()
     const bool measured = resetPeakResident();
     const qint64 before = peakResidentKb();
 
-    window->Combo1[0]->setEditText("nagy.htm");
-    window->Command1_Click(1);
+    window->Combo1[ui::FileList::Rounds]->setEditText("nagy.htm");
+    window->Command1_Click(ui::Command::Import);
 
     const QList<Box> boxes = driver->TakeBoxes();
     if (tooLarge) {
@@ -615,8 +615,8 @@ void FaultsTest::workFileWithZeroAndHighBytes()
     const QByteArray bytes = raw("<\0" "3>< \xf5" "4><\xfb" "12>\r\n<\xa0" "1><\xff" "31>\r\n");
     driver->Write("bájtok.kod", bytes);
     window->RefreshFileLists();
-    window->Combo1[1]->setEditText("bájtok.kod");
-    window->Command1_Click(2);
+    window->Combo1[ui::FileList::SavedWork]->setEditText("bájtok.kod");
+    window->Command1_Click(ui::Command::Load);
     // None of the letters is in the palette: each is named, and taken off.
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
@@ -635,7 +635,7 @@ void FaultsTest::workFileWithZeroAndHighBytes()
     }
     // Saved again, the file has the same cells on one line, without the letters.
     dialogs->inputAnswers.enqueue("újra.kod");
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     QCOMPARE(driver->TakeBoxes().size(), 1);
     QCOMPARE(driver->Read("újra.kod"), QByteArray("<-3>< -4><-12><-1><-31>\r\n"));
 }
@@ -647,7 +647,7 @@ void FaultsTest::storeWithZeroAndHighBytes()
     const QByteArray store = raw("\0\0\0\r\n\x81\x81x\r\n\xe9\0\xe9\xf5\r\n");
     driver->Write(StoreName, store);
     driver->ImportPage(testsupport::RoundPage({7, 8, 7, 9}));
-    window->Command1_Click(4);
+    window->Command1_Click(ui::Command::Search);
     QVERIFY(driver->TakeBoxes().isEmpty());
     const board::Puzzle &p = window->Puzzle();
     QCOMPARE(p.CellAt(0).Letter, QChar(u'é'));
@@ -665,32 +665,32 @@ void FaultsTest::hungarianFileNames()
     const QString workName = QStringLiteral("megfejtés.kod");
     driver->Write(pageName, testsupport::RoundPage({0, 1, 0}, {1}));
     window->RefreshFileLists();
-    QVERIFY(window->Combo1[0]->findText(pageName) >= 0);
-    window->Combo1[0]->setCurrentIndex(window->Combo1[0]->findText(pageName));
-    window->Command1_Click(1);
+    QVERIFY(window->Combo1[ui::FileList::Rounds]->findText(pageName) >= 0);
+    window->Combo1[ui::FileList::Rounds]->setCurrentIndex(window->Combo1[ui::FileList::Rounds]->findText(pageName));
+    window->Command1_Click(ui::Command::Import);
     QVERIFY(driver->TakeBoxes().isEmpty());
     QCOMPARE(window->Puzzle().CellCount(), 3);
     driver->Solve("öüö", {1});
 
     // The save offers the page's name with .kod, and writes the typed name as it is.
     dialogs->inputAnswers.enqueue(workName);
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].initial, QStringLiteral("első forduló.kod"));
     QVERIFY(QDir(folder).entryList(QDir::Files).contains(workName));
     QCOMPARE(driver->Read(workName), QByteArray("<\xf6" "0>< \xfc" "1><\xf6" "0>\r\n"));
-    QCOMPARE(window->Combo1[1]->currentText(), workName);
-    QVERIFY(window->Combo1[1]->findText(workName) >= 0);
+    QCOMPARE(window->Combo1[ui::FileList::SavedWork]->currentText(), workName);
+    QVERIFY(window->Combo1[ui::FileList::SavedWork]->findText(workName) >= 0);
 
-    window->Command1_Click(5);
+    window->Command1_Click(ui::Command::AddToStore);
     QVERIFY(driver->TakeBoxes().isEmpty());
     QVERIFY(QDir(folder).entryList(QDir::Files).contains(StoreName));
     QCOMPARE(driver->Read(StoreName), QByteArray("\xf6 _\xf6\r\n"));
 
-    window->Command1_Click(1);   // empties the letters again
+    window->Command1_Click(ui::Command::Import);   // empties the letters again
     QCOMPARE(window->Puzzle().CellAt(0).Letter, board::NoLetter);
-    window->Command1_Click(2);
+    window->Command1_Click(ui::Command::Load);
     QVERIFY(driver->TakeBoxes().isEmpty());
     QCOMPARE(window->Puzzle().CellCount(), 3);
     QCOMPARE(window->Puzzle().CellAt(1).Letter, QChar(u'ü'));

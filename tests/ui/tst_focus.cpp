@@ -71,7 +71,7 @@ void FocusTest::theBoardHasTheKeysAfterACommand()
     QFETCH(int, command);
     QFETCH(bool, byMouse);
     importPage();
-    window->Combo1[1]->setEditText(QString());
+    window->Combo1[ui::FileList::SavedWork]->setEditText(QString());
     window->SelectCell(4);
     QPushButton *button = window->Command1[size_t(command)];
     if (byMouse) {
@@ -95,9 +95,9 @@ void FocusTest::aClickedButtonTakesNoEnter()
 {
     importPage();
     window->SelectCell(2);
-    QTest::mouseClick(window->Command1[3], Qt::LeftButton);
+    QTest::mouseClick(window->Command1[ui::Command::Save], Qt::LeftButton);
     QCOMPARE(driver->TakeBoxes().size(), 1);   // the save box, cancelled
-    QVERIFY(!window->Command1[3]->hasFocus());
+    QVERIFY(!window->Command1[ui::Command::Save]->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY2(driver->TakeBoxes().isEmpty(), "Enter opened the save box again");
 }
@@ -106,8 +106,8 @@ void FocusTest::f5FromAListGivesTheKeysToTheBoard()
 {
     importPage();
     window->SelectCell(3);
-    window->Combo1[0]->setFocus();
-    QVERIFY(window->Combo1[0]->hasFocus());
+    window->Combo1[ui::FileList::Rounds]->setFocus();
+    QVERIFY(window->Combo1[ui::FileList::Rounds]->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
     QCOMPARE(focusedCell(), 3);
     window->CancelSuggestion();
@@ -115,37 +115,37 @@ void FocusTest::f5FromAListGivesTheKeysToTheBoard()
 
 void FocusTest::atStartEnterInTheRoundListImports()
 {
-    QCOMPARE(QApplication::focusWidget(), window->Combo1[0]);
+    QCOMPARE(QApplication::focusWidget(), window->Combo1[ui::FileList::Rounds]);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     const QList<ScriptedDialogs::Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].title, QStringLiteral("Nincs betölthető forduló"));
-    QCOMPARE(QApplication::focusWidget(), window->Combo1[0]);
+    QCOMPARE(QApplication::focusWidget(), window->Combo1[ui::FileList::Rounds]);
 }
 
 void FocusTest::withoutAPuzzleTheRoundListTakesTheKeysBack()
 {
-    window->Command1[5]->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(window->Command1[5], Qt::Key_Return);
+    window->Command1[ui::Command::AddToStore]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->Command1[ui::Command::AddToStore], Qt::Key_Return);
     QCOMPARE(driver->TakeBoxes().size(), 1);
-    QCOMPARE(QApplication::focusWidget(), window->Combo1[0]);
+    QCOMPARE(QApplication::focusWidget(), window->Combo1[ui::FileList::Rounds]);
     // A failed import leaves no puzzle either: the list keeps the keys for the next name.
-    QTest::keyClicks(window->Combo1[0]->lineEdit(), QStringLiteral("nincs.htm"));
+    QTest::keyClicks(window->Combo1[ui::FileList::Rounds]->lineEdit(), QStringLiteral("nincs.htm"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(driver->TakeBoxes().size(), 1);
-    QCOMPARE(QApplication::focusWidget(), window->Combo1[0]);
+    QCOMPARE(QApplication::focusWidget(), window->Combo1[ui::FileList::Rounds]);
 }
 
 void FocusTest::aNameTypedInTheSavedWorkListKeepsItsField()
 {
-    QLineEdit *field = window->Combo1[1]->lineEdit();
-    window->Combo1[1]->setFocus();
+    QLineEdit *field = window->Combo1[ui::FileList::SavedWork]->lineEdit();
+    window->Combo1[ui::FileList::SavedWork]->setFocus();
     QTest::keyClicks(field, QStringLiteral("nincs.kod"));
     QTest::keyClick(field, Qt::Key_Return);
     const QList<ScriptedDialogs::Box> boxes = driver->TakeBoxes();
     QVERIFY(!boxes.isEmpty());
     QCOMPARE(boxes[0].prompt, QStringLiteral("A fájl nem található, válassz egy másikat!"));
-    QCOMPARE(QApplication::focusWidget(), window->Combo1[1]);
+    QCOMPARE(QApplication::focusWidget(), window->Combo1[ui::FileList::SavedWork]);
 }
 
 QTEST_MAIN(FocusTest)

@@ -73,8 +73,8 @@ void FolderListsTest::typingAndTheChosenNameSurviveARefresh()
     driver->Write(QStringLiteral("fordulo1.htm"), testsupport::RoundPage({1}));
     driver->Write(QStringLiteral("regi.kod"), QByteArray());
     window->RefreshFileLists();
-    QComboBox *rounds = window->Combo1[0];
-    QComboBox *saved = window->Combo1[1];
+    QComboBox *rounds = window->Combo1[ui::FileList::Rounds];
+    QComboBox *saved = window->Combo1[ui::FileList::SavedWork];
     rounds->setCurrentIndex(rounds->findText(QStringLiteral("fordulo1.htm")));
     saved->lineEdit()->setText(QStringLiteral("felig-be"));
     saved->lineEdit()->setCursorPosition(4);
@@ -95,7 +95,7 @@ void FolderListsTest::dropDownIsAsWideAsTheLongestName()
     driver->Write(QStringLiteral("f1.htm"), QByteArray());
     driver->Write(longName, QByteArray());
     window->RefreshFileLists();
-    QComboBox *combo = window->Combo1[0];
+    QComboBox *combo = window->Combo1[ui::FileList::Rounds];
     QAbstractItemView *view = combo->view();
     QVERIFY(QFontMetrics(view->font()).horizontalAdvance(longName) > combo->width());
     QVERIFY(view->minimumWidth() > QFontMetrics(view->font()).horizontalAdvance(longName));
@@ -109,7 +109,7 @@ void FolderListsTest::dropDownIsAsWideAsTheLongestName()
 
 void FolderListsTest::aCutNameShowsWholeInTheToolTip()
 {
-    QComboBox *combo = window->Combo1[0];
+    QComboBox *combo = window->Combo1[ui::FileList::Rounds];
     combo->setEditText(QStringLiteral("f1.htm"));
     QCOMPARE(combo->toolTip(), QString());
     const QString longName = QStringLiteral("fordulo9_hosszu_nev_a_vegen.htm");

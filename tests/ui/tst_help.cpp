@@ -56,9 +56,9 @@ void HelpTest::f1OpensTheGuide()
         QCOMPARE(window->Puzzle().CellCount(), 4);
         window->SelectCell(2);
     } else if (where == "worklist") {
-        window->Combo1[1]->setFocus();
+        window->Combo1[ui::FileList::SavedWork]->setFocus();
     } else {
-        window->Combo1[0]->setFocus();
+        window->Combo1[ui::FileList::Rounds]->setFocus();
     }
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused);
@@ -101,8 +101,8 @@ void HelpTest::missingGuideIsNamed()
     Open(Wait::Active);
     if (QTest::currentTestFailed())
         return;
-    window->Combo1[0]->setFocus();
-    QTest::keyClick(window->Combo1[0], Qt::Key_F1);
+    window->Combo1[ui::FileList::Rounds]->setFocus();
+    QTest::keyClick(window->Combo1[ui::FileList::Rounds], Qt::Key_F1);
     QTRY_COMPARE(helpWindows().size(), 1);
     const QString text = helpWindows().first()->Browser()->toPlainText();
     QVERIFY2(text.contains(QStringLiteral("A súgó fájlja nem olvasható")), qPrintable(text));

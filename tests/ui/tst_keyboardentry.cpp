@@ -147,7 +147,7 @@ void KeyboardEntryTest::run(const QString &script)
         else if (token.startsWith("P:"))
             QTest::mouseClick(window->Label3.value(code(token.at(2))), Qt::LeftButton);
         else if (token == "jelszo")
-            QTest::mouseClick(window->Command2[1], Qt::LeftButton);
+            QTest::mouseClick(window->Command2[ui::PaletteButton::Password], Qt::LeftButton);
         else
             QFAIL(qPrintable("unknown token " + token));
     }
@@ -333,7 +333,7 @@ void KeyboardEntryTest::searchFillIsOneStep()
     driver->Write(QStringLiteral("megfejtések.txt"), testsupport::Win1250(u"e_e kbt\r\n"_qs));
     run("t:k");   // symbol 0
     const board::Puzzle before = window->Puzzle();
-    window->Command1_Click(4);
+    window->Command1_Click(ui::Command::Search);
     QVERIFY(dialogs->shown.isEmpty());
     QCOMPARE(testsupport::DescribeBoard(window->Puzzle()), QStringLiteral("eb*e kbt"));
     QCOMPARE(window->Label5->text(), QStringLiteral("3"));
@@ -350,14 +350,14 @@ void KeyboardEntryTest::historyStartsEmptyAfterImportAndLoad()
 {
     run("t:e t:a");
     dialogs->inputAnswers.enqueue(QStringLiteral("munka.kod"));
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     QVERIFY(!window->HasUnsavedChanges());
     QCOMPARE(window->Session().StepCount(), 2);
     run("t:k");
 
     dialogs->yesNoAnswers.enqueue(true);
-    window->Combo1[1]->setEditText(QStringLiteral("munka.kod"));
-    window->Command1_Click(2);
+    window->Combo1[ui::FileList::SavedWork]->setEditText(QStringLiteral("munka.kod"));
+    window->Command1_Click(ui::Command::Load);
     QCOMPARE(testsupport::DescribeBoard(window->Puzzle()), QStringLiteral("eae-a-"));
     QCOMPARE(window->Session().StepCount(), 0);
     const board::Puzzle loaded = window->Puzzle();
@@ -478,15 +478,15 @@ void KeyboardEntryTest::tabLeavesTheBoardAtItsEnds()
 void KeyboardEntryTest::undoInAListFieldStaysThere()
 {
     run("t:e");
-    QLineEdit *field = window->Combo1[0]->lineEdit();
+    QLineEdit *field = window->Combo1[ui::FileList::Rounds]->lineEdit();
     field->setFocus();
     QTest::keyClicks(field, "xy");
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(testsupport::DescribeBoard(window->Puzzle()), QStringLiteral("e-e---"));
     QVERIFY(!field->text().endsWith(QStringLiteral("xy")));
     // Undo from a command button is the board's.
-    window->Command1[3]->setFocus();
-    QTest::keyClick(window->Command1[3], Qt::Key_Z, Qt::ControlModifier);
+    window->Command1[ui::Command::Save]->setFocus();
+    QTest::keyClick(window->Command1[ui::Command::Save], Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(testsupport::DescribeBoard(window->Puzzle()), QStringLiteral("------"));
 }
 

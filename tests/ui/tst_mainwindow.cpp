@@ -2,6 +2,7 @@
 // the first resize, start-up with its symbol pictures, and the two file lists.
 
 #include "ScriptedDialogs.h"
+#include "board/Palette.h"
 #include "ui/CellBoxWidget.h"
 #include "ui/Form1.h"
 #include "ui/PaletteLabel.h"
@@ -176,10 +177,10 @@ void MainWindowTest::firstResizePinsTheGroupsToTheBottom()
     QFETCH(QString, control);
     QFETCH(QRect, twips);
     const QMap<QString, QWidget *> controls = {
-        {"Command1(0)", window->Command1[0]}, {"Frame1", window->Frame1},
+        {"Command1(0)", window->Command1[ui::Command::Exit]}, {"Frame1", window->Frame1},
         {"Frame2", window->Frame2},           {"Frame3", window->Frame3},
-        {"KDX", window->KDX},                 {"Command1(6)", window->Command1[6]},
-        {"Combo1(1)", window->Combo1[1]},     {"Command2(1)", window->Command2[1]},
+        {"KDX", window->KDX},                 {"Command1(6)", window->Command1[ui::Command::Help]},
+        {"Combo1(1)", window->Combo1[ui::FileList::SavedWork]},     {"Command2(1)", window->Command2[ui::PaletteButton::Password]},
         {"Label5", window->Label5},
     };
     QWidget *w = controls.value(control);
@@ -210,7 +211,7 @@ void MainWindowTest::resizeWithoutPuzzleMovesOnlyTheGroups()
 {
     window->setFixedSize(600, 500);
     QCOMPARE(ui::TwipsGeometry(window->Frame1).topLeft(), QPoint(0, 7500 - 1095));
-    QCOMPARE(ui::TwipsGeometry(window->Command1[0]).topLeft(),
+    QCOMPARE(ui::TwipsGeometry(window->Command1[ui::Command::Exit]).topLeft(),
              QPoint(9000 - 300 - 1815, 7500 - 250 - 495));
     for (ui::CellBoxWidget *box : window->PictureBox)
         QVERIFY(!box->isVisible());
@@ -231,7 +232,7 @@ void MainWindowTest::resizeWithPuzzleReflowsTheBoard()
     QCOMPARE(window->PictureBox[7]->TwipsRect().topLeft(), QPoint(100, 740));
     QVERIFY(window->PictureBox[24]->isVisible());
     // The groups sit at negative lefts now; that is allowed.
-    QCOMPARE(ui::TwipsGeometry(window->Command1[0]).left(), 3000 - 300 - 1815);
+    QCOMPARE(ui::TwipsGeometry(window->Command1[ui::Command::Exit]).left(), 3000 - 300 - 1815);
 }
 
 void MainWindowTest::resizeTooNarrowForACellLeavesTheBoardAlone()
@@ -256,8 +257,13 @@ void MainWindowTest::captionsAndTooltips_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tooltip");
 
-    QTest::newRow("Label4") << "Label4" << "KDX" << "";
-    QTest::newRow("Label5") << "Label5" << "????" << "";
+    // The code's frame says what the code is and which keys put a cell into it.
+    const QString codeTip = QStringLiteral(
+        "A jelszó kódja: a piros jelszócellák betűinek sorszáma a betűk tárában (????, amíg "
+        "nincs jelszócella). Cellát a Jelszó gombbal vagy a szóközzel sorolsz a jelszóhoz, "
+        "vagy veszel ki belőle. A kód egérrel kijelölhető és másolható.");
+    QTest::newRow("Label4") << "Label4" << "KDX" << codeTip;
+    QTest::newRow("Label5") << "Label5" << "????" << codeTip;
     QTest::newRow("Label1") << "Label1" << "Válassz fordulót" << "";
     QTest::newRow("Label2") << "Label2" << "Válassz egy elmentett kódot" << "";
     QTest::newRow("Command1(0)") << "Command1(0)" << "Exit" << "";
@@ -329,7 +335,7 @@ void MainWindowTest::fontsAskForTheDesignFamiliesAtTheirSizes()
     QFETCH(QStringList, standIns);
     const QWidget *w = control == "Label4"   ? static_cast<QWidget *>(window->Label4)
                        : control == "Label5" ? window->Label5
-                       : control == "Label3" ? static_cast<QWidget *>(window->Label3.value(233))
+                       : control == "Label3" ? static_cast<QWidget *>(window->Label3.value(board::PaletteCodeOfLetter(u'é')))
                                              : window->PictureBox[17];
     // The cell boxes print in the font they share with each other.
     const QFont font = control == "PictureBox" ? window->PictureBox[17]->PrintFont() : w->font();
@@ -345,7 +351,7 @@ void MainWindowTest::coloursOfLabelsAndWindow()
 {
     QCOMPARE(window->Label4->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(window->Label5->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    const ui::PaletteLabel *letter = window->Label3.value(97);
+    const ui::PaletteLabel *letter = window->Label3.value(board::PaletteCodeOfLetter(u'a'));
     QCOMPARE(letter->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(letter->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(letter->alignment(), Qt::AlignCenter);
@@ -396,7 +402,7 @@ void MainWindowTest::paletteLabels()
 
 void MainWindowTest::helpButtonIsDisabledWithItsIcon()
 {
-    QPushButton *help = window->Command1[6];
+    QPushButton *help = window->Command1[ui::Command::Help];
     QVERIFY(!help->isEnabled());
     QVERIFY(!help->icon().isNull());
     QCOMPARE(help->iconSize(), QSize(16, 16));
@@ -413,7 +419,7 @@ void MainWindowTest::stackingPutsGroupsAboveEveryCell()
     QList<QWidget *> order;
     for (ui::CellBoxWidget *box : window->PictureBox)
         order << box;
-    order << window->Frame1 << window->Frame2 << window->Frame3 << window->Command1[0]
+    order << window->Frame1 << window->Frame2 << window->Frame3 << window->Command1[ui::Command::Exit]
           << window->KDX;
     for (int i = 1; i < order.size(); ++i)
         QVERIFY2(children.indexOf(order[i - 1]) < children.indexOf(order[i]), qPrintable(
@@ -435,10 +441,10 @@ void MainWindowTest::focusFollowsTheTabIndices()
     QList<QWidget *> expected;
     for (ui::CellBoxWidget *box : window->PictureBox)
         expected << box;
-    expected << window->Command1[5] << window->Command1[4] << window->Command1[3]
-             << window->Command1[2] << window->Command1[1] << window->Combo1[0]
-             << window->Combo1[1] << window->Command2[0] << window->Command1[0]
-             << window->Command1[6] << window->Command2[1];
+    expected << window->Command1[ui::Command::AddToStore] << window->Command1[ui::Command::Search] << window->Command1[ui::Command::Save]
+             << window->Command1[ui::Command::Load] << window->Command1[ui::Command::Import] << window->Combo1[ui::FileList::Rounds]
+             << window->Combo1[ui::FileList::SavedWork] << window->Command2[ui::PaletteButton::Cancel] << window->Command1[ui::Command::Exit]
+             << window->Command1[ui::Command::Help] << window->Command2[ui::PaletteButton::Password];
     QList<QWidget *> chain;
     QWidget *w = window->PictureBox[0];
     do {
@@ -472,10 +478,10 @@ void MainWindowTest::resetAfterSolvingEmptiesTheBoardAgain()
     puzzle.AppendCell(6, false);
     window->ShowBoard();
     QTest::mousePress(window->PictureBox[1], Qt::RightButton);
-    QTest::mouseClick(window->Label3.value(107), Qt::LeftButton);
+    QTest::mouseClick(window->Label3.value(board::PaletteCodeOfLetter(u'k')), Qt::LeftButton);
     QTest::mousePress(window->PictureBox[1], Qt::RightButton);
-    QTest::mouseClick(window->Command2[1], Qt::LeftButton);
-    QVERIFY(window->Label3.value(107)->InUse());
+    QTest::mouseClick(window->Command2[ui::PaletteButton::Password], Qt::LeftButton);
+    QVERIFY(window->Label3.value(board::PaletteCodeOfLetter(u'k'))->InUse());
     QVERIFY(window->Label5->text() != QStringLiteral("????"));
     QCOMPARE(window->PictureBox[1]->Ink(), QColor(255, 0, 0));
 
@@ -484,8 +490,8 @@ void MainWindowTest::resetAfterSolvingEmptiesTheBoardAgain()
     QVERIFY(!window->PictureBox[0]->isVisible());
     QVERIFY(!window->PictureBox[1]->isVisible());
     QCOMPARE(window->PictureBox[1]->Ink(), QColor(Qt::black));
-    QVERIFY(!window->Label3.value(107)->InUse());
-    QCOMPARE(window->Label3.value(107)->frameShape(), QFrame::Box);
+    QVERIFY(!window->Label3.value(board::PaletteCodeOfLetter(u'k'))->InUse());
+    QCOMPARE(window->Label3.value(board::PaletteCodeOfLetter(u'k'))->frameShape(), QFrame::Box);
     QCOMPARE(window->Label5->text(), QStringLiteral("????"));
 }
 
@@ -614,8 +620,8 @@ void MainWindowTest::fileListsPickFilesByEnding()
         touch(other.path() + "/" + name);
     makeWindow(other.path());
     window->RefreshFileLists();
-    QCOMPARE(sorted(entries(window->Combo1[0])), sorted(rounds));
-    QCOMPARE(sorted(entries(window->Combo1[1])), sorted(saved));
+    QCOMPARE(sorted(entries(window->Combo1[ui::FileList::Rounds])), sorted(rounds));
+    QCOMPARE(sorted(entries(window->Combo1[ui::FileList::SavedWork])), sorted(saved));
 }
 
 void MainWindowTest::refreshTwiceListsEachFileOnce()
@@ -624,8 +630,8 @@ void MainWindowTest::refreshTwiceListsEachFileOnce()
     touch(folder->path() + "/two.kod");
     window->RefreshFileLists();
     window->RefreshFileLists();
-    QCOMPARE(entries(window->Combo1[0]), QStringList{"one.htm"});
-    QCOMPARE(entries(window->Combo1[1]), QStringList{"two.kod"});
+    QCOMPARE(entries(window->Combo1[ui::FileList::Rounds]), QStringList{"one.htm"});
+    QCOMPARE(entries(window->Combo1[ui::FileList::SavedWork]), QStringList{"two.kod"});
 }
 
 void MainWindowTest::refreshKeepsTheRoundTextAndShowsTheLastSavedName()
@@ -634,18 +640,18 @@ void MainWindowTest::refreshKeepsTheRoundTextAndShowsTheLastSavedName()
     touch(folder->path() + "/b.htm");
     touch(folder->path() + "/first.kod");
     window->RefreshFileLists();
-    QCOMPARE(window->Combo1[0]->currentText(), QString());
-    QCOMPARE(window->Combo1[1]->currentText(), QString());
+    QCOMPARE(window->Combo1[ui::FileList::Rounds]->currentText(), QString());
+    QCOMPARE(window->Combo1[ui::FileList::SavedWork]->currentText(), QString());
 
-    QTest::keyClicks(window->Combo1[0]->lineEdit(), "typed by hand");
-    window->Combo1[1]->setEditText("not kept");
+    QTest::keyClicks(window->Combo1[ui::FileList::Rounds]->lineEdit(), "typed by hand");
+    window->Combo1[ui::FileList::SavedWork]->setEditText("not kept");
     window->LastSavedName = "mentes.kod";
     touch(folder->path() + "/mentes.kod");
     window->RefreshFileLists();
-    QCOMPARE(window->Combo1[0]->currentText(), QStringLiteral("typed by hand"));
-    QCOMPARE(window->Combo1[1]->currentText(), QStringLiteral("mentes.kod"));
-    QVERIFY(entries(window->Combo1[1]).contains("mentes.kod"));
-    QCOMPARE(entries(window->Combo1[0]).size(), 2);
+    QCOMPARE(window->Combo1[ui::FileList::Rounds]->currentText(), QStringLiteral("typed by hand"));
+    QCOMPARE(window->Combo1[ui::FileList::SavedWork]->currentText(), QStringLiteral("mentes.kod"));
+    QVERIFY(entries(window->Combo1[ui::FileList::SavedWork]).contains("mentes.kod"));
+    QCOMPARE(entries(window->Combo1[ui::FileList::Rounds]).size(), 2);
 }
 
 QTEST_MAIN(MainWindowTest)

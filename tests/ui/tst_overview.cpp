@@ -1,7 +1,7 @@
-// What the window adds beside the specified controls: the symbol overview in the
-// free corner, the used-letter bevel, the file lists' Enter and typing, Enter on
-// the command buttons, Ctrl+C, and maximising.
+// The symbol overview in the free corner beside the specified controls: what it shows
+// of the board, a click on an entry, its place and scrolling; and the used-letter bevel.
 #include "CommandDriver.h"
+#include "LargeScreen.h"
 #include "TestWindow.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
@@ -59,21 +59,6 @@ private slots:
     void overviewKeepsToTheFreeCorner();
     void overviewScrollsWhenTheSymbolsDoNotFit();
     void usedLetterShowsASunkenBevelOnAGreyGround();
-
-    void enterInAListRunsItsCommand_data();
-    void enterInAListRunsItsCommand();
-    void enterPressesAFocusedCommandButton_data();
-    void enterPressesAFocusedCommandButton();
-    void typedPrefixIsNotCompleted_data();
-    void typedPrefixIsNotCompleted();
-    void listsAreSortedByName();
-
-    void ctrlCCopiesTheBoardText();
-    void ctrlCInAListCopiesItsOwnText();
-    void passwordCodeCanBeSelected();
-
-    void maximiseLaysTheBoardOutInFewerRows();
-    void minimiseAndRestoreKeepTheBoard();
 
 private:
     // Cells 0..5 as symbols 5 7 5 9 7 5.
@@ -220,7 +205,7 @@ void OverviewTest::overviewKeepsToTheFreeCorner()
     const QRect view = ui::TwipsGeometry(window->Overview);
     const QRect bar = ui::TwipsGeometry(window->Frame1);
     const QRect palette = ui::TwipsGeometry(window->Frame3);
-    const QRect exitButton = ui::TwipsGeometry(window->Command1[0]);
+    const QRect exitButton = ui::TwipsGeometry(window->Command1[ui::Command::Exit]);
     // Right of the command bar and the palette at rest, from the palette's top
     // down to the exit button, inside the window.
     QVERIFY(view.left() >= bar.left() + bar.width());
@@ -231,7 +216,7 @@ void OverviewTest::overviewKeepsToTheFreeCorner()
     // It covers none of the specified controls, and no board row above the band.
     for (QWidget *w : {static_cast<QWidget *>(window->Frame1), static_cast<QWidget *>(window->Frame2),
                        static_cast<QWidget *>(window->Frame3), static_cast<QWidget *>(window->KDX),
-                       static_cast<QWidget *>(window->Command1[0])})
+                       static_cast<QWidget *>(window->Command1[ui::Command::Exit])})
         QVERIFY2(!window->Overview->geometry().intersects(w->geometry()), qPrintable(w->objectName()));
     QVERIFY(window->Overview->geometry().top() >= window->Frame3->geometry().top());
     // Roomy enough to read: at least two rows of four tiles.
@@ -307,209 +292,9 @@ void OverviewTest::usedLetterShowsASunkenBevelOnAGreyGround()
     QVERIFY(luminance(again.pixelColor(w / 2, h - 1)) < 140);
 }
 
-void OverviewTest::enterInAListRunsItsCommand_data()
-{
-    QTest::addColumn<int>("list");
-    QTest::addColumn<int>("key");
-    QTest::newRow("Return in the round list imports") << 0 << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter in the round list imports") << 0 << int(Qt::Key_Enter);
-    QTest::newRow("Return in the saved-work list loads") << 1 << int(Qt::Key_Return);
-}
-
-void OverviewTest::enterInAListRunsItsCommand()
-{
-    QFETCH(int, list);
-    QFETCH(int, key);
-    driver->Write("kor.htm", testsupport::RoundPage({4, 4, 6}));
-    driver->Write("munka.kod", testsupport::Win1250("<a1><-2>< a1><-3>\r\n"));
-    window->RefreshFileLists();
-    QComboBox *combo = window->Combo1[list];
-    combo->setFocus();
-    QTest::keyClicks(combo->lineEdit(), list == 0 ? "kor.htm" : "munka.kod");
-    QCOMPARE(window->Puzzle().CellCount(), 0);
-    QTest::keyClick(combo->lineEdit(), Qt::Key(key),
-                    key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    QCOMPARE(window->Puzzle().CellCount(), list == 0 ? 3 : 4);
-    QCOMPARE(window->Puzzle().CellAt(0).Symbol, list == 0 ? 4 : 1);
-    QVERIFY(dialogs->shown.isEmpty());
-}
-
-void OverviewTest::enterPressesAFocusedCommandButton_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::newRow("Return") << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-    QTest::newRow("Space, as before") << int(Qt::Key_Space);
-}
-
-void OverviewTest::enterPressesAFocusedCommandButton()
-{
-    QFETCH(int, key);
-    // The save button with no board says so: a box shows the press.
-    QPushButton *save = window->Command1[3];
-    save->setFocus();
-    QVERIFY(save->hasFocus());
-    QTest::keyClick(save, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    QCOMPARE(dialogs->shown.size(), 1);
-    QCOMPARE(dialogs->shown[0].prompt, QStringLiteral("Nincs betöltött feladvány."));
-    // The disabled help button stays silent.
-    window->Command1[6]->setFocus();
-    QTest::keyClick(window->Command1[6], Qt::Key(key));
-    QCOMPARE(dialogs->shown.size(), 1);
-}
-
-void OverviewTest::typedPrefixIsNotCompleted_data()
-{
-    QTest::addColumn<int>("list");
-    QTest::addColumn<QString>("typed");
-    QTest::newRow("round list, prefix of a longer name") << 0 << "fordulo1";
-    QTest::newRow("saved-work list, prefix of a longer name") << 1 << "munka";
-}
-
-void OverviewTest::typedPrefixIsNotCompleted()
-{
-    QFETCH(int, list);
-    QFETCH(QString, typed);
-    for (const char *name : {"fordulo10.htm", "fordulo1.htm", "munka2.kod", "munka.kod"})
-        driver->Write(name, "x");
-    window->RefreshFileLists();
-    QComboBox *combo = window->Combo1[list];
-    combo->setFocus();
-    QTest::keyClicks(combo->lineEdit(), typed);
-    QCOMPARE(combo->currentText(), typed);
-    QCOMPARE(combo->lineEdit()->selectedText(), QString());
-    // The drop-down still offers every file of the list.
-    QCOMPARE(combo->count(), 2);
-}
-
-void OverviewTest::listsAreSortedByName()
-{
-    for (const char *name : {"fordulo10.htm", "fordulo2.htm", "Fordulo1.htm", "b.kod", "A.kod"})
-        driver->Write(name, "x");
-    window->RefreshFileLists();
-    QStringList rounds;
-    for (int i = 0; i < window->Combo1[0]->count(); ++i)
-        rounds << window->Combo1[0]->itemText(i);
-    QCOMPARE(rounds, (QStringList{"Fordulo1.htm", "fordulo2.htm", "fordulo10.htm"}));
-    QCOMPARE(window->Combo1[1]->itemText(0), QStringLiteral("A.kod"));
-}
-
-void OverviewTest::ctrlCCopiesTheBoardText()
-{
-    QClipboard *clipboard = QApplication::clipboard();
-    clipboard->setText("korábbi");
-    // An empty board leaves the clipboard alone.
-    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(clipboard->text(), QStringLiteral("korábbi"));
-
-    importSmallBoard();
-    give(0, CodeE);
-    give(3, CodeT);
-    window->PictureBox[4]->setFocus();
-    QTest::keyClick(window->PictureBox[4], Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(clipboard->text(), QStringLiteral("e-e t-e"));
-}
-
-void OverviewTest::ctrlCInAListCopiesItsOwnText()
-{
-    importSmallBoard();
-    QLineEdit *edit = window->Combo1[0]->lineEdit();
-    edit->setFocus();
-    edit->setText("sajat szoveg");
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("sajat szoveg"));
-}
-
-void OverviewTest::passwordCodeCanBeSelected()
-{
-    QVERIFY(window->Label5->textInteractionFlags() & Qt::TextSelectableByMouse);
-    // Selecting by mouse does not put the code into the tab order.
-    QVERIFY(!(window->Label5->focusPolicy() & Qt::TabFocus));
-    importSmallBoard();
-    give(0, CodeE);
-    rightPress(window->PictureBox[0]);
-    window->Command2_Click(1);
-    QCOMPARE(window->Label5->text(), QStringLiteral("6"));
-    window->Label5->setSelection(0, window->Label5->text().size());
-    window->Label5->setFocus();
-    QTest::keyClick(window->Label5, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("6"));
-}
-
-void OverviewTest::maximiseLaysTheBoardOutInFewerRows()
-{
-    QList<int> symbols;
-    for (int i = 0; i < 400; ++i)
-        symbols << (i * 7) % 32;
-    driver->ImportPage(testsupport::RoundPage(symbols));
-    const int rowsBefore = window->Puzzle().CellAt(399).Row;
-    const QRect lastBefore = window->PictureBox[399]->TwipsRect();
-
-    QVERIFY2(window->screen()->availableGeometry().width() > 1200,
-             "the test needs a screen wider than the window");
-    window->showMaximized();
-    QTRY_VERIFY(window->isMaximized());
-    QTRY_VERIFY(window->width() > 952);
-    QCOMPARE(window->State().InnerWidth, window->InnerWidthTwips());
-    QVERIFY(window->Puzzle().CellAt(399).Row < rowsBefore);
-    // The groups and the overview follow the new size.
-    QCOMPARE(ui::TwipsGeometry(window->Frame1).top(),
-             window->InnerHeightTwips() - ui::TwipsGeometry(window->Frame1).height());
-    QVERIFY(!window->Overview->geometry().intersects(window->Command1[0]->geometry()));
-    QVERIFY(window->Overview->geometry().right() < window->width());
-
-    window->showNormal();
-    QTRY_COMPARE(window->size(), QSize(952, 619));
-    QCOMPARE(window->Puzzle().CellAt(399).Row, rowsBefore);
-    QCOMPARE(window->PictureBox[399]->TwipsRect(), lastBefore);
-}
-
-void OverviewTest::minimiseAndRestoreKeepTheBoard()
-{
-    QList<int> symbols;
-    for (int i = 0; i < 120; ++i)
-        symbols << (i * 5) % 32;
-    driver->ImportPage(testsupport::RoundPage(symbols));
-    give(0, CodeE);
-    std::array<QRect, 120> before;
-    for (int i = 0; i < 120; ++i)
-        before[size_t(i)] = window->PictureBox[i]->TwipsRect();
-    QCOMPARE(ui::TwipsGeometry(window->Frame3).topLeft(), QPoint(10695 - 3855, 9285 - 1095 - 1815));
-
-    window->showMinimized();
-    QTRY_VERIFY(window->isMinimized());
-    window->showNormal();
-    QTRY_VERIFY(!window->isMinimized());
-    QCOMPARE(window->size(), QSize(952, 619));
-    QCOMPARE(ui::TwipsGeometry(window->Frame3).topLeft(), QPoint(10695 - 3855, 9285 - 1095 - 1815));
-    for (int i = 0; i < 120; ++i)
-        QCOMPARE(window->PictureBox[i]->TwipsRect(), before[size_t(i)]);
-    QCOMPARE(window->PictureBox[0]->Printed(), QStringLiteral("e"));
-}
-
-// Maximising needs a screen larger than the window's design size, and the
-// offscreen platform's default screen is smaller: give it one of 1600 x 1000.
 int main(int argc, char *argv[])
 {
-    // Named relative to the working folder: the platform's arguments are split at each
-    // ':', and a Windows path has one after its drive letter.
-    QTemporaryDir configFolder(QStringLiteral("tst_overview-XXXXXX"));
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && configFolder.isValid()) {
-        const QString path =
-            QDir::current().relativeFilePath(configFolder.filePath("screens.json"));
-        QFile config(path);
-        if (config.open(QIODevice::WriteOnly)) {
-            config.write(R"({"screens":[{"name":"tests","x":0,"y":0,"width":1600,"height":1000,)"
-                         R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-            config.close();
-            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
-        }
-    }
-    QApplication app(argc, argv);
-    OverviewTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return testsupport::RunOnLargeScreen<OverviewTest>(argc, argv, "tst_overview");
 }
 
 #include "tst_overview.moc"

@@ -149,7 +149,7 @@ void RepaintTest::controlPaintedInPartsShowsEachPart_data()
     QTest::newRow("a palette letter")
         << ControlOf([](Form1 &w) -> QWidget * { return w.Label3.first(); });
     QTest::newRow("a command button")
-        << ControlOf([](Form1 &w) -> QWidget * { return w.Command1[1]; });
+        << ControlOf([](Form1 &w) -> QWidget * { return w.Command1[ui::Command::Import]; });
     QTest::newRow("the overview") << ControlOf([](Form1 &w) -> QWidget * { return w.Overview; });
 }
 

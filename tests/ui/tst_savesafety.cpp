@@ -1,7 +1,7 @@
-// Where the user's files meet the save and the load through the window: a save
-// never replaces the store, a round page or another file, asks before it replaces
-// another cipher's work, and damaged work is loaded as far as it is sound with
-// the user told what was wrong.
+// Where the user's files meet the window: round pages in every form a browser
+// saves them, a store with LF line ends, a save that never replaces the store, a
+// round page or another file and asks before it replaces another cipher's work,
+// and damaged work loaded as far as it is sound with the user told what was wrong.
 
 #include "CommandDriver.h"
 #include "ScriptedDialogs.h"
@@ -38,6 +38,9 @@ private slots:
     void damagedWorkIsNamed_data();
     void damagedWorkIsNamed();
     void unsoundLettersNeverReachTheStore();
+    void browserSavedPagesImportAsTheOriginal_data();
+    void browserSavedPagesImportAsTheOriginal();
+    void storeWithLfLineEnds();
 };
 
 void SaveSafetyTest::init()
@@ -75,7 +78,7 @@ void SaveSafetyTest::saveOntoWhatIsNoWorkIsRefused()
     const bool unsaved = window->HasUnsavedChanges();
 
     dialogs->inputAnswers.enqueue(name);
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[0].kind, Kind::Input);
@@ -111,7 +114,7 @@ void SaveSafetyTest::saveOverAnotherCipherAsksFirst()
 
     dialogs->inputAnswers.enqueue("munka.kod");
     dialogs->yesNoAnswers.enqueue(answer);
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), asked ? 2 : 1);
     if (asked) {
@@ -131,21 +134,21 @@ void SaveSafetyTest::roundTwoOfferedRoundOnesName()
     // Round one's work is saved as kA.kod and loaded again; round two is imported,
     // and its save offers kA.kod: Enter in the question keeps round one's work.
     dialogs->inputAnswers.enqueue("kA.kod");
-    window->Command1_Click(3);
+    window->Command1_Click(ui::Command::Save);
     const QByteArray roundOne = driver->Read("kA.kod");
     QVERIFY(roundOne.startsWith("<a4>"));
-    window->Combo1[1]->setEditText("kA.kod");
-    window->Command1_Click(2);
+    window->Combo1[ui::FileList::SavedWork]->setEditText("kA.kod");
+    window->Command1_Click(ui::Command::Load);
     driver->ImportPage(testsupport::RoundPage({1, 2, 3}), "masodik.htm");
     QCOMPARE(window->Puzzle().CellCount(), 3);
     driver->TakeBoxes();
 
-    window->Command1_Click(3);   // the name box offers kA.kod; Enter takes it
+    window->Command1_Click(ui::Command::Save);   // the name box offers kA.kod; Enter takes it
     QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].initial, QStringLiteral("kA.kod"));
     dialogs->inputAnswers.enqueue(boxes[0].initial);
-    window->Command1_Click(3);   // and the question's Enter is No
+    window->Command1_Click(ui::Command::Save);   // and the question's Enter is No
     boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[1].kind, Kind::YesNo);
@@ -180,8 +183,8 @@ void SaveSafetyTest::damagedWorkIsNamed()
     QFETCH(QStringList, told);
     driver->Write("serult.kod", file);
     dialogs->yesNoAnswers.enqueue(true);   // the board of init() is thrown away
-    window->Combo1[1]->setEditText("serult.kod");
-    window->Command1_Click(2);
+    window->Combo1[ui::FileList::SavedWork]->setEditText("serult.kod");
+    window->Command1_Click(ui::Command::Load);
     QList<Box> boxes = driver->TakeBoxes();
     if (!boxes.isEmpty() && boxes[0].kind == Kind::YesNo)
         boxes.removeFirst();
@@ -206,11 +209,69 @@ void SaveSafetyTest::unsoundLettersNeverReachTheStore()
     // it there) is not added to the store.
     driver->Solve("a#ac");   // the password mark of init() stays
     driver->TakeBoxes();
-    window->Command1_Click(5);
+    window->Command1_Click(ui::Command::AddToStore);
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes[0].prompt.contains("(„#”) nincs a betűk tárában"), qPrintable(boxes[0].prompt));
     QCOMPARE(driver->Read(StoreName), QByteArray("(missing)"));
+}
+
+void SaveSafetyTest::browserSavedPagesImportAsTheOriginal_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("form");
+    for (const char *page : {"fordulo1", "fordulo2"})
+        for (const char *form : {"lf", "lowercase", "chromium-complete", "firefox-complete", "utf8-meta"})
+            QTest::addRow("%s %s", page, form) << QString::fromLatin1(page) << QString::fromLatin1(form);
+}
+
+void SaveSafetyTest::browserSavedPagesImportAsTheOriginal()
+{
+    // Imported through the round list and saved, each form gives the very .kod the
+    // page as it ships gives.
+    QFETCH(QString, page);
+    QFETCH(QString, form);
+    QFile shipped(QStringLiteral(TITKOS_SOURCE_DIR "/app/") + page + QStringLiteral(".htm"));
+    QFile saved(QStringLiteral(TITKOS_SOURCE_DIR "/tests/data/pages/") + page + u'.' + form + QStringLiteral(".htm"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QByteArray kod[2];
+    const QByteArray bytes[2] = {shipped.readAll(), saved.readAll()};
+    for (int k = 0; k < 2; ++k) {
+        dialogs->yesNoAnswers.enqueue(true);   // the board before is thrown away
+        driver->ImportPage(bytes[k], QStringLiteral("lap%1.htm").arg(k));
+        QVERIFY(window->Puzzle().CellCount() > 50);
+        dialogs->inputAnswers.enqueue(QStringLiteral("lap%1.kod").arg(k));
+        window->Command1_Click(3);
+        kod[k] = driver->Read(QStringLiteral("lap%1.kod").arg(k));
+        for (const Box &box : driver->TakeBoxes())
+            QVERIFY2(box.kind != Kind::Message, qPrintable(box.prompt));
+        dialogs->yesNoAnswers.clear();
+    }
+    QVERIFY(kod[0].startsWith('<'));
+    QCOMPARE(kod[1], kod[0]);
+}
+
+void SaveSafetyTest::storeWithLfLineEnds()
+{
+    // A store saved by an editor with LF line ends: the search finds the line, and
+    // the add sees it as a duplicate.
+    driver->Write(StoreName, "egy\na_ac\nketto\n");
+    dialogs->yesNoAnswers.enqueue(true);   // the board of init() is thrown away
+    driver->ImportPage(testsupport::RoundPage({4, 7, 4, 9}), "masik.htm");
+    driver->TakeBoxes();
+    window->Command1_Click(4);
+    const QList<Box> searched = driver->TakeBoxes();
+    QVERIFY2(searched.isEmpty(), qPrintable(searched.value(0).prompt));
+    QCOMPARE(window->Puzzle().CellAt(0).Letter, QChar(u'a'));
+    QCOMPARE(window->Puzzle().CellAt(3).Letter, QChar(u'c'));
+    QVERIFY(window->Puzzle().CellAt(1).InPassword);
+    driver->Solve("abac");   // the password cell's letter; its mark stays
+    window->Command1_Click(5);
+    const QList<Box> boxes = driver->TakeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].prompt, QStringLiteral("A feladvány már szerepel a megfejtések között."));
+    QCOMPARE(driver->Read(StoreName), QByteArray("egy\na_ac\nketto\n"));
 }
 
 QTEST_MAIN(SaveSafetyTest)

@@ -214,7 +214,7 @@ void SolvingTest::lettersActOnlyWhileThePaletteIsOpen()
         QCOMPARE(window->State().MouseMode, 4);
     } else if (before == "cancel") {
         rightPress(window->PictureBox[4]);
-        QTest::mouseClick(window->Command2[0], Qt::LeftButton);
+        QTest::mouseClick(window->Command2[ui::PaletteButton::Cancel], Qt::LeftButton);
         QCOMPARE(paletteAt(), PaletteRest);
     }
     QTest::mouseClick(window->Label3.value(CodeK), Qt::LeftButton);
@@ -262,7 +262,7 @@ void SolvingTest::passwordButtonMarksAndUnmarksTheSelectedCell()
 
     // An unlettered cell gets a red "-" over its picture.
     rightPress(window->PictureBox[3]);
-    QTest::mouseClick(window->Command2[1], Qt::LeftButton);
+    QTest::mouseClick(window->Command2[ui::PaletteButton::Password], Qt::LeftButton);
     ui::CellBoxWidget *three = window->PictureBox[3];
     QCOMPARE(three->Printed(), QStringLiteral("-"));
     QCOMPARE(three->Ink(), QColor(255, 0, 0));
@@ -278,16 +278,16 @@ void SolvingTest::passwordButtonMarksAndUnmarksTheSelectedCell()
     rightPress(window->PictureBox[9]);
     QTest::mouseClick(window->Label3.value(CodeK), Qt::LeftButton);
     rightPress(window->PictureBox[9]);
-    QTest::mouseClick(window->Command2[1], Qt::LeftButton);
+    QTest::mouseClick(window->Command2[ui::PaletteButton::Password], Qt::LeftButton);
     QCOMPARE(window->PictureBox[9]->Printed(), QStringLiteral("k"));
     QVERIFY(showsRedInk(window->PictureBox[9]));
     QVERIFY(!showsRedInk(window->PictureBox[2]));
     QVERIFY(window->Label5->text().contains("13"));
 
     // Pressed again, both marks come off; the unlettered cell keeps a black "-".
-    QTest::mouseClick(window->Command2[1], Qt::LeftButton);
+    QTest::mouseClick(window->Command2[ui::PaletteButton::Password], Qt::LeftButton);
     rightPress(three);
-    QTest::mouseClick(window->Command2[1], Qt::LeftButton);
+    QTest::mouseClick(window->Command2[ui::PaletteButton::Password], Qt::LeftButton);
     QVERIFY(!puzzle.CellAt(3).InPassword);
     QVERIFY(!puzzle.CellAt(9).InPassword);
     QCOMPARE(three->Printed(), QStringLiteral("-"));
@@ -346,7 +346,7 @@ void SolvingTest::exitAnswered()
     QTest::mouseClick(window->Label3.value(CodeE), Qt::LeftButton);
 
     dialogs->yesNoAnswers.enqueue(yes);
-    window->Command1_Click(0);
+    window->Command1_Click(ui::Command::Exit);
 
     QCOMPARE(dialogs->shown.size(), 1);
     const ScriptedDialogs::Box box = dialogs->shown.first();
@@ -364,7 +364,7 @@ void SolvingTest::exitAnswered()
 void SolvingTest::exitButtonAsksThroughTheCommandFrame()
 {
     dialogs->yesNoAnswers.enqueue(true);
-    QTest::mouseClick(window->Command1[0], Qt::LeftButton);
+    QTest::mouseClick(window->Command1[ui::Command::Exit], Qt::LeftButton);
     QCOMPARE(dialogs->shown.size(), 1);
     QCOMPARE(quits, 1);
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);

@@ -156,8 +156,13 @@ void ToolWindowTest::clicksThereActAsInTheSmallOverview()
         QVERIFY(done.wait(DataBudgetMs));
         QVERIFY(p.HasSuggestedLetters());
     }
-    // The entry clicked: the last tile, or the first one's first alternative made free.
-    const int k = where == QStringLiteral("alternative") ? 0 : 23;
+    // The entry clicked: the last tile, or the first offered alternative made free.
+    int k = 23;
+    if (where == QStringLiteral("alternative")) {
+        k = 0;
+        while (k < 23 && !board::ShowsAlternative(tool->Table()->Shown().Entries[size_t(k)], 0))
+            ++k;
+    }
     const board::SymbolEntry entry = tool->Table()->Shown().Entries[size_t(k)];
     const QChar alternative = entry.Hint.Alternatives[0];
     for (int i = 0; i < p.CellCount() && where == QStringLiteral("alternative"); ++i) {

@@ -79,26 +79,26 @@ void UnsavedWorkTest::run(const QString &script)
             ++given;
         } else if (action == "mark") {
             window->State().SelectedCell = 2;
-            window->Command2_Click(1);
+            window->Command2_Click(ui::PaletteButton::Password);
         } else if (action == "undo") {
             window->Undo();
         } else if (action == "save") {
             dialogs->inputAnswers.enqueue(QStringLiteral("work.kod"));
-            window->Command1_Click(3);
+            window->Command1_Click(ui::Command::Save);
         } else if (action == "savefail") {
-            window->Command1_Click(3);   // the name box cancelled
+            window->Command1_Click(ui::Command::Save);   // the name box cancelled
         } else if (action == "add") {
-            window->Command1_Click(5);
+            window->Command1_Click(ui::Command::AddToStore);
         } else if (action == "import") {
             dialogs->yesNoAnswers.enqueue(true);
-            window->Combo1[0]->setEditText(QStringLiteral("lap.htm"));
-            window->Command1_Click(1);
+            window->Combo1[ui::FileList::Rounds]->setEditText(QStringLiteral("lap.htm"));
+            window->Command1_Click(ui::Command::Import);
             dialogs->yesNoAnswers.clear();
             given = 0;
         } else if (action == "load") {
             dialogs->yesNoAnswers.enqueue(true);
-            window->Combo1[1]->setEditText(QStringLiteral("kesz.kod"));
-            window->Command1_Click(2);
+            window->Combo1[ui::FileList::SavedWork]->setEditText(QStringLiteral("kesz.kod"));
+            window->Command1_Click(ui::Command::Load);
             dialogs->yesNoAnswers.clear();
         } else {
             QFAIL(qPrintable("unknown action " + action));
@@ -149,8 +149,8 @@ void UnsavedWorkTest::guardAnswered()
     QFETCH(int, command);
     QFETCH(bool, answer);
     run("import give give");
-    window->Combo1[0]->setEditText(QStringLiteral("lap.htm"));
-    window->Combo1[1]->setEditText(QStringLiteral("kesz.kod"));
+    window->Combo1[ui::FileList::Rounds]->setEditText(QStringLiteral("lap.htm"));
+    window->Combo1[ui::FileList::SavedWork]->setEditText(QStringLiteral("kesz.kod"));
     const board::Puzzle before = window->Puzzle();
     const int steps = window->Session().StepCount();
     driver->TakeBoxes();
@@ -193,8 +193,8 @@ void UnsavedWorkTest::noQuestionWithoutChanges()
     QFETCH(int, command);
     run(script);
     driver->TakeBoxes();
-    window->Combo1[0]->setEditText(QStringLiteral("lap.htm"));
-    window->Combo1[1]->setEditText(QStringLiteral("kesz.kod"));
+    window->Combo1[ui::FileList::Rounds]->setEditText(QStringLiteral("lap.htm"));
+    window->Combo1[ui::FileList::SavedWork]->setEditText(QStringLiteral("kesz.kod"));
     window->Command1_Click(command);
     QCOMPARE(driver->TakeBoxes().size(), 0);
     QCOMPARE(window->Puzzle().CellCount(), 6);
@@ -205,7 +205,7 @@ void UnsavedWorkTest::exitQuestionKeepsYesAsDefault()
     run("import give");
     int quits = 0;
     window->QuitProgram = [&quits] { ++quits; };
-    window->Command1_Click(0);
+    window->Command1_Click(ui::Command::Exit);
     const QList<ScriptedDialogs::Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt,
@@ -263,7 +263,7 @@ void UnsavedWorkTest::exitButtonAsksOnce()
     run("import give");
     window->QuitProgram = [this] { window->close(); };
     dialogs->yesNoAnswers.enqueue(true);
-    window->Command1_Click(0);
+    window->Command1_Click(ui::Command::Exit);
     const QList<ScriptedDialogs::Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt,

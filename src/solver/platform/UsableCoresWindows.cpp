@@ -16,4 +16,9 @@ int UsableCores()
     return int(std::max(1u, std::thread::hardware_concurrency()));
 }
 
+bool CanStartThreads()
+{
+    return true;
+}
+
 } // namespace solver

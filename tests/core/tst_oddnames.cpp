@@ -1,0 +1,50 @@
+// Round pages and work files whose names are bytes that are not UTF-8: Qt lists
+// none of them, so the folder is read as the system keeps it.
+#include "files/FileLists.h"
+#include "files/OddNames.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+class TestOddNames : public QObject {
+    Q_OBJECT
+
+private slots:
+    void findsNamesThatAreNotUtf8();
+};
+
+void TestOddNames::findsNamesThatAreNotUtf8()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps every file name as Unicode");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path());
+    // "forduló.htm" and "régi.KOD" in Windows-1250, a picture, and a UTF-8 name.
+    for (const QByteArray &name : {QByteArray("fordul\xf3.htm"), QByteArray("r\xe9gi.KOD"),
+                                   QByteArray("k\xe9p.gif"), QByteArray("fordul\xc3\xb3.htm")}) {
+        const int fd = ::open((folder + '/' + name).constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    }
+    QVERIFY(::mkdir((folder + "/mappa\xe9.htm").constData(), 0755) == 0);
+
+    const QList<QByteArray> odd = files::NamesNotInUtf8(dir.path());
+    QCOMPARE(odd, (QList<QByteArray>{QByteArray("fordul\xf3.htm"), QByteArray("r\xe9gi.KOD")}));
+    QCOMPARE(files::ShownOddName(odd[0]), QStringLiteral("forduló.htm"));
+    QCOMPARE(files::ShownOddName(odd[1]), QStringLiteral("régi.KOD"));
+    // The UTF-8 name is the list's own.
+    QCOMPARE(files::FilesWithEnding(dir.path(), QStringLiteral(".htm")), QStringList{QStringLiteral("forduló.htm")});
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestOddNames)
+#include "tst_oddnames.moc"

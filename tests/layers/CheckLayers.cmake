@@ -1,0 +1,37 @@
+# Fails when a source file includes a header of a layer above its own. The layers read
+# board <- files <- solver <- ui <- app: a folder of src/ includes only its own headers
+# and those of the folders before it. Run as
+#   cmake -DSOURCE_DIR=<the src folder> -P CheckLayers.cmake
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "SOURCE_DIR is not set")
+endif()
+set(layers board files solver ui app)
+
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
+  ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(faults "")
+set(checked 0)
+foreach(source ${sources})
+  string(REGEX MATCH "^[^/]+" own ${source})
+  list(FIND layers ${own} ownRank)
+  if(ownRank LESS 0)
+    continue()
+  endif()
+  math(EXPR checked "${checked} + 1")
+  file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+    string(REGEX MATCH "^[^/]+" layer "${header}")
+    list(FIND layers "${layer}" rank)
+    if(rank GREATER ownRank)
+      string(APPEND faults "  ${source} includes ${header} (${own} is below ${layer})\n")
+    endif()
+  endforeach()
+endforeach()
+if(checked EQUAL 0)
+  message(FATAL_ERROR "no source files under ${SOURCE_DIR}")
+endif()
+if(faults)
+  message(FATAL_ERROR "An include goes up a layer (board <- files <- solver <- ui <- app):\n${faults}")
+endif()
+message(STATUS "${checked} files, no include goes up a layer")
