@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 namespace solver {
 
@@ -35,13 +36,37 @@ bool isFoldedWord(const QString &word)
     return std::all_of(word.begin(), word.end(), isWordLetter);
 }
 
-// Alphabet (palette) order of two words of the same length, for ties.
-bool codesLess(const quint8 *a, const quint8 *b, int length)
+// Which letters repeat where, as one number (see WordList::byShape_): firsts[k] is the
+// first position holding what position k holds.
+quint64 shapeKey(const int *firsts, int length)
 {
-    for (int k = 0; k < length; ++k)
-        if (a[k] != b[k])
-            return a[k] < b[k];
-    return false;
+    quint64 key = quint64(length - 1);
+    for (int k = 1; k < length; ++k)
+        key |= quint64(firsts[k]) << (4 * k);
+    return key;
+}
+
+quint64 shapeOfCodes(const quint8 *codes, int length)
+{
+    std::array<int, LetterCount> seenAt;
+    seenAt.fill(-1);
+    std::array<int, 16> firsts{};
+    for (int k = 0; k < length; ++k) {
+        int &at = seenAt[codes[k]];
+        if (at < 0)
+            at = k;
+        firsts[size_t(k)] = at;
+    }
+    return shapeKey(firsts.data(), length);
+}
+
+// The candidates' order: the more frequent first, ties in alphabet order (a shorter word
+// before a longer one it begins).
+bool rankedBefore(quint32 countA, const quint8 *a, int lengthA, quint32 countB, const quint8 *b, int lengthB)
+{
+    if (countA != countB)
+        return countA > countB;
+    return std::lexicographical_compare(a, a + lengthA, b, b + lengthB);
 }
 
 quint32 hashOf(const quint8 *codes, int length)
@@ -68,17 +93,32 @@ std::vector<quint8> codesOf(const QString &folded)
 
 size_t WordList::slotOf(const quint8 *codes, int length) const
 {
+    // A slot holds the word's hash beside its number, so that a look touches a word's
+    // letters only where the hashes agree.
+    const quint32 hash = hashOf(codes, length);
     const size_t mask = slots_.size() - 1;
-    for (size_t at = hashOf(codes, length) & mask;; at = (at + 1) & mask) {
-        const qint32 index = slots_[at];
-        if (index < 0 || (lengthAt(index) == length && std::equal(codes, codes + length, codesAt(index))))
+    for (size_t at = hash & mask;; at = (at + 1) & mask) {
+        const quint64 slot = slots_[at];
+        if (slot == EmptySlot)
+            return at;
+        const int index = int(quint32(slot));
+        if (quint32(slot >> 32) == hash && lengthAt(index) == length
+            && std::equal(codes, codes + length, codesAt(index)))
             return at;
     }
 }
 
+quint64 WordList::slotValue(const quint8 *codes, int length, int index)
+{
+    return (quint64(hashOf(codes, length)) << 32) | quint32(index);
+}
+
 int WordList::findCodes(const quint8 *codes, int length) const
 {
-    return slots_.empty() ? -1 : slots_[slotOf(codes, length)];
+    if (slots_.empty())
+        return -1;
+    const quint64 slot = slots_[slotOf(codes, length)];
+    return slot == EmptySlot ? -1 : int(quint32(slot));
 }
 
 int WordList::find(const QString &folded) const
@@ -87,43 +127,76 @@ int WordList::find(const QString &folded) const
     return codes.empty() ? -1 : findCodes(codes.data(), int(codes.size()));
 }
 
-void WordList::growIndex(size_t words)
+size_t WordList::indexSizeFor(size_t words)
 {
-    // Kept at most three quarters full: a miss still ends after a few slots, and a
-    // million words take 4 MB of index.
+    // Kept at most three quarters full: a miss still ends after a few slots.
     size_t size = 1024;
     while (3 * size < 4 * (words + 1))
         size *= 2;
+    return size;
+}
+
+void WordList::growIndex(size_t words)
+{
+    const size_t size = indexSizeFor(words);
     if (size <= slots_.size())
         return;
-    slots_.assign(size, -1);
-    const size_t mask = size - 1;
-    for (int index = 0; index < Size(); ++index) {
-        size_t at = hashOf(codesAt(index), lengthAt(index)) & mask;
-        while (slots_[at] >= 0)
-            at = (at + 1) & mask;
-        slots_[at] = index;
+    slots_.assign(size, EmptySlot);
+    indexAll();
+}
+
+bool WordList::indexAll()
+{
+    // The slots are far apart in memory: each word's is asked for a few words ahead, so
+    // that the memory fetches overlap instead of following one another.
+    constexpr int Ahead = 16;
+    const size_t mask = slots_.size() - 1;
+    std::vector<quint32> hashes(counts_.size());
+    for (size_t index = 0; index < hashes.size(); ++index)
+        hashes[index] = hashOf(codesAt(int(index)), lengthAt(int(index)));
+    for (size_t index = 0; index < hashes.size(); ++index) {
+        if (index + Ahead < hashes.size())
+            __builtin_prefetch(&slots_[hashes[index + Ahead] & mask]);
+        const quint8 *codes = codesAt(int(index));
+        const int length = lengthAt(int(index));
+        size_t at = hashes[index] & mask;
+        for (; slots_[at] != EmptySlot; at = (at + 1) & mask) {
+            const int other = int(quint32(slots_[at]));
+            if (quint32(slots_[at] >> 32) == hashes[index] && lengthAt(other) == length
+                && std::equal(codes, codes + length, codesAt(other)))
+                return false;
+        }
+        slots_[at] = (quint64(hashes[index]) << 32) | quint32(index);
     }
+    return true;
 }
 
 void WordList::insertNew(const quint8 *codes, int length, quint64 count)
 {
     if (4 * (counts_.size() + 1) > 3 * slots_.size())
         growIndex(counts_.size() + 1);
-    place(codes, length, count, slotOf(codes, length));
+    const size_t slot = slotOf(codes, length);
+    append(codes, length, count);
+    slots_[slot] = slotValue(codes, length, Size() - 1);
 }
 
-void WordList::place(const quint8 *codes, int length, quint64 count, size_t slot)
+void WordList::append(const quint8 *codes, int length, quint64 count)
 {
     const int index = Size();
+    const quint32 kept = quint32(std::min<quint64>(count, UINT32_MAX));
+    if (index > 0 && ranked_)
+        ranked_ = rankedBefore(counts_.back(), codesAt(index - 1), lengthAt(index - 1), kept, codes, length);
     starts_.push_back(quint32(letters_.size()));
     letters_.insert(letters_.end(), codes, codes + length);
     lengths_.push_back(quint8(length));
-    counts_.push_back(quint32(std::min<quint64>(count, UINT32_MAX)));
-    if (byLength_.size() <= size_t(length))
-        byLength_.resize(size_t(length) + 1);
-    byLength_[size_t(length)].push_back(index);
-    slots_[slot] = index;
+    counts_.push_back(kept);
+    if (length <= ShapedLetters) {
+        byShape_[shapeOfCodes(codes, length)].push_back(index);
+    } else {
+        if (longByLength_.size() <= size_t(length))
+            longByLength_.resize(size_t(length) + 1);
+        longByLength_[size_t(length)].push_back(index);
+    }
 }
 
 void WordList::Add(const QString &folded, quint64 count)
@@ -134,9 +207,10 @@ void WordList::Add(const QString &folded, quint64 count)
     if (codes.empty())
         return;
     const int found = findCodes(codes.data(), int(codes.size()));
-    if (found >= 0)
+    if (found >= 0) {
         counts_[size_t(found)] = quint32(std::min<quint64>(quint64(counts_[size_t(found)]) + count, UINT32_MAX));
-    else
+        ranked_ = ranked_ && found == 0;   // only the first word may grow and stay first
+    } else
         insertNew(codes.data(), int(codes.size()), count);
 }
 
@@ -180,7 +254,7 @@ std::vector<QString> WordList::Candidates(const std::vector<int> &pattern, const
         suffix.prepend(knownAt(length - 1));
         --length;
     }
-    if (length == 0 || length >= byLength_.size())
+    if (length == 0)
         return {};
     // The marks never equal a letter, and each other as written.
     for (size_t i = length; i < n; ++i) {
@@ -191,10 +265,29 @@ std::vector<QString> WordList::Candidates(const std::vector<int> &pattern, const
             if ((pattern[i] == pattern[j]) != (knownAt(i) == knownAt(j)))
                 return {};
     }
-    // Each position's letter: given (its code), or open (-1) and then the same as at the
-    // first position of its symbol, and different from the letters of the other symbols.
+    // Where each position's symbol first stands in the word: a word fits where its
+    // letters repeat just so (the words of a shape of up to 16 letters all do).
+    std::vector<int> firsts(length);
+    for (size_t k = 0; k < length; ++k) {
+        firsts[k] = int(k);
+        for (size_t j = 0; j < k; ++j)
+            if (pattern[j] == pattern[k]) {
+                firsts[k] = int(j);
+                break;
+            }
+    }
+    const std::vector<qint32> *bucket = nullptr;
+    if (length <= size_t(ShapedLetters)) {
+        const auto found = byShape_.constFind(shapeKey(firsts.data(), int(length)));
+        if (found != byShape_.constEnd())
+            bucket = &*found;
+    } else if (length < longByLength_.size()) {
+        bucket = &longByLength_[length];
+    }
+    if (!bucket)
+        return {};
+    const bool shaped = length <= size_t(ShapedLetters);
     std::vector<int> given(length, -1);
-    std::vector<size_t> first(length);
     for (size_t k = 0; k < length; ++k) {
         const QChar letter = knownAt(k);
         if (letter != board::NoLetter) {
@@ -202,12 +295,6 @@ std::vector<QString> WordList::Candidates(const std::vector<int> &pattern, const
             if (given[k] < 0 || isMark(letter))
                 return {};
         }
-        first[k] = k;
-        for (size_t j = 0; j < k; ++j)
-            if (pattern[j] == pattern[k]) {
-                first[k] = j;
-                break;
-            }
     }
     quint32 takenMask = 0;
     for (QChar c : taken) {
@@ -216,39 +303,40 @@ std::vector<QString> WordList::Candidates(const std::vector<int> &pattern, const
             takenMask |= 1u << code;
     }
 
+    const bool stopEarly = ranked_ && limit > 0;
     std::vector<qint32> fitting;
-    for (const qint32 index : byLength_[length]) {
+    for (const qint32 index : *bucket) {
         const quint8 *w = codesAt(index);
-        quint32 used = 0;
         bool fits = true;
+        quint32 used = 0;
         for (size_t k = 0; k < length && fits; ++k) {
-            const quint32 bit = 1u << w[k];
-            if (given[k] >= 0)
-                fits = w[k] == given[k];
-            else
-                fits = !(takenMask & bit);
-            if (!fits)
-                break;
-            if (first[k] == k) {
-                fits = !(used & bit);
+            fits = given[k] >= 0 ? w[k] == given[k] : !(takenMask & (1u << w[k]));
+            if (fits && !shaped) {
+                // Same symbol, same letter; different symbols, different letters.
+                const quint32 bit = 1u << w[k];
+                fits = firsts[k] == int(k) ? !(used & bit) : w[k] == w[size_t(firsts[k])];
                 used |= bit;
-            } else {
-                fits = w[k] == w[first[k]];
             }
         }
-        if (fits)
-            fitting.push_back(index);
+        if (!fits)
+            continue;
+        fitting.push_back(index);
+        if (stopEarly && fitting.size() == size_t(limit))
+            break;
     }
-    const auto before = [&](qint32 a, qint32 b) {
-        if (counts_[size_t(a)] != counts_[size_t(b)])
-            return counts_[size_t(a)] > counts_[size_t(b)];
-        return codesLess(codesAt(a), codesAt(b), int(length));
-    };
-    if (limit > 0 && fitting.size() > size_t(limit)) {
-        std::partial_sort(fitting.begin(), fitting.begin() + limit, fitting.end(), before);
+    if (!ranked_) {
+        const auto before = [&](qint32 a, qint32 b) {
+            return rankedBefore(counts_[size_t(a)], codesAt(a), int(length), counts_[size_t(b)], codesAt(b),
+                                int(length));
+        };
+        if (limit > 0 && fitting.size() > size_t(limit)) {
+            std::partial_sort(fitting.begin(), fitting.begin() + limit, fitting.end(), before);
+            fitting.resize(size_t(limit));
+        } else {
+            std::sort(fitting.begin(), fitting.end(), before);
+        }
+    } else if (limit > 0 && fitting.size() > size_t(limit)) {
         fitting.resize(size_t(limit));
-    } else {
-        std::sort(fitting.begin(), fitting.end(), before);
     }
     std::vector<QString> result;
     result.reserve(fitting.size());
@@ -264,6 +352,8 @@ struct WordListReader {
         const DataFileCheck check = CheckDataFile(bytes, "TKWORDS\x1a", 1, MaxFileSize, what(), in);
         if (!check.Ok)
             return {std::nullopt, check.Error};
+        const int fullStop = CodeOfLetter(u'.');
+        const int comma = CodeOfLetter(u',');
         const quint32 count = in.U32();
         // Each word takes at least six bytes: its length, one letter and its count.
         if (!in.Ok() || qsizetype(count) * 6 > in.Remaining())
@@ -273,7 +363,6 @@ struct WordListReader {
         list.lengths_.reserve(count);
         list.counts_.reserve(count);
         list.letters_.reserve(size_t(in.Remaining()) - 5 * size_t(count));
-        list.growIndex(count);
         for (quint32 k = 0; k < count; ++k) {
             const int length = in.U8();
             const char *letters = in.Take(length);
@@ -282,19 +371,22 @@ struct WordListReader {
                 return {std::nullopt, QStringLiteral("%1 csonka.").arg(what())};
             const auto *codes = reinterpret_cast<const quint8 *>(letters);
             for (int i = 0; i < length; ++i)
-                if (codes[i] >= LetterCount || isMark(LetterOfCode(codes[i])))
+                if (codes[i] >= LetterCount || codes[i] == fullStop || codes[i] == comma)
                     return {std::nullopt, QStringLiteral("%1 hibás betűt tartalmaz.").arg(what())};
-            // The index has room for every word of the file: one look finds a word given
-            // twice or the place of a new one.
-            const size_t slot = length == 0 ? 0 : list.slotOf(codes, length);
-            if (length == 0 || seen == 0 || list.slots_[slot] >= 0)
+            if (length == 0 || seen == 0)
                 return {std::nullopt, QStringLiteral("%1 hibás bejegyzést tartalmaz.").arg(what())};
-            list.place(codes, length, seen, slot);
+            list.append(codes, length, seen);
         }
         if (in.Remaining() != 0)
             return {std::nullopt, QStringLiteral("%1 a vártnál hosszabb.").arg(what())};
-        // The lists of each length grew by doubling; a read list stays as it is.
-        for (std::vector<qint32> &words : list.byLength_)
+        // The index is made once all words are in; a word given twice shows there.
+        list.slots_.assign(WordList::indexSizeFor(count), WordList::EmptySlot);
+        if (!list.indexAll())
+            return {std::nullopt, QStringLiteral("%1 hibás bejegyzést tartalmaz.").arg(what())};
+        // The lists of each shape grew by doubling; a read list stays as it is.
+        for (std::vector<qint32> &words : list.byShape_)
+            words.shrink_to_fit();
+        for (std::vector<qint32> &words : list.longByLength_)
             words.shrink_to_fit();
         return {std::move(list), QString()};
     }

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -49,7 +50,9 @@ private:
     // The slot holding the word, or the empty slot where it would go (the index is never full).
     size_t slotOf(const quint8 *codes, int length) const;
     void insertNew(const quint8 *codes, int length, quint64 count);
-    void place(const quint8 *codes, int length, quint64 count, size_t slot);
+    void append(const quint8 *codes, int length, quint64 count);   // the index aside
+    bool indexAll();   // into empty slots; false when a word is there twice
+    static size_t indexSizeFor(size_t words);
     void growIndex(size_t words);   // room for this many words, those held rehashed
     const quint8 *codesAt(int index) const { return letters_.data() + starts_[size_t(index)]; }
     int lengthAt(int index) const { return int(lengths_[size_t(index)]); }
@@ -58,8 +61,23 @@ private:
     std::vector<quint32> starts_;               // where each word begins in letters_
     std::vector<quint8> lengths_;
     std::vector<quint32> counts_;               // a store's sums stop at the largest
-    std::vector<qint32> slots_;                 // open-addressed hash index: word number or -1
-    std::vector<std::vector<qint32>> byLength_; // the words of each length, in order
+    // The open-addressed hash index: a word's hash in the high half, its number in the low.
+    static constexpr quint64 EmptySlot = ~quint64(0);
+    static quint64 slotValue(const quint8 *codes, int length, int index);
+    std::vector<quint64> slots_;
+    // The words of each shape (the length, and which letters repeat where: "kincset" and
+    // "alszik" share one, "alatt" has another), in the order they came: a cipher word's
+    // candidates are the words of its shape with the given letters in place.
+    // A shape of up to 16 letters is one number: the length, and for each position the
+    // first position of its letter, four bits each. Longer words are kept by length.
+    static constexpr int ShapedLetters = 16;
+    QHash<quint64, std::vector<qint32>> byShape_;
+    std::vector<std::vector<qint32>> longByLength_;
+    // Whether the words came in the candidates' order (most frequent first, ties in
+    // alphabet order), as a read file's do: the first words of a shape that fit are then
+    // its best, and the look ends once there are enough. Adding to a known word's count
+    // can break the order, and then every fitting word is sorted.
+    bool ranked_ = true;
 };
 
 struct WordListLoadResult {
