@@ -191,7 +191,7 @@ void WordList::append(const quint8 *codes, int length, quint64 count)
     lengths_.push_back(quint8(length));
     counts_.push_back(kept);
     if (length <= ShapedLetters) {
-        byShape_[shapeOfCodes(codes, length)].push_back(index);
+        shapesStale_ = true;
     } else {
         if (longByLength_.size() <= size_t(length))
             longByLength_.resize(size_t(length) + 1);
@@ -242,6 +242,61 @@ QString WordList::WordAt(int index) const
     return word;
 }
 
+void WordList::indexShapes() const
+{
+    // Each word's shape gets a number in a table of its own, in the order the shapes are
+    // first met; the words are then laid out shape by shape, each shape's in their order.
+    constexpr quint32 None = ~quint32(0);
+    int bits = 12;
+    std::vector<std::pair<quint64, quint32>> table;   // shape, its number; at most half full
+    std::vector<quint32> shapeOfWord(counts_.size(), None);
+    std::vector<quint64> shapes;
+    std::vector<quint32> sizes;
+    const auto slotOfShape = [&](quint64 shape) {
+        const size_t mask = table.size() - 1;
+        size_t at = size_t((shape * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+        while (table[at].second != None && table[at].first != shape)
+            at = (at + 1) & mask;
+        return at;
+    };
+    table.assign(size_t(1) << bits, {0, None});
+    for (int index = 0; index < Size(); ++index) {
+        if (lengthAt(index) > ShapedLetters)
+            continue;
+        const quint64 shape = shapeOfCodes(codesAt(index), lengthAt(index));
+        size_t at = slotOfShape(shape);
+        if (table[at].second == None) {
+            if (2 * (shapes.size() + 1) > table.size()) {
+                ++bits;
+                table.assign(size_t(1) << bits, {0, None});
+                for (size_t s = 0; s < shapes.size(); ++s)
+                    table[slotOfShape(shapes[s])] = {shapes[s], quint32(s)};
+                at = slotOfShape(shape);
+            }
+            table[at] = {shape, quint32(shapes.size())};
+            shapes.push_back(shape);
+            sizes.push_back(0);
+        }
+        shapeOfWord[size_t(index)] = table[at].second;
+        ++sizes[table[at].second];
+    }
+    std::vector<quint32> next(shapes.size());
+    shapes_.clear();
+    shapes_.reserve(shapes.size());
+    quint32 from = 0;
+    for (size_t s = 0; s < shapes.size(); ++s) {
+        next[s] = from;
+        shapes_.push_back({shapes[s], from, from + sizes[s]});
+        from += sizes[s];
+    }
+    shapeOrder_.assign(from, 0);
+    for (int index = 0; index < Size(); ++index)
+        if (shapeOfWord[size_t(index)] != None)
+            shapeOrder_[next[shapeOfWord[size_t(index)]]++] = index;
+    std::sort(shapes_.begin(), shapes_.end(), [](const ShapeRun &a, const ShapeRun &b) { return a.Shape < b.Shape; });
+    shapesStale_ = false;
+}
+
 std::vector<QString> WordList::Candidates(const std::vector<int> &pattern, const std::vector<QChar> &known,
                                           int limit, const QString &taken) const
 {
@@ -276,15 +331,22 @@ std::vector<QString> WordList::Candidates(const std::vector<int> &pattern, const
                 break;
             }
     }
-    const std::vector<qint32> *bucket = nullptr;
+    const qint32 *begin = nullptr, *end = nullptr;
     if (length <= size_t(ShapedLetters)) {
-        const auto found = byShape_.constFind(shapeKey(firsts.data(), int(length)));
-        if (found != byShape_.constEnd())
-            bucket = &*found;
+        if (shapesStale_)
+            indexShapes();
+        const quint64 shape = shapeKey(firsts.data(), int(length));
+        const auto run = std::lower_bound(shapes_.begin(), shapes_.end(), shape,
+                                          [](const ShapeRun &r, quint64 s) { return r.Shape < s; });
+        if (run == shapes_.end() || run->Shape != shape)
+            return {};
+        begin = shapeOrder_.data() + run->Begin;
+        end = shapeOrder_.data() + run->End;
     } else if (length < longByLength_.size()) {
-        bucket = &longByLength_[length];
+        begin = longByLength_[length].data();
+        end = begin + longByLength_[length].size();
     }
-    if (!bucket)
+    if (begin == end)
         return {};
     const bool shaped = length <= size_t(ShapedLetters);
     std::vector<int> given(length, -1);
@@ -305,7 +367,8 @@ std::vector<QString> WordList::Candidates(const std::vector<int> &pattern, const
 
     const bool stopEarly = ranked_ && limit > 0;
     std::vector<qint32> fitting;
-    for (const qint32 index : *bucket) {
+    for (const qint32 *at = begin; at != end; ++at) {
+        const qint32 index = *at;
         const quint8 *w = codesAt(index);
         bool fits = true;
         quint32 used = 0;
@@ -383,9 +446,8 @@ struct WordListReader {
         list.slots_.assign(WordList::indexSizeFor(count), WordList::EmptySlot);
         if (!list.indexAll())
             return {std::nullopt, QStringLiteral("%1 hibás bejegyzést tartalmaz.").arg(what())};
-        // The lists of each shape grew by doubling; a read list stays as it is.
-        for (std::vector<qint32> &words : list.byShape_)
-            words.shrink_to_fit();
+        // The long words' lists grew by doubling; a read list stays as it is.
+        list.indexShapes();
         for (std::vector<qint32> &words : list.longByLength_)
             words.shrink_to_fit();
         return {std::move(list), QString()};

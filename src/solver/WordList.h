@@ -2,7 +2,6 @@
 
 #include <QByteArrayView>
 #include <QChar>
-#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -71,7 +70,18 @@ private:
     // A shape of up to 16 letters is one number: the length, and for each position the
     // first position of its letter, four bits each. Longer words are kept by length.
     static constexpr int ShapedLetters = 16;
-    QHash<quint64, std::vector<qint32>> byShape_;
+    // The words of one shape are a run of shapeOrder_, in the order they came; shapes_ is
+    // sorted by shape. Both are made anew on the first look after words were added (a
+    // list read from a file gets them at once, and is never changed): a list shared
+    // between threads is one that nobody changes.
+    struct ShapeRun {
+        quint64 Shape;
+        quint32 Begin, End;
+    };
+    void indexShapes() const;
+    mutable std::vector<qint32> shapeOrder_;
+    mutable std::vector<ShapeRun> shapes_;
+    mutable bool shapesStale_ = false;
     std::vector<std::vector<qint32>> longByLength_;
     // Whether the words came in the candidates' order (most frequent first, ties in
     // alphabet order), as a read file's do: the first words of a shape that fit are then
