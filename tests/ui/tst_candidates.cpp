@@ -20,6 +20,7 @@ private slots:
     void candidateClickIsOneUndoStep();
     void candidateThatClashesGivesNothing();
     void candidatesIncludeTheUsersSolvedTexts();
+    void anInflectedFormOfTheDictionaryIsACandidate();
     void aWordWithAPasswordCellIsNeverACandidate();
     void candidateLineTellsWhenNoWordFits();
 };
@@ -162,6 +163,24 @@ void CandidatesTest::candidatesIncludeTheUsersSolvedTexts()
     const std::vector<QString> words = window->WordCandidates();
     QVERIFY(!words.empty());
     QCOMPARE(words.front(), QStringLiteral("zuzuk"));
+}
+
+void CandidatesTest::anInflectedFormOfTheDictionaryIsACandidate()
+{
+    // "?incset": the accusative of "kincs", which no list of running text alone held.
+    driver->ImportPage(testsupport::RoundPage({1, 2, 3, 4, 5, 6, 7, 8, 9}, {7}));
+    waitForData();
+    const QString given = QStringLiteral("incset");
+    for (int i = 0; i < int(given.size()); ++i) {
+        window->SelectCell(i + 1);
+        QTest::keyClicks(QApplication::focusWidget(), QString(given[i]));
+    }
+    window->SelectCell(0);
+    QCOMPARE(board::BoardText(window->Puzzle()).left(7), QStringLiteral("-incset"));
+    const std::vector<QString> words = window->WordCandidates();
+    QVERIFY2(std::find(words.begin(), words.end(), QStringLiteral("kincset")) != words.end(),
+             qPrintable(QStringList(words.begin(), words.end()).join(u' ')));
+    QCOMPARE(window->Overview->Candidates(), words);
 }
 
 void CandidatesTest::aWordWithAPasswordCellIsNeverACandidate()
