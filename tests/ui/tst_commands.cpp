@@ -189,7 +189,7 @@ void CommandsTest::importWithoutChoiceKeepsTheBoard()
 void CommandsTest::saveWritesIntoTheProgramFolder()
 {
     driver->ImportPage(testsupport::RoundPage({12, 3, 7}, {1}));
-    window->Puzzle().ShowCellLetter(0, u'\u00e9');
+    window->RawPuzzleForTests().ShowCellLetter(0, u'\u00e9');
     dialogs->inputAnswers.enqueue("munka.kod");
     window->Command1_Click(ui::Command::Save);
     const QList<Box> boxes = driver->TakeBoxes();
@@ -277,7 +277,7 @@ void CommandsTest::saveThenLoadGivesTheSameBoard()
             gaps << i;
     }
     driver->ImportPage(testsupport::RoundPage(symbols, gaps));
-    board::Puzzle &p = window->Puzzle();
+    const board::Puzzle &p = window->Puzzle();
     // Every palette letter on the board, through the palette itself.
     for (int k = 0; k < board::PaletteSize; ++k) {
         window->State().MouseMode = 2;
