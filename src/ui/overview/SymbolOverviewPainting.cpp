@@ -5,6 +5,7 @@
 #include "ui/overview/SuggestionLook.h"
 #include "ui/overview/SymbolOverviewGeometry.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <utility>
 
@@ -46,7 +47,8 @@ void PaintOverviewStatus(QPainter &painter, const board::SymbolOverview &shown,
     painter.setPen(shown.Complete() && suggested == 0 ? DoneInk : QColor(Qt::black));
     // The buttons leave the line little room: a long status drops its bold, then a
     // pixel, before it is cut.
-    for (const auto &[pixels, bold] : {std::pair{11, false}, std::pair{10, false}}) {
+    for (const auto &[pixels, bold] :
+         {std::pair{11, false}, std::pair{10, false}, std::pair{9, false}}) {
         if (painter.fontMetrics().horizontalAdvance(status) <= heading.width())
             break;
         painter.setFont(PixelFont(base, pixels, bold));
@@ -84,7 +86,29 @@ void PaintOverviewTile(QPainter &painter, const board::SymbolEntry &entry, const
     if (entry.Suggested)
         ink = QColor::fromRgba(SuggestionInk);
     painter.setPen(ink);
-    painter.drawText(letterBox, Qt::AlignCenter, QString(lettered ? entry.Letter : QChar(u'–')));
+    const QString letter(lettered ? entry.Letter : QChar(u'–'));
+    // At a scale above 100 % a descender (g, j, p, y, the comma) runs into the bar along
+    // the tile's foot and is lost under it: such a letter is lifted until it ends above
+    // the bar, as far as the tile's top allows. At 100 % the tile keeps the look it was
+    // designed with, where the bar only grazes the descenders.
+    // A letter as tall as a "j" with its dot and hook is set a pixel smaller first.
+    qreal lift = 0;
+    if (painter.device()->devicePixelRatioF() != 1.0) {
+        const qreal lowest = tile.bottom() - 3;   // the bar takes the two rows above the edge
+        const qreal highest = tile.top() + 1;
+        QRectF inked = QFontMetricsF(letterFont, painter.device()).tightBoundingRect(letter);
+        if (inked.height() > lowest - highest) {
+            letterFont.setPixelSize(qMax(9, int(15 * (lowest - highest) / inked.height())));
+            painter.setFont(letterFont);
+            inked = QFontMetricsF(letterFont, painter.device()).tightBoundingRect(letter);
+        }
+        const QFontMetricsF metrics(letterFont, painter.device());
+        const qreal baseline =
+            letterBox.top() + (letterBox.height() - metrics.height()) / 2 + metrics.ascent();
+        const qreal room = qMax(0.0, baseline + inked.top() - highest);
+        lift = qBound(0.0, baseline + inked.bottom() - lowest, room);
+    }
+    painter.drawText(QRectF(letterBox).translated(0, -lift), Qt::AlignCenter, letter);
     // The count at the right end.
     const QRect countBox(letterBox.right() + 1, tile.top(), tile.right() - letterBox.right() - 1,
                          tile.height() - 1);

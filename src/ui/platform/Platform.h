@@ -5,9 +5,11 @@
 // PlatformWasm.cpp (a web page, WebAssembly built for one thread).
 
 #include <QString>
+#include <QRect>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QObject;
 
@@ -29,6 +31,12 @@ void KeepEdgesFixed(QWidget *window);
 // the board and controls are laid out for the window's own size.
 void ShowMainWindow(QWidget &window);
 
+// The primary screen's free area (taskbar excluded) in device-independent pixels at the
+// system's scale, when the system can tell it before the application is made: Windows.
+// Empty elsewhere; there the program asks Qt, and makes the application once more when
+// it must draw the window smaller.
+std::optional<QRect> AvailableAreaBeforeStart();
+
 // Lets the user pick a file to open with the system's own picker, where the program's
 // open box could not reach the user's files: a web page's file system is its own, so
 // the browser's picker is shown, and the file picked is copied to a place of its own
@@ -36,6 +44,11 @@ void ShowMainWindow(QWidget &window);
 // gone by then. False where the program's open box serves (the desktop): nothing is
 // shown then.
 bool PickFileToOpen(QObject *context, const QString &filter, std::function<void(const QString &path)> open);
+
+// Lets files dropped on the page be opened as a picked file is: the page copies each
+// one into its file system and hands its path to open, unless context is gone. Nothing
+// on the desktop, where the window system hands drops to the window itself.
+void OpenDroppedFilesWith(QObject *context, std::function<void(const QString &path)> open);
 
 // Called once the main window's first frame is drawn: a web page tells its loader (and
 // whoever measures the start), which may then take away its loading text. Nothing on

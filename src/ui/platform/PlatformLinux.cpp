@@ -25,6 +25,12 @@ std::function<void()> platform::FontWarmup()
     return [] { FcInit(); };
 }
 
+// Without a connection to the display nothing can be asked; Qt tells it once it runs.
+std::optional<QRect> platform::AvailableAreaBeforeStart()
+{
+    return std::nullopt;
+}
+
 // Started from a terminal, the program has its standard output already.
 void platform::AttachToParentConsole() {}
 
@@ -164,6 +170,8 @@ void platform::ShowMainWindow(QWidget &window)
 }
 
 void platform::WindowDrawn() {}
+
+void platform::OpenDroppedFilesWith(QObject *, std::function<void(const QString &)>) {}
 
 // The program's open box reaches every file of the user.
 bool platform::PickFileToOpen(QObject *, const QString &, std::function<void(const QString &)>)

@@ -27,12 +27,27 @@ EM_JS(void, titkos_start_sync, (int fromStore), {
     });
 });
 EM_JS(int, titkos_sync_state, (), { return Module.titkosSyncState; });
+// The browser window's inside, in CSS pixels: the page's device-independent pixels.
+EM_JS(int, titkos_inner_width, (), { return window.innerWidth; });
+EM_JS(int, titkos_inner_height, (), { return window.innerHeight; });
 
 // The page's time of the first frame, from the start of its loading.
 EM_JS(void, titkos_window_drawn, (), {
     if (typeof window !== "undefined" && window.titkosirasDrawnMs === undefined)
         window.titkosirasDrawnMs = performance.now();
 });
+
+// Where the page hands a dropped file: the window that asked for them, while it lives.
+struct DropTarget {
+    QPointer<QObject> Context;
+    std::function<void(const QString &)> Open;
+};
+
+DropTarget &dropTarget()
+{
+    static DropTarget target;
+    return target;
+}
 
 bool syncWithStore(bool fromStore)
 {
@@ -43,6 +58,14 @@ bool syncWithStore(bool fromStore)
 }
 
 } // namespace
+
+// Called by the page (files.js) for a file dropped on it, once it lies at path.
+extern "C" EMSCRIPTEN_KEEPALIVE void titkosiras_open_dropped(const char *path)
+{
+    const DropTarget &target = dropTarget();
+    if (target.Context && target.Open)
+        target.Open(QString::fromUtf8(path));
+}
 
 namespace ui {
 
@@ -60,6 +83,16 @@ void platform::KeepEdgesFixed(QWidget *) {}
 void platform::ShowMainWindow(QWidget &window)
 {
     window.showNormal();
+}
+
+// The page tells its size before Qt starts, so the program never makes Qt twice here.
+std::optional<QRect> platform::AvailableAreaBeforeStart()
+{
+    const int width = titkos_inner_width();
+    const int height = titkos_inner_height();
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    return QRect(0, 0, width, height);
 }
 
 bool platform::PickFileToOpen(QObject *context, const QString &filter,
@@ -81,6 +114,11 @@ bool platform::PickFileToOpen(QObject *context, const QString &filter,
         open(path);
     });
     return true;
+}
+
+void platform::OpenDroppedFilesWith(QObject *context, std::function<void(const QString &)> open)
+{
+    dropTarget() = DropTarget{context, std::move(open)};
 }
 
 void platform::WindowDrawn()

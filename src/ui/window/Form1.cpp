@@ -2,6 +2,7 @@
 
 #include "board/WindowFit.h"
 #include "files/FileLists.h"
+#include "files/OddNames.h"
 #include "files/WorkFolders.h"
 #include "ui/widgets/CellBoxWidget.h"
 #include "ui/widgets/FileListFit.h"
@@ -183,8 +184,18 @@ QStringList Form1::FileListNames(int k) const
 {
     // The round list shows the round pages (the data folder's demo pages too when
     // the work folder cannot be written), the saved-work list the work files.
-    return k == FileList::Rounds ? files::RoundPagesToOffer(workFolder, dataFolder)
-                  : files::FilesWithEnding(workFolder, QStringLiteral(".kod"));
+    QStringList names = k == FileList::Rounds ? files::RoundPagesToOffer(workFolder, dataFolder)
+                                              : files::FilesWithEnding(workFolder, QStringLiteral(".kod"));
+    // Names that are not UTF-8 are shown as Windows-1250 reads them, unless that
+    // would be the name of another file there.
+    const QList<files::OddName> odd =
+        files::OddNamesWithEnding(workFolder, k == FileList::Rounds ? QStringLiteral(".htm") : QStringLiteral(".kod"));
+    for (const files::OddName &name : odd)
+        if (!names.contains(name.Shown))
+            names << name.Shown;
+    if (!odd.isEmpty())
+        files::SortByName(names);
+    return names;
 }
 
 void Form1::RefreshFileLists()

@@ -278,6 +278,10 @@ private:
     // Reads a puzzle file named in a list from the work folder; tells a file that
     // is gone or cannot be read, and then gives nothing.
     std::optional<files::PuzzleFile> ReadListedPuzzle(const QString &name, files::PuzzleKind kind);
+    // The file of a list entry whose name on disk is not UTF-8 (the list shows it
+    // as Windows-1250 reads it): read into file; file is left as it is when no such
+    // entry has the name.
+    void ReadOddNamedPuzzle(const QString &name, files::PuzzleKind kind, files::PuzzleFile &file);
     // Whether the save may write the board to path: the store, a round page and
     // any file that is no saved work are refused with a message, and another
     // cipher's saved work is replaced only when the user says so.
@@ -288,8 +292,9 @@ private:
     // Removes what saves cut off before their rename left in the work folder, and
     // names what may not be the program's.
     void ClearSaveLeftovers();
-    // Names, once each, the round pages and work files of the work folder that
-    // the lists cannot show because their names are not UTF-8.
+    // Names, once each, the round pages and work files of the work folder whose
+    // names are not UTF-8 and read, as Windows-1250, as another file's name: the
+    // lists cannot show them.
     void TellOddNames();
     void MovePaletteToRest();
     void BuildControls();

@@ -2,6 +2,7 @@
 // work, and adding to and searching the solution store.
 #include "ui/window/Form1.h"
 
+#include "files/OddNames.h"
 #include "files/PuzzleFile.h"
 #include "files/SaveName.h"
 #include "files/SaveTarget.h"
@@ -54,6 +55,8 @@ std::optional<files::PuzzleFile> Form1::ReadListedPuzzle(const QString &name, fi
 {
     WorkPath = PathInWorkFolder(name);
     files::PuzzleFile file = files::ReadPuzzleFileAt(WorkPath, kind);
+    if (file.Read == files::FileStatus::Missing)
+        ReadOddNamedPuzzle(name, kind, file);
     if (file.Read == files::FileStatus::Missing) {
         // The list showed a file that has gone since.
         dialogs.Message(NotFoundPrompt, NotFoundTitle);
@@ -66,6 +69,21 @@ std::optional<files::PuzzleFile> Form1::ReadListedPuzzle(const QString &name, fi
         return std::nullopt;
     }
     return file;
+}
+
+void Form1::ReadOddNamedPuzzle(const QString &name, files::PuzzleKind kind, files::PuzzleFile &file)
+{
+    const QString ending = kind == files::PuzzleKind::RoundPage ? QStringLiteral(".htm") : QStringLiteral(".kod");
+    for (const files::OddName &odd : files::OddNamesWithEnding(workFolder, ending)) {
+        if (odd.Shown != name)
+            continue;
+        QByteArray bytes;
+        const files::FileStatus read =
+            files::ReadOddNamedFile(workFolder, odd.Bytes, files::SizeLimitOf(kind), bytes);
+        file = read == files::FileStatus::Ok ? files::ReadPuzzleFile(kind, bytes) : files::PuzzleFile{};
+        file.Read = read;
+        return;
+    }
 }
 
 void Form1::ImportRoundPage()
@@ -226,18 +244,20 @@ void Form1::AddSolution()
     WorkPath = PathInWorkFolder(files::SolutionStoreName);
     // Another tab of the web page may have added lines since this one read its files.
     platform::TakeInKeptFiles();
-    // The lock is held from the duplicate test to the end of the write.
-    files::StoreLock lock(files::StoreLockPath(WorkPath));
-    if (!TakeStoreLock(lock))
-        return;
-    const files::StoreAdd added = files::AddLineToLockedStore(WorkPath, line);
+    files::StoreAdd added;
+    {
+        // The lock is held from the duplicate test to the end of the write.
+        files::StoreLock lock(files::StoreLockPath(WorkPath));
+        if (!TakeStoreLock(lock))
+            return;
+        added = files::AddLineToLockedStore(WorkPath, line);
+    }
+    // Kept (on a web page, stored in the browser) once the lock is gone, so that no
+    // lock of a tab closed since is ever kept with it.
+    if (added.Result == files::StoreAddResult::Added && !platform::KeepWrittenFiles())
+        added.Result = files::StoreAddResult::WriteFailed;
     switch (added.Result) {
     case files::StoreAddResult::Added:
-        if (!platform::KeepWrittenFiles()) {
-            dialogs.Message(QStringLiteral("A megfejtést nem sikerült felvenni a tárba: %1").arg(WorkPath),
-                            NotFoundTitle);
-            return;
-        }
         break;
     case files::StoreAddResult::Duplicate:
         dialogs.Message(QStringLiteral("A feladvány már szerepel a megfejtések között."), QString());

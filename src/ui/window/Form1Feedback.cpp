@@ -27,7 +27,10 @@ void Form1::BuildFeedback()
 void Form1::PlaceNote()
 {
     const int room = BoardRoomTwips();
-    const int width = TwipsGeometry(Frame3).left() - 2 * NoteLeft;
+    // Up to the palette's place at rest, wherever the palette is open now.
+    const QRect bar = TwipsGeometry(Frame1);
+    const int paletteLeft = bar.left() + bar.width() - TwipsGeometry(Frame3).width();
+    const int width = paletteLeft - 2 * NoteLeft;
     Note->setMaximumWidth(qMax(0, TwipsToPixels(width)));
     Note->move(TwipsToPixels(NoteLeft), TwipsToPixels(room + NoteBelowRoom));
 }

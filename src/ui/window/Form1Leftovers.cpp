@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 namespace ui {
 
@@ -40,18 +41,21 @@ void Form1::ClearSaveLeftovers()
 
 void Form1::TellOddNames()
 {
+    // The lists show such a name as Windows-1250 reads it; only one that reads as
+    // the name of another file there cannot be shown, and is told.
     QStringList names;
     for (const QByteArray &name : files::NamesNotInUtf8(workFolder)) {
-        if (toldOddNames.contains(name))
+        const QString shown = files::ShownOddName(name);
+        if (toldOddNames.contains(name) || !QFileInfo::exists(PathInWorkFolder(shown)))
             continue;
         toldOddNames.insert(name);
-        names << files::ShownOddName(name);
+        names << shown;
     }
     if (names.isEmpty())
         return;
     dialogs.Message(QStringLiteral("Ezeknek a fájloknak a nevét a rendszer nem UTF-8 kódolással tárolja "
-                                   "(például egy régi windowsos tömörítvényből), ezért a program nem "
-                                   "tudja megnyitni őket, és a listákban sem látszanak:\n%1\n\n"
+                                   "(például egy régi windowsos tömörítvényből), és ugyanígy nevű másik "
+                                   "fájl is van a mappában, ezért a listákban nem látszanak:\n%1\n\n"
                                    "Nevezd át őket (például a fájlkezelőben), és megjelennek a listában. (%2)")
                         .arg(names.join(u'\n'), QDir::toNativeSeparators(workFolder)),
                     QStringLiteral("Ki nem olvasható fájlnevek"));

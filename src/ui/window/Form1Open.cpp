@@ -45,6 +45,11 @@ QStringList openableFiles(const QMimeData *data)
 void Form1::BuildOpening()
 {
     setAcceptDrops(true);
+    // A web page's drops come through the page, which copies the files in first.
+    platform::OpenDroppedFilesWith(this, [this](const QString &path) {
+        OpenFile(path);
+        ReturnFocusToWork();
+    });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this), &QShortcut::activated, this,
             &Form1::OpenFromBox);
     // A saved round page usually lands among the downloads.
