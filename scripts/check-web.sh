@@ -12,7 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 site=${TITKOS_WEB_BUILD:-$root/build-web}
 check=$site.check
-bash "$root/scripts/deps.sh" webcheck python3-websocket
+bash "$root/scripts/deps.sh" webcheck
 [ -f "$site/index.html" ] && [ -f "$site/titkosiras.wasm" ] \
   || { echo "check-web.sh: no page in $site; run scripts/package-web.sh first" >&2; exit 1; }
 step() { echo "== $*"; }

@@ -49,6 +49,7 @@ web=(
 )
 webcheck=(
   chromium                # the page in a real browser, driven through its DevTools protocol
+  python3-websocket       # the protocol's messages
   python3 imagemagick "${xserver[@]}"   # the driver; the screenshots; the Linux window beside it
 )
 

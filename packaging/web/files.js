@@ -3,7 +3,8 @@
 // store among the browser's downloads; "Feltöltés" copies files from the computer (a
 // .kod file, a round page, a solution store) into the work folder, where the program's
 // lists show them a moment later. A round page is best opened with Ctrl+O, which also
-// imports it.
+// imports it, or dropped on the window: the first file dropped is opened as Ctrl+O's
+// (copied into the work folder, then imported or loaded), the others only copied in.
 var TitkosirasFiles = {
   work: '/home/web_user/.local/share/titkosiras',
   store: 'megfejtések.txt',
@@ -49,10 +50,36 @@ var TitkosirasFiles = {
       setTimeout(function () { URL.revokeObjectURL(link.href); link.remove(); }, 1000);
     });
     upload.addEventListener('click', function () { input.value = ''; input.click(); });
-    input.addEventListener('change', function () {
+    input.addEventListener('change', function () { copyIn(Array.from(input.files)); });
+    // Before Qt's own listener on the canvas, which would take the file's bytes without
+    // its name.
+    window.addEventListener('dragover', function (event) {
+      if (event.dataTransfer && Array.from(event.dataTransfer.types).indexOf('Files') >= 0) {
+        event.preventDefault();
+        event.stopImmediatePropagation();
+        event.dataTransfer.dropEffect = 'copy';
+      }
+    }, true);
+    window.addEventListener('drop', function (event) {
+      var files = event.dataTransfer ? Array.from(event.dataTransfer.files) : [];
+      if (files.length === 0) return;
+      event.preventDefault();
+      event.stopImmediatePropagation();
+      var module = loader.module(), FS = fs();
+      if (!module || !FS) return;
+      var first = files.shift();
+      first.arrayBuffer().then(function (buffer) {
+        var folder = '/tmp/titkosiras-picked';
+        FS.mkdirTree(folder);
+        var path = folder + '/' + first.name.replace(/[\/\\]/g, '_');
+        FS.writeFile(path, new Uint8Array(buffer));
+        module.ccall('titkosiras_open_dropped', null, ['string'], [path]);
+        if (files.length) copyIn(files);
+      });
+    }, true);
+    function copyIn(files) {
       var FS = fs();
       if (!FS) return;
-      var files = Array.from(input.files);
       Promise.all(files.map(function (file) {
         return file.arrayBuffer().then(function (buffer) { return { name: file.name, data: new Uint8Array(buffer) }; });
       })).then(function (read) {
@@ -68,7 +95,7 @@ var TitkosirasFiles = {
           refresh();
         });
       });
-    });
+    }
     refresh();
   },
 };

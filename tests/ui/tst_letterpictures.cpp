@@ -2,9 +2,9 @@
 // (a letter wider than its box, a bold "m" in a narrow symbol's box, is drawn
 // narrower rather than cut off at the box's edge) and the overview tiles' letters
 // (a descender ends above the confidence bar along the tile's foot).
-#include "ui/Fonts.h"
-#include "ui/LetterPictures.h"
-#include "ui/SymbolOverviewPainting.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/LetterPictures.h"
+#include "ui/overview/SymbolOverviewPainting.h"
 
 #include <QPainter>
 

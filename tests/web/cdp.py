@@ -68,6 +68,23 @@ class Browser:
         for domain in ("Page", "Runtime"):
             self.call(f"{domain}.enable")
 
+    def cpu_seconds(self):
+        """The processor time Chromium's processes have used so far (its session's)."""
+        ticks = 0
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open(f"/proc/{entry}/stat") as f:
+                    fields = f.read().rsplit(")", 1)[1].split()
+            except OSError:
+                continue
+            # After the name: state, ppid, pgrp, session, ...; utime and stime are the 12th
+            # and 13th of them.
+            if int(fields[3]) == self.process.pid:
+                ticks += int(fields[11]) + int(fields[12])
+        return ticks / os.sysconf("SC_CLK_TCK")
+
     def close(self):
         try:
             self.socket.close()

@@ -264,6 +264,18 @@ def main():
             if page.stored("feltoltott.htm") != f.read():
                 raise cdp.Failure("the page picked with Ctrl+O is not stored in the work folder")
         log("Ctrl+O: the browser's picker gave a round page; it is in the work folder and imported")
+        dropped = os.path.join(output, "ledobott.htm")
+        shutil.copy(os.path.join(linux, "app", "fordulo1.htm"), dropped)
+        before = page.board_colours()
+        x, y = page.point(dw.INNER_W / 2, dw.INNER_H / 3)
+        drag = {"items": [], "files": [dropped], "dragOperationsMask": 1}
+        for kind in ("dragEnter", "dragOver", "drop"):
+            browser.call("Input.dispatchDragEvent", type=kind, x=x, y=y, data=drag)
+        page.wait_board("the board of the page dropped", lambda c: c != before)
+        with open(dropped, "rb") as f:
+            if page.stored("ledobott.htm") != f.read():
+                raise cdp.Failure("the page dropped on the window is not stored in the work folder")
+        log("a page dropped on the window is in the work folder and imported")
         downloads = os.path.join(output, "downloads")
         os.makedirs(downloads, exist_ok=True)
         browser.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
@@ -360,6 +372,8 @@ def main():
         sys.stderr.write("\n".join(browser.console[-20:]) + "\n")
         browser.close()
         sys.exit(f"drive_page.py: {failure}")
+    report["chromium_cpu_s"] = browser.cpu_seconds()
+    log(f"Chromium used {report['chromium_cpu_s']:.1f} s of processor time")
     browser.close()
     with open(os.path.join(output, "report.json"), "w") as f:
         json.dump(report, f)

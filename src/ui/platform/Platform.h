@@ -50,6 +50,11 @@ std::optional<QRect> AvailableAreaBeforeStart();
 // shown then.
 bool PickFileToOpen(QObject *context, const QString &filter, std::function<void(const QString &path)> open);
 
+// Lets files dropped on the page be opened as a picked file is: the page copies each
+// one into its file system and hands its path to open, unless context is gone. Nothing
+// on the desktop, where the window system hands drops to the window itself.
+void OpenDroppedFilesWith(QObject *context, std::function<void(const QString &path)> open);
+
 // Called once the main window's first frame is drawn: a web page tells its loader (and
 // whoever measures the start), which may then take away its loading text. Nothing on
 // the desktop.

@@ -1,6 +1,6 @@
 #include "ui/platform/Platform.h"
 
-#include "ui/FixedEdges.h"
+#include "ui/platform/FixedEdges.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -175,6 +175,8 @@ void platform::ShowMainWindow(QWidget &window)
 }
 
 void platform::WindowDrawn() {}
+
+void platform::OpenDroppedFilesWith(QObject *, std::function<void(const QString &)>) {}
 
 // The program's open box reaches every file of the user.
 bool platform::PickFileToOpen(QObject *, const QString &, std::function<void(const QString &)>)

@@ -34,6 +34,18 @@ EM_JS(void, titkos_window_drawn, (), {
         window.titkosirasDrawnMs = performance.now();
 });
 
+// Where the page hands a dropped file: the window that asked for them, while it lives.
+struct DropTarget {
+    QPointer<QObject> Context;
+    std::function<void(const QString &)> Open;
+};
+
+DropTarget &dropTarget()
+{
+    static DropTarget target;
+    return target;
+}
+
 bool syncWithStore(bool fromStore)
 {
     titkos_start_sync(fromStore ? 1 : 0);
@@ -43,6 +55,14 @@ bool syncWithStore(bool fromStore)
 }
 
 } // namespace
+
+// Called by the page (files.js) for a file dropped on it, once it lies at path.
+extern "C" EMSCRIPTEN_KEEPALIVE void titkosiras_open_dropped(const char *path)
+{
+    const DropTarget &target = dropTarget();
+    if (target.Context && target.Open)
+        target.Open(QString::fromUtf8(path));
+}
 
 namespace ui {
 
@@ -92,6 +112,11 @@ bool platform::PickFileToOpen(QObject *context, const QString &filter,
         open(path);
     });
     return true;
+}
+
+void platform::OpenDroppedFilesWith(QObject *context, std::function<void(const QString &)> open)
+{
+    dropTarget() = DropTarget{context, std::move(open)};
 }
 
 void platform::WindowDrawn()

@@ -169,6 +169,8 @@ void platform::ShowMainWindow(QWidget &window)
 
 void platform::WindowDrawn() {}
 
+void platform::OpenDroppedFilesWith(QObject *, std::function<void(const QString &)>) {}
+
 // The program's open box reaches every file of the user.
 bool platform::PickFileToOpen(QObject *, const QString &, std::function<void(const QString &)>)
 {
