@@ -3,8 +3,8 @@
 // The two windows of the start-up figures, shared by the benchmark and by the
 // peak-memory helper, so that both measure the same start-up.
 
-#include "ui/Dialogs.h"
-#include "ui/Form1.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/window/Form1.h"
 
 #include <QString>
 #include <QWidget>

@@ -4,7 +4,7 @@
 // way the program is.
 //   titkos_bench_plain_window <width> <height>
 
-#include "ui/FirstFrameExit.h"
+#include "ui/window/FirstFrameExit.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -31,7 +31,7 @@
 #include "solver/Alphabet.h"
 #include "solver/LanguageData.h"
 #include "solver/LanguageModel.h"
-#include "solver/MissSplit.h"
+#include "solver/search/MissSplit.h"
 #include "solver/Suggester.h"
 
 #include <QCoreApplication>

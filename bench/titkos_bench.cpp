@@ -9,8 +9,8 @@
 #include "files/SolutionSearch.h"
 #include "files/SolutionStore.h"
 #include "files/WholeFile.h"
-#include "ui/CellBoxWidget.h"
-#include "ui/Form1.h"
+#include "ui/widgets/CellBoxWidget.h"
+#include "ui/window/Form1.h"
 
 #include <QApplication>
 #include <QDir>

@@ -166,7 +166,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const bool agrees = files::LineAgreesWithCipher(lines[k], puzzle);
         if (agrees != plainAgrees(lines[k], puzzle))
             fail("a line's agreement with the cipher differs from the plain table");
-        if (agrees && files::MatchSolutionLine(lines[k], pattern))
+        // A line that begins with a password cell is matched by its first letter
+        // instead, as the cipher-checked search does.
+        const bool masked = !lines[k].isEmpty() && lines[k][0] == '_';
+        const bool fits = masked ? files::MatchMaskedSolutionLine(lines[k], puzzle)
+                                 : pattern[0] > 0 && files::MatchSolutionLine(lines[k], pattern);
+        if (agrees && fits)
             firstAgreeing = k;
     }
     const std::optional<QByteArrayView> agreeing = files::FindFittingLine(store, pattern, puzzle);

@@ -1,13 +1,13 @@
 #include "app/CommandLine.h"
 #include "app/SuggestCommand.h"
 #include "files/WorkFolders.h"
-#include "ui/DisplayCheck.h"
-#include "ui/FirstFrameExit.h"
-#include "ui/FontConfigWarmup.h"
-#include "ui/Fonts.h"
-#include "ui/Form1.h"
-#include "ui/QtDialogs.h"
-#include "ui/WindowOpening.h"
+#include "ui/platform/DisplayCheck.h"
+#include "ui/window/FirstFrameExit.h"
+#include "ui/platform/FontConfigWarmup.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/window/Form1.h"
+#include "ui/dialogs/QtDialogs.h"
+#include "ui/window/WindowOpening.h"
 #include "ui/platform/Platform.h"
 
 #include <QApplication>
@@ -93,18 +93,30 @@ int main(int argc, char *argv[])
     // The window-free forms above need no fonts: the warm-up starts only for the window.
     ui::FontConfigWarmup fontConfig;
     const QtMessageHandler qtHandler = qInstallMessageHandler(startupMessage);
-    auto application = std::make_unique<QApplication>(argc, argv);
     // A screen too small for the design at its scale (a laptop at 150 %, say) gets the
-    // whole window drawn smaller: Qt's scale factor is read when the application is
-    // made, so it is made once more with the factor that fits.
-    const board::WindowFit fit = ui::FitIntoScreen(application->primaryScreen());
-    if (fit.Zoom < 1.0) {
-        application.reset();
+    // whole window drawn smaller. Qt reads its scale factor when the application is
+    // made: where the system tells the screen before that, the factor is set first;
+    // elsewhere the application is asked, and made once more with the factor that fits.
+    const auto drawSmaller = [](double zoom) {
         const double given = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
             ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
             : 1.0;
-        qputenv("QT_SCALE_FACTOR", QByteArray::number((given > 0 ? given : 1.0) * fit.Zoom, 'g', 6));
-        application = std::make_unique<QApplication>(argc, argv);
+        qputenv("QT_SCALE_FACTOR", QByteArray::number((given > 0 ? given : 1.0) * zoom, 'g', 6));
+    };
+    const std::optional<QRect> earlyArea = ui::platform::AvailableAreaBeforeStart();
+    if (earlyArea) {
+        const board::WindowFit fit = ui::FitIntoArea(*earlyArea);
+        if (fit.Zoom < 1.0)
+            drawSmaller(fit.Zoom);
+    }
+    auto application = std::make_unique<QApplication>(argc, argv);
+    if (!earlyArea) {
+        const board::WindowFit fit = ui::FitIntoScreen(application->primaryScreen());
+        if (fit.Zoom < 1.0) {
+            application.reset();
+            drawSmaller(fit.Zoom);
+            application = std::make_unique<QApplication>(argc, argv);
+        }
     }
     QApplication &app = *application;
     qInstallMessageHandler(qtHandler);

@@ -1,7 +1,7 @@
 #include "solver/LanguageModel.h"
 
 #include "solver/DataFile.h"
-#include "solver/Gapless.h"
+#include "solver/search/Gapless.h"
 
 #include <QFile>
 

@@ -78,7 +78,13 @@ std::array<double, LetterCount> LetterShares(const LanguageModel &model)
 
 std::array<double, LetterCount> ExpectedLetterCounts(const LanguageModel &model, int cells)
 {
-    std::array<double, LetterCount> counts = LetterShares(model);
+    return ExpectedLetterCounts(LetterShares(model), cells);
+}
+
+std::array<double, LetterCount> ExpectedLetterCounts(const std::array<double, LetterCount> &shares,
+                                                     int cells)
+{
+    std::array<double, LetterCount> counts = shares;
     for (double &count : counts)
         count *= qMax(0, cells);
     return counts;

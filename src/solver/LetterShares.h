@@ -16,5 +16,8 @@ std::array<double, LetterCount> LetterShares(const LanguageModel &model);
 // How many of a text's cells each letter is expected to fill: the shares times
 // the number of cells (a board's cells are its letters, gaps are no cells).
 std::array<double, LetterCount> ExpectedLetterCounts(const LanguageModel &model, int cells);
+// The same from shares already worked out (LetterShares).
+std::array<double, LetterCount> ExpectedLetterCounts(const std::array<double, LetterCount> &shares,
+                                                     int cells);
 
 } // namespace solver

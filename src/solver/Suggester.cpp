@@ -1,7 +1,7 @@
 #include "solver/Suggester.h"
 
-#include "solver/CipherText.h"
-#include "solver/KeySearch.h"
+#include "solver/search/CipherText.h"
+#include "solver/search/KeySearch.h"
 #include "solver/LanguageModel.h"
 #include "solver/WordChecker.h"
 #include "solver/WordList.h"

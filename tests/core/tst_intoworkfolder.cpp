@@ -125,7 +125,7 @@ void IntoWorkFolderTest::plan()
 void IntoWorkFolderTest::copyMakesTheBytes()
 {
     const QString source = QDir(elsewhere).filePath(QStringLiteral("a.kod"));
-    const QByteArray bytes("\xe1rv\xedzt\xfbr\xf5 t\xfck\xf6rf\xfar\xf3g\xe9p\r\n", 29);
+    const QByteArray bytes("\xe1rv\xedzt\xfbr\xf5 t\xfck\xf6rf\xfar\xf3g\xe9p\r\n");
     write(source, bytes);
     const QString target = QDir(work).filePath(QStringLiteral("a.kod"));
     write(target, "old");

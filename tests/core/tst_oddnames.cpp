@@ -41,6 +41,28 @@ void TestOddNames::findsNamesThatAreNotUtf8()
     QCOMPARE(odd, (QList<QByteArray>{QByteArray("fordul\xf3.htm"), QByteArray("r\xe9gi.KOD")}));
     QCOMPARE(files::ShownOddName(odd[0]), QStringLiteral("forduló.htm"));
     QCOMPARE(files::ShownOddName(odd[1]), QStringLiteral("régi.KOD"));
+    const QList<files::OddName> works = files::OddNamesWithEnding(dir.path(), QStringLiteral(".kod"));
+    QCOMPARE(works.size(), 1);
+    QCOMPARE(works[0].Shown, QStringLiteral("régi.KOD"));
+    QCOMPARE(works[0].Bytes, QByteArray("r\xe9gi.KOD"));
+
+    // Read by its bytes, as Qt cannot; a folder and a missing name are told apart.
+    QFile shipped(QStringLiteral(TITKOS_SOURCE_DIR "/app/fordulo1.htm"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    const QByteArray page = shipped.readAll();
+    {
+        const int fd = ::open((folder + "/fordul\xf3.htm").constData(), O_WRONLY | O_TRUNC);
+        QVERIFY(fd >= 0);
+        QCOMPARE(qsizetype(::write(fd, page.constData(), size_t(page.size()))), page.size());
+        ::close(fd);
+    }
+    QByteArray bytes;
+    QCOMPARE(files::ReadOddNamedFile(dir.path(), "fordul\xf3.htm", 1 << 20, bytes), files::FileStatus::Ok);
+    QCOMPARE(bytes, page);
+    QCOMPARE(files::ReadOddNamedFile(dir.path(), "fordul\xf3.htm", 100, bytes), files::FileStatus::TooLarge);
+    QVERIFY(bytes.isEmpty());
+    QCOMPARE(files::ReadOddNamedFile(dir.path(), "mappa\xe9.htm", 100, bytes), files::FileStatus::Directory);
+    QCOMPARE(files::ReadOddNamedFile(dir.path(), "nincs\xe9.htm", 100, bytes), files::FileStatus::Missing);
     // The UTF-8 name is the list's own.
     QCOMPARE(files::FilesWithEnding(dir.path(), QStringLiteral(".htm")), QStringList{QStringLiteral("forduló.htm")});
 #endif

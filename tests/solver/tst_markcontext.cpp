@@ -1,9 +1,9 @@
 #include "ProgramDictionary.h"
 #include "SolverFixture.h"
 
-#include "solver/CipherText.h"
-#include "solver/KeySearch.h"
-#include "solver/MarkContext.h"
+#include "solver/search/CipherText.h"
+#include "solver/search/KeySearch.h"
+#include "solver/search/MarkContext.h"
 #include "solver/Suggester.h"
 #include "solver/WordChecker.h"
 #include "solver/WordList.h"

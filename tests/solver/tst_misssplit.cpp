@@ -3,7 +3,7 @@
 
 #include "SolverFixture.h"
 
-#include "solver/MissSplit.h"
+#include "solver/search/MissSplit.h"
 
 #include <QtTest>
 

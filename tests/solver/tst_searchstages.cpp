@@ -4,13 +4,13 @@
 
 #include "SolverFixture.h"
 
-#include "solver/Gapless.h"
-#include "solver/KeySearch.h"
-#include "solver/RestartPool.h"
-#include "solver/ScoredText.h"
+#include "solver/search/Gapless.h"
+#include "solver/search/KeySearch.h"
+#include "solver/search/RestartPool.h"
+#include "solver/search/ScoredText.h"
 #include "solver/UsableCores.h"
 #include "solver/WordChecker.h"
-#include "solver/WordPolish.h"
+#include "solver/search/WordPolish.h"
 
 #include <QtTest>
 

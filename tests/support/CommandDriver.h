@@ -4,7 +4,7 @@
 // user does: files put into the folder, names typed into the lists.
 
 #include "ScriptedDialogs.h"
-#include "ui/Form1.h"
+#include "ui/window/Form1.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -16,11 +16,11 @@
 #include "solver/Suggester.h"
 #include "solver/WordChecker.h"
 #include "solver/WordList.h"
-#include "ui/CellBoxWidget.h"
-#include "ui/Form1.h"
-#include "ui/PaletteLabel.h"
-#include "ui/SuggestionLook.h"
-#include "ui/SymbolOverviewView.h"
+#include "ui/widgets/CellBoxWidget.h"
+#include "ui/window/Form1.h"
+#include "ui/widgets/PaletteLabel.h"
+#include "ui/overview/SuggestionLook.h"
+#include "ui/overview/SymbolOverviewView.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,8 +7,8 @@
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "files/Win1250.h"
-#include "ui/CellBoxWidget.h"
-#include "ui/Form1.h"
+#include "ui/widgets/CellBoxWidget.h"
+#include "ui/window/Form1.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "CommandDriver.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
-#include "ui/Form1.h"
+#include "ui/window/Form1.h"
 
 #include <QComboBox>
 #include <QDir>

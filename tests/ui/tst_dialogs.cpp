@@ -1,5 +1,5 @@
 // The program's real boxes: wide enough for their whole title, no icon, Hungarian buttons.
-#include "ui/QtDialogs.h"
+#include "ui/dialogs/QtDialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

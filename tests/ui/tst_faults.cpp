@@ -14,8 +14,8 @@
 #include "files/Win1250.h"
 #include "files/StoreAdd.h"
 #include "files/WholeFile.h"
-#include "ui/CellBoxWidget.h"
-#include "ui/Form1.h"
+#include "ui/widgets/CellBoxWidget.h"
+#include "ui/window/Form1.h"
 
 #include <QComboBox>
 #include <QDir>

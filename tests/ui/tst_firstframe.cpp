@@ -2,7 +2,7 @@
 // by its environment variable, and then ending only once the window has been
 // painted, never before and never without the variable.
 
-#include "ui/FirstFrameExit.h"
+#include "ui/window/FirstFrameExit.h"
 
 #include <QPaintEvent>
 #include <QTest>

@@ -3,7 +3,7 @@
 // edges, and the resizable hints, the very words Qt writes for those flags,
 // that a manager which maximises only resizable windows gets instead.
 
-#include "ui/FixedEdges.h"
+#include "ui/platform/FixedEdges.h"
 
 #include <QTest>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // command, F5 and a closed box, so Enter confirms and letters type there; with
 // no puzzle the round list holds it, so Enter imports.
 #include "TestWindow.h"
-#include "ui/CellBoxWidget.h"
+#include "ui/widgets/CellBoxWidget.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 
 #include "TestFiles.h"
 #include "TestWindow.h"
-#include "ui/Form1.h"
-#include "ui/HelpWindow.h"
+#include "ui/window/Form1.h"
+#include "ui/dialogs/HelpWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,10 +7,10 @@
 #include "ScriptedDialogs.h"
 #include "SessionSteps.h"
 #include "TestFiles.h"
-#include "ui/CellBoxWidget.h"
-#include "ui/Form1.h"
-#include "ui/PaletteLabel.h"
-#include "ui/Twips.h"
+#include "ui/widgets/CellBoxWidget.h"
+#include "ui/window/Form1.h"
+#include "ui/widgets/PaletteLabel.h"
+#include "ui/widgets/Twips.h"
 
 #include <QApplication>
 #include <QComboBox>

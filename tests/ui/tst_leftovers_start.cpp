@@ -1,10 +1,12 @@
 // A window started on a work folder clears what cut-off saves left there, and
-// names the leftovers that may not be the program's and the files whose names it
-// cannot open.
+// names the leftovers that may not be the program's; files whose names are not
+// UTF-8 are listed and open.
 
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
-#include "ui/Form1.h"
+#include "ui/window/Form1.h"
+
+#include <QComboBox>
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +26,7 @@ class LeftoversAtStartTest : public QObject {
 private slots:
     void startClearsTheLeftovers_data();
     void startClearsTheLeftovers();
-    void namesThatAreNotUtf8AreToldOnce();
+    void namesThatAreNotUtf8AreListedAndOpen();
 };
 
 void LeftoversAtStartTest::startClearsTheLeftovers_data()
@@ -70,7 +72,7 @@ void LeftoversAtStartTest::startClearsTheLeftovers()
     }
 }
 
-void LeftoversAtStartTest::namesThatAreNotUtf8AreToldOnce()
+void LeftoversAtStartTest::namesThatAreNotUtf8AreListedAndOpen()
 {
 #ifdef Q_OS_WIN
     QSKIP("Windows keeps every file name as Unicode");
@@ -78,20 +80,50 @@ void LeftoversAtStartTest::namesThatAreNotUtf8AreToldOnce()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(testsupport::CopySymbolPictures(folder.path()));
-    const QByteArray raw = QFile::encodeName(folder.path()) + "/fordul\xf3.htm";
-    const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
-    QVERIFY(fd >= 0);
-    ::close(fd);
+    const auto writeRaw = [&](const QByteArray &name, const QByteArray &bytes) {
+        const int fd = ::open((QFile::encodeName(folder.path()) + '/' + name).constData(),
+                              O_CREAT | O_WRONLY | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(qsizetype(::write(fd, bytes.constData(), size_t(bytes.size()))), bytes.size());
+        ::close(fd);
+    };
+    // "forduló.htm" and "régi.kod" with names in Windows-1250; "más.kod" twice, once
+    // in UTF-8, so the other cannot be shown under that name.
+    writeRaw("fordul\xf3.htm", testsupport::RoundPage({3, 4, 3}, {1}));
+    writeRaw("r\xe9gi.kod", "<a5>< b6>\r\n");
+    writeRaw("m\xe1s.kod", "<a5>\r\n");
+    writeRaw("m\xc3\xa1s.kod", "<a5>\r\n");
 
     ScriptedDialogs dialogs;
     ui::Form1 window(folder.path(), dialogs);
     window.Form_Load();
+    const auto listed = [&](int k) {
+        QStringList names;
+        for (int i = 0; i < window.Combo1[k]->count(); ++i)
+            names << window.Combo1[k]->itemText(i);
+        return names;
+    };
+    QCOMPARE(listed(0), QStringList{QStringLiteral("forduló.htm")});
+    QCOMPARE(listed(1), (QStringList{QStringLiteral("más.kod"), QStringLiteral("régi.kod")}));
+    // Only the one that cannot be shown is told, and once: the lists are refilled often.
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].title, QStringLiteral("Ki nem olvasható fájlnevek"));
-    QVERIFY2(dialogs.shown[0].prompt.contains(QStringLiteral("forduló.htm")), qPrintable(dialogs.shown[0].prompt));
-    // Told once: the lists are refilled often while the program runs.
+    QVERIFY2(dialogs.shown[0].prompt.contains(QStringLiteral("más.kod")), qPrintable(dialogs.shown[0].prompt));
+    QVERIFY(!dialogs.shown[0].prompt.contains(QStringLiteral("régi.kod")));
     window.RefreshFileLists();
     QCOMPARE(dialogs.shown.size(), 1);
+    dialogs.shown.clear();
+
+    window.Combo1[0]->setEditText(QStringLiteral("forduló.htm"));
+    window.Command1_Click(1);
+    QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.shown.value(0).prompt));
+    QCOMPARE(window.Puzzle().CellCount(), 3);
+    QCOMPARE(window.Puzzle().CellAt(1).GapBefore, true);
+    window.Combo1[1]->setEditText(QStringLiteral("régi.kod"));
+    window.Command1_Click(2);
+    QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.shown.value(0).prompt));
+    QCOMPARE(window.Puzzle().CellCount(), 2);
+    QCOMPARE(window.Puzzle().CellAt(1).Letter, QChar(u'b'));
 #endif
 }
 

@@ -3,10 +3,10 @@
 
 #include "ScriptedDialogs.h"
 #include "board/Palette.h"
-#include "ui/CellBoxWidget.h"
-#include "ui/Form1.h"
-#include "ui/PaletteLabel.h"
-#include "ui/Twips.h"
+#include "ui/widgets/CellBoxWidget.h"
+#include "ui/window/Form1.h"
+#include "ui/widgets/PaletteLabel.h"
+#include "ui/widgets/Twips.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,11 +4,11 @@
 #include "TestWindow.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
-#include "ui/CellBoxWidget.h"
-#include "ui/Form1.h"
-#include "ui/PaletteLabel.h"
-#include "ui/SymbolOverviewView.h"
-#include "ui/Twips.h"
+#include "ui/widgets/CellBoxWidget.h"
+#include "ui/window/Form1.h"
+#include "ui/widgets/PaletteLabel.h"
+#include "ui/overview/SymbolOverviewView.h"
+#include "ui/widgets/Twips.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -3,8 +3,8 @@
 // unsaved mark, and the selection a new puzzle starts with. Through the real window.
 #include "TestWindow.h"
 
-#include "ui/CellBoxWidget.h"
-#include "ui/FadingNote.h"
+#include "ui/widgets/CellBoxWidget.h"
+#include "ui/widgets/FadingNote.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -285,16 +285,16 @@ void OpenAnywhereTest::longNamesShowFromTheirStart()
     fixture.driver->Write(longName, "x");
     fixture.driver->Write("rovid.kod", "x");
     window.RefreshFileLists();
-    QLineEdit *field = window.Combo1[1]->lineEdit();
+    QLineEdit *field = window.Combo1[ui::FileList::SavedWork]->lineEdit();
     // Set by the program (after a save, say), the name shows from its start.
     window.LastSavedName = longName;
     window.RefreshFileLists();
     QCOMPARE(field->text(), longName);
     QTRY_COMPARE(field->cursorPosition(), 0);
     // Picked in the list with the keys.
-    window.Combo1[1]->setFocus();
-    window.Combo1[1]->setCurrentIndex(window.Combo1[1]->findText(QStringLiteral("rovid.kod")));
-    QTest::keyClick(window.Combo1[1], Qt::Key_Up);
+    window.Combo1[ui::FileList::SavedWork]->setFocus();
+    window.Combo1[ui::FileList::SavedWork]->setCurrentIndex(window.Combo1[ui::FileList::SavedWork]->findText(QStringLiteral("rovid.kod")));
+    QTest::keyClick(window.Combo1[ui::FileList::SavedWork], Qt::Key_Up);
     QCOMPARE(field->text(), longName);
     QTRY_COMPARE(field->cursorPosition(), 0);
     // Typed: the cursor stays at the typing, and leaving the field shows the start.
@@ -302,7 +302,7 @@ void OpenAnywhereTest::longNamesShowFromTheirStart()
     QTest::keyClicks(field, QStringLiteral("proba_egy_nagyon_hosszu_nev"));
     QCOMPARE(field->cursorPosition(), field->text().size());
     window.PictureBox[0]->setFocus();
-    window.Combo1[0]->setFocus();
+    window.Combo1[ui::FileList::Rounds]->setFocus();
     QTRY_COMPARE(field->cursorPosition(), 0);
 }
 

@@ -4,10 +4,10 @@
 
 #include "BoardSetup.h"
 #include "ScriptedDialogs.h"
-#include "ui/CommandButton.h"
-#include "ui/Form1.h"
-#include "ui/PaletteLabel.h"
-#include "ui/SymbolOverviewView.h"
+#include "ui/widgets/CommandButton.h"
+#include "ui/window/Form1.h"
+#include "ui/widgets/PaletteLabel.h"
+#include "ui/overview/SymbolOverviewView.h"
 
 #include <QFrame>
 #include <QPainter>

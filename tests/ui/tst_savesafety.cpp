@@ -7,8 +7,8 @@
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "TestWindow.h"
-#include "ui/CellBoxWidget.h"
-#include "ui/Form1.h"
+#include "ui/widgets/CellBoxWidget.h"
+#include "ui/window/Form1.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -242,7 +242,7 @@ void SaveSafetyTest::browserSavedPagesImportAsTheOriginal()
         driver->ImportPage(bytes[k], QStringLiteral("lap%1.htm").arg(k));
         QVERIFY(window->Puzzle().CellCount() > 50);
         dialogs->inputAnswers.enqueue(QStringLiteral("lap%1.kod").arg(k));
-        window->Command1_Click(3);
+        window->Command1_Click(ui::Command::Save);
         kod[k] = driver->Read(QStringLiteral("lap%1.kod").arg(k));
         for (const Box &box : driver->TakeBoxes())
             QVERIFY2(box.kind != Kind::Message, qPrintable(box.prompt));
@@ -260,14 +260,14 @@ void SaveSafetyTest::storeWithLfLineEnds()
     dialogs->yesNoAnswers.enqueue(true);   // the board of init() is thrown away
     driver->ImportPage(testsupport::RoundPage({4, 7, 4, 9}), "masik.htm");
     driver->TakeBoxes();
-    window->Command1_Click(4);
+    window->Command1_Click(ui::Command::Search);
     const QList<Box> searched = driver->TakeBoxes();
     QVERIFY2(searched.isEmpty(), qPrintable(searched.value(0).prompt));
     QCOMPARE(window->Puzzle().CellAt(0).Letter, QChar(u'a'));
     QCOMPARE(window->Puzzle().CellAt(3).Letter, QChar(u'c'));
     QVERIFY(window->Puzzle().CellAt(1).InPassword);
     driver->Solve("abac");   // the password cell's letter; its mark stays
-    window->Command1_Click(5);
+    window->Command1_Click(ui::Command::AddToStore);
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].prompt, QStringLiteral("A feladvány már szerepel a megfejtések között."));

@@ -8,7 +8,7 @@
 #include "TestFiles.h"
 #include "TestWindow.h"
 #include "files/StoreAdd.h"
-#include "ui/Form1.h"
+#include "ui/window/Form1.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,7 +78,7 @@ private slots:
 private:
     QString lockPath() const { return folder->path() + "/" + StoreName + ".lock"; }
     void writeLock(const QByteArray &content, qint64 ageSeconds);
-    void add() { window->Command1_Click(5); }
+    void add() { window->Command1_Click(ui::Command::AddToStore); }
 
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<HookedDialogs> dialogs;

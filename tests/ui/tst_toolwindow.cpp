@@ -5,11 +5,11 @@
 #include "TestWindow.h"
 #include "board/BoardText.h"
 #include "board/Palette.h"
-#include "ui/CellBoxWidget.h"
-#include "ui/FrequencyChart.h"
-#include "ui/OverviewTable.h"
-#include "ui/OverviewToolWindow.h"
-#include "ui/SymbolOverviewView.h"
+#include "ui/widgets/CellBoxWidget.h"
+#include "ui/overview/FrequencyChart.h"
+#include "ui/overview/OverviewTable.h"
+#include "ui/overview/OverviewToolWindow.h"
+#include "ui/overview/SymbolOverviewView.h"
 
 #include <QApplication>
 #include <QDir>

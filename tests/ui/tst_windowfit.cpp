@@ -4,11 +4,11 @@
 #include "TestWindow.h"
 
 #include "board/BoardScroll.h"
-#include "ui/CellBoxWidget.h"
-#include "ui/PaletteLabel.h"
-#include "ui/SymbolOverviewView.h"
-#include "ui/Twips.h"
-#include "ui/WindowOpening.h"
+#include "ui/widgets/CellBoxWidget.h"
+#include "ui/widgets/PaletteLabel.h"
+#include "ui/overview/SymbolOverviewView.h"
+#include "ui/widgets/Twips.h"
+#include "ui/window/WindowOpening.h"
 
 #include <QComboBox>
 #include <QFrame>

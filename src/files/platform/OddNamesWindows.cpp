@@ -8,4 +8,10 @@ QList<QByteArray> NamesNotInUtf8(const QString &)
     return {};
 }
 
+FileStatus ReadOddNamedFile(const QString &, const QByteArray &, qint64, QByteArray &bytes)
+{
+    bytes.clear();
+    return FileStatus::Missing;
+}
+
 } // namespace files

@@ -1,7 +1,7 @@
 // X11 and Wayland: a display is there when the environment names one for the
 // platform Qt is going to use. Platforms that need none (offscreen, minimal,
 // vnc, eglfs, ...) are taken at their word.
-#include "ui/DisplayCheck.h"
+#include "ui/platform/DisplayCheck.h"
 
 #include <QtGlobal>
 

@@ -1,5 +1,5 @@
 // A web page: the page itself is the display.
-#include "ui/DisplayCheck.h"
+#include "ui/platform/DisplayCheck.h"
 
 namespace ui {
 

@@ -1,5 +1,5 @@
 // Windows: every session that can start the program has a desktop to show it on.
-#include "ui/DisplayCheck.h"
+#include "ui/platform/DisplayCheck.h"
 
 namespace ui {
 

@@ -5,9 +5,11 @@
 // PlatformWasm.cpp (a web page, WebAssembly built for one thread).
 
 #include <QString>
+#include <QRect>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QObject;
 
@@ -28,6 +30,12 @@ void KeepEdgesFixed(QWidget *window);
 // otherwise choose: Qt on a web page shows every window full screen by default, and
 // the board and controls are laid out for the window's own size.
 void ShowMainWindow(QWidget &window);
+
+// The primary screen's free area (taskbar excluded) in device-independent pixels at the
+// system's scale, when the system can tell it before the application is made: Windows.
+// Empty elsewhere; there the program asks Qt, and makes the application once more when
+// it must draw the window smaller.
+std::optional<QRect> AvailableAreaBeforeStart();
 
 // Lets the user pick a file to open with the system's own picker, where the program's
 // open box could not reach the user's files: a web page's file system is its own, so

@@ -1,6 +1,6 @@
 #include "ui/platform/Platform.h"
 
-#include "ui/FixedEdges.h"
+#include "ui/platform/FixedEdges.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -23,6 +23,12 @@ namespace ui {
 std::function<void()> platform::FontWarmup()
 {
     return [] { FcInit(); };
+}
+
+// Without a connection to the display nothing can be asked; Qt tells it once it runs.
+std::optional<QRect> platform::AvailableAreaBeforeStart()
+{
+    return std::nullopt;
 }
 
 // Started from a terminal, the program has its standard output already.

@@ -29,6 +29,9 @@ EM_JS(void, titkos_start_sync, (int fromStore), {
     });
 });
 EM_JS(int, titkos_sync_state, (), { return Module.titkosSyncState; });
+// The browser window's inside, in CSS pixels: the page's device-independent pixels.
+EM_JS(int, titkos_inner_width, (), { return window.innerWidth; });
+EM_JS(int, titkos_inner_height, (), { return window.innerHeight; });
 
 // The page's time of the first frame, from the start of its loading.
 EM_JS(void, titkos_window_drawn, (), {
@@ -82,6 +85,16 @@ void platform::KeepEdgesFixed(QWidget *) {}
 void platform::ShowMainWindow(QWidget &window)
 {
     window.showNormal();
+}
+
+// The page tells its size before Qt starts, so the program never makes Qt twice here.
+std::optional<QRect> platform::AvailableAreaBeforeStart()
+{
+    const int width = titkos_inner_width();
+    const int height = titkos_inner_height();
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    return QRect(0, 0, width, height);
 }
 
 bool platform::PickFileToOpen(QObject *context, const QString &filter,

@@ -94,6 +94,36 @@ void platform::KeepEdgesFixed(QWidget *window)
 // or PowerShell it writes its answers on theirs. The answers are UTF-8 text, on every
 // system and into pipes too, so the console reads UTF-8 while the program writes, and
 // gets its own code page back at the end.
+// Asked with the thread made aware of the monitors' DPI, as Qt makes the process:
+// unaware, Windows would answer in its 96-DPI stand-ins. The calls are looked up,
+// since they came with Windows 10.
+std::optional<QRect> platform::AvailableAreaBeforeStart()
+{
+    const HMODULE user = GetModuleHandleW(L"user32.dll");
+    if (!user)
+        return std::nullopt;
+    using SetContext = HANDLE(WINAPI *)(HANDLE);
+    using SystemDpi = UINT(WINAPI *)();
+    const auto setContext = reinterpret_cast<SetContext>(
+        reinterpret_cast<void *>(GetProcAddress(user, "SetThreadDpiAwarenessContext")));
+    const auto systemDpi = reinterpret_cast<SystemDpi>(
+        reinterpret_cast<void *>(GetProcAddress(user, "GetDpiForSystem")));
+    if (!setContext || !systemDpi)
+        return std::nullopt;
+    // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
+    const HANDLE before = setContext(reinterpret_cast<HANDLE>(-4));
+    RECT work{};
+    const bool known = SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0) != 0;
+    const UINT dpi = systemDpi();
+    if (before)
+        setContext(before);
+    if (!known || dpi == 0)
+        return std::nullopt;
+    const double scale = dpi / 96.0;
+    return QRect(int(work.left / scale), int(work.top / scale),
+                 int((work.right - work.left) / scale), int((work.bottom - work.top) / scale));
+}
+
 void platform::AttachToParentConsole()
 {
     const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);

@@ -1,0 +1,70 @@
+#include "solver/search/Doubt.h"
+
+#include "solver/search/WordPolish.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace solver {
+
+void DoubtSymbols(const CipherText &text, ScoredText<FiveGram> &five, WordPolish *polish,
+                  const DoubtRules &rules, const MarkWeights &marks, Confidences &confidence)
+{
+    bool doubtAll = text.CellCount < rules.ShortCells;
+    if (!doubtAll && polish && polish->WordCount() > 0)
+        doubtAll = polish->AllValidWords(five.Plain()) < rules.ValidWordShare * polish->WordCount();
+    const int stop = CodeOfLetter(u'.');
+    const int comma = CodeOfLetter(u',');
+    for (int s : text.Movable) {
+        Confidence &c = confidence[size_t(s)];
+        const int alternative = c.Best[0].Letter;
+        const double drop = alternative >= 0 ? c.Best[0].Drop : INFINITY;
+        const bool rare = int(text.Positions[size_t(s)].size()) <= rules.RareOccurrences;
+        // What the marks' rules gain when a mark takes the other mark.
+        double markGain = 0;
+        const int letter = five.LetterOf(s);
+        const int otherMark = letter == stop ? comma : letter == comma ? stop : -1;
+        if (otherMark >= 0 && std::find(text.FreeLetters.begin(), text.FreeLetters.end(), otherMark)
+                                  != text.FreeLetters.end()) {
+            const double biasBefore = MarkBias(five.Plain(), marks);
+            five.Try(s, otherMark);
+            markGain = MarkBias(five.Plain(), marks) - biasBefore;
+            five.Reject();
+        }
+        // Only the letter model vouches for a letter that stands in no valid word: the words
+        // are already checked once the valid share above is counted, so this asks nothing new.
+        const bool unvouched = rules.DoubtWithoutWords && !doubtAll && polish && c.Own > rules.Doubtful
+                               && polish->ValidWords(five.Plain(), s, -1) == 0;
+        const auto doubtfulIf = [&](bool spellsToo) {
+            return doubtAll || unvouched || (rare && drop < (spellsToo ? rules.RareWordStrongBits : rules.RareStrongBits))
+                   || (spellsToo && drop < rules.WordStrongBits)
+                   // A mark the score put where the marks' own rules want the other one.
+                   || markGain > 1e-6;
+        };
+        // The words are asked only where their answer can lower the confidence; elsewhere
+        // they are paid for all the same, so that the budget left to the symbols after this
+        // one is what it always was.
+        const bool wordsDecide = doubtfulIf(true) != doubtfulIf(false) && c.Own > rules.Doubtful;
+        bool spellsToo = false;
+        if (alternative >= 0 && polish) {
+            const int other = five.SymbolOf(alternative);
+            if (wordsDecide) {
+                const int before = polish->ValidWords(five.Plain(), s, other);
+                five.Try(s, alternative);
+                const int after = polish->ValidWords(five.Plain(), s, other);
+                five.Reject();
+                spellsToo = before > 0 && after >= before;
+            } else {
+                polish->ChargeWords(five.Plain(), s, other);
+                five.Try(s, alternative);
+                polish->ChargeWords(five.Plain(), s, other);
+                five.Reject();
+            }
+        }
+        const bool doubtful = doubtfulIf(spellsToo);
+        if (doubtful)
+            c.Own = std::min(c.Own, rules.Doubtful);
+    }
+}
+
+} // namespace solver
