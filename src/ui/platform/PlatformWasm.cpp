@@ -15,12 +15,14 @@
 
 namespace {
 
-// FS.syncfs copies between the in-memory files and IndexedDB and answers later, from the
-// browser's event loop; the program waits for the answer by sleeping (asyncify), so that
-// a save is stored before the program goes on. 0 while running, 1 done, 2 failed.
+// The in-memory files and IndexedDB are merged file by file (packaging/web/idbfs.js), so
+// that a save in one tab never takes away what another tab stored. IndexedDB answers
+// later, from the browser's event loop; the program waits for the answer by sleeping
+// (asyncify), so that a save is stored before the program goes on. The state is 0 while
+// running, 1 done, 2 failed.
 EM_JS(void, titkos_start_sync, (int fromStore), {
     Module.titkosSyncState = 0;
-    FS.syncfs(!!fromStore, function(error) {
+    Module.titkosirasMerge(!!fromStore, function(error) {
         if (error)
             console.error("titkosiras: IndexedDB: " + error);
         Module.titkosSyncState = error ? 2 : 1;
