@@ -172,9 +172,8 @@ std::unique_ptr<ui::Form1> windowWithFullBoard(ui::Dialogs &dialogs)
 {
     auto window = bench::StartProgramWindow(ProgramFolder, dialogs);
     window->ResetBoard();
-    for (const board::Cell &cell : inputs->board)
-        window->Puzzle().AppendCell(cell.Symbol, cell.GapBefore, cell.Letter);
     window->State().InnerWidth = InnerWidths[0];
+    window->Session().PutOnBoard(inputs->board, false);
     window->ShowBoard();
     QCoreApplication::processEvents();
     return window;

@@ -1,23 +1,27 @@
 #!/usr/bin/env python3
 """Builds the Hungarian language data of the key suggestion (app/nyelv/).
 
-Reads Hungarian running text that ships in Debian 12 packages (message catalogues of the
+Reads Hungarian running text: what ships in Debian 12 packages (message catalogues of the
 base system, LibreOffice, Firefox and Thunderbird, the Hungarian manual pages, Qt's
-translations, the texts of a few free games and children's programs), folds it to the
-contest alphabet, counts letter n-grams and words, smooths the counts with interpolated
-modified Kneser-Ney, keeps of the words only those the Hungarian spelling dictionary
-(hunspell-hu, itself a pinned package, read through libhunspell) accepts, and writes into
-the output folder:
+translations, the texts of a few free games and children's programs) and the public-domain
+novels of the ELTeC-hun collection (a checkout given with --novels), folds it to the contest
+alphabet, counts letter n-grams and words, smooths the counts with interpolated modified
+Kneser-Ney, and writes into the output folder:
 
   hu.ngram     unigram, dense 4-gram and sparse 5-gram log2 probabilities, 8-bit quantised
-  hu.words     folded words with their counts, most frequent first
+  hu.words     folded words with their counts, most frequent first: the words of the text
+               that the Hungarian spelling dictionary (hunspell-hu, read through libhunspell)
+               accepts, the dictionary's stems with the inflected forms of its common affix
+               rules (tools/hunspell_forms.py, tools/word_source.py), the numbers written as
+               words and the country names (iso-codes)
   FORRASOK.md  every source with its version, SHA-256 and licence, and the measured figures
 
-Every input is a pinned package version checked against its SHA-256, documents are sorted
-before anything is counted and every float is rounded the same way, so the same inputs give
-the same bytes. A tenth of the documents (chosen by a hash of their name) is kept out of
-the counts and used to measure the model's cross-entropy, as is tools/nyelv/meresi_szoveg.txt,
-everyday prose written for the purpose; both figures are printed and recorded.
+Every input is a pinned package version or repository commit checked against its SHA-256,
+documents are sorted before anything is counted and every float is rounded the same way, so
+the same inputs give the same bytes. A tenth of the documents (chosen by a hash of their
+name) is kept out of the counts and used to measure the model's cross-entropy, as are
+tools/nyelv/meresi_szoveg.txt, everyday prose written for the purpose, and the benchmark's
+contest-like texts; the figures are printed and recorded.
 
 Format of both data files (little-endian): 8-byte magic ("TKNGRAM\x1a", "TKWORDS\x1a"),
 u16 format version (1), u16 symbol count (33), the 32 letters in palette order as UTF-16,
@@ -28,11 +32,13 @@ indices, n bytes; u32 m, m increasing u32 4-gram contexts, m f32 back-off weight
 hu.words' body: u32 count, then per word a u8 length, its letters as palette places and a
 u32 count.
 
-Usage: python3 tools/make_language_data.py [--out app/nyelv] [--work DIR] [--debs DIR]
+Usage: python3 tools/make_language_data.py --novels DIR [--out app/nyelv] [--work DIR] [--debs DIR]
        (--leave-out PACKAGE, --share PACKAGE=N and --evaluate FILE are for measuring)
   --debs  a folder that already holds the pinned .deb files (otherwise apt-get download
           fetches them into the work folder; apt needs the bookworm and bookworm-security
           lists, or snapshot.debian.org for versions the mirror no longer carries).
+  --novels  a checkout of github.com/COST-ELTeC/ELTeC-hun at the pinned commit (its
+          level1/ folder and ELTeC-hun_metadata.tsv are read).
 Needs libhunspell (libhunspell-1.7-0, which libhunspell-dev of scripts/deps.sh brings).
 """
 
@@ -54,11 +60,17 @@ import tempfile
 import zipfile
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hunspell_forms  # noqa: E402
+import word_source  # noqa: E402
+
 # --- The inputs --------------------------------------------------------------------------
 # (package, version, sha256 of the .deb, licence of the Hungarian text, what to read)
 # Left out on purpose: libreoffice-help-hu (MPL-2.0 too, and by far the largest Hungarian
 # text in Debian), because its technical prose made the model worse on everyday text
-# (cross-entropy of tools/nyelv/meresi_szoveg.txt 3.16 bits per symbol with it, 3.03 without);
+# (cross-entropy of tools/nyelv/meresi_szoveg.txt 3.16 bits per symbol with it, 3.03 without)
+# and, beside the novels, on the contest-like tuning texts (2.353 with it, 2.347 without;
+# 2.349 with a third of its pages);
 # GFDL and CC-BY-SA texts (gimp-help-hu, lilypond-doc-hu, GNOME help, parts of supertux);
 # GPL-2-only texts (tuxpaint-stamps-default); texts without a clear licence (pingus-data).
 SOURCES = [
@@ -128,10 +140,41 @@ SOURCES = [
      "82b020e1dadb4f575a4a106d1f33368b8c5d322f98641259ecd577b7f7a1308e", "LGPL-2.0+", "mo"),
 ]
 
+# Running prose from public repositories, read from a checkout given on the command line
+# (--novels): the files read are checked against one SHA-256 over their names and digests.
+# ELTeC-hun holds 100 Hungarian novels of 1840-1920 in TEI; its texts are in the public
+# domain, its markup (not used here) is CC BY 4.0. A novel is read only when its author died
+# in or before died_by, so that it is free also where the term is 70 years after death.
+NOVELS = {
+    "name": "ELTeC-hun",
+    "source": "github.com/COST-ELTeC/ELTeC-hun",
+    "commit": "5977c034202ff3be32f035a3c3782e97f84f90dc",
+    "sha256": "3e7daa142a47f74e582b4ed11004bbe8bdfbc032471c01fbbb5e519db397aa6a",
+    "licence": "public domain (texts)",
+    "table": "ELTeC-hun_metadata.tsv",
+    "texts": "level1",
+    "died_by": 1956,
+}
+
 # The spelling dictionary that decides which words go into hu.words. Only the word list is
 # filtered: the letter model is counted from all of the text, as it was tuned and measured.
 DICTIONARY = ("hunspell-hu", "1:7.5.0-1",
               "364f79a263be6c7d6d25a9b001c4984de02377a0f6b4c3ffb0a2f10008d39c80", "GPL-3+ or LGPL-3+ or MPL-2.0+")
+
+# The country names in Hungarian, words of their own in the word list.
+COUNTRY_NAMES = ("iso-codes", "4.15.0-1",
+                 "b1beb869303229c38288d4ddacfd582c91f594759b5767c9cecebd87f16ff70e", "LGPL-2.1+",
+                 "usr/share/locale/hu/LC_MESSAGES/iso_3166-1.mo")
+
+# The dictionary's affix rules (known by what they mean: the accusative, the illative, ...)
+# whose forms the training text holds at least this often, of the forms a rule gives on a
+# sample of the stems, are applied to every stem: the accusative, the plural, the dative, the
+# verbs' third persons; not the derivations that the rules also spell out. On a stem that the
+# text holds KNOWN_STEM_COUNT times or more, the rules that reach KNOWN_RULE_HIT_SHARE (the
+# other cases: Sopronba, Szegeden) too.
+RULE_HIT_SHARE = 0.1
+KNOWN_RULE_HIT_SHARE = 0.04
+KNOWN_STEM_COUNT = 3
 
 MAGIC_NGRAM = b"TKNGRAM\x1a"
 MAGIC_WORDS = b"TKWORDS\x1a"
@@ -396,6 +439,74 @@ def documents_of(kind, root, package):
     return docs
 
 
+# A novel is read in pieces of this many paragraphs, each a document of its own, so that the
+# tenth kept apart for measuring and a source's share fall across every novel.
+NOVEL_PIECE_PARAGRAPHS = 40
+TEI = "{http://www.tei-c.org/ns/1.0}"
+
+
+def read_tei_paragraphs(path):
+    """The paragraphs and verse lines of a TEI novel's body, its notes left out."""
+    import xml.etree.ElementTree as ET
+    root = ET.parse(path).getroot()
+    body = root.find(TEI + "text/" + TEI + "body")
+    if body is None:
+        return []
+    out = []
+
+    def text_of(element):
+        parts = [element.text or ""]
+        for child in element:
+            if child.tag != TEI + "note":
+                parts.append(text_of(child))
+            parts.append(child.tail or "")
+        return "".join(parts)
+
+    for element in body.iter():
+        if element.tag in (TEI + "p", TEI + "l"):
+            text = " ".join(text_of(element).split())
+            if text:
+                out.append(text)
+    return out
+
+
+def novel_documents(folder, source):
+    """(document name, texts) of the novels of a repository source, in name order."""
+    docs = []
+    for name in novel_files(folder, source):
+        paragraphs = read_tei_paragraphs(os.path.join(folder, name))
+        for k in range(0, len(paragraphs), NOVEL_PIECE_PARAGRAPHS):
+            docs.append(("%s:%s:%d" % (source["name"], name, k // NOVEL_PIECE_PARAGRAPHS),
+                         paragraphs[k: k + NOVEL_PIECE_PARAGRAPHS]))
+    return docs
+
+
+def novel_files(folder, source):
+    """The novels of the source whose authors died long enough ago for the text to be free
+    everywhere (the collection's own table gives the years)."""
+    keep = []
+    with open(os.path.join(folder, source["table"]), encoding="utf-8") as f:
+        rows = [line.rstrip("\n").split("\t") for line in f]
+    head = rows[0]
+    name_at, death_at = head.index("filename"), head.index("author-death")
+    for row in rows[1:]:
+        if len(row) <= max(name_at, death_at):
+            continue
+        death = row[death_at]
+        if death.isdigit() and int(death) <= source["died_by"]:
+            keep.append(os.path.join(source["texts"], row[name_at] + ".xml"))
+    return sorted(keep)
+
+
+def repository_digest(folder, source):
+    """SHA-256 over the sorted names and SHA-256s of the files read (and the table)."""
+    lines = []
+    for name in sorted([source["table"]] + novel_files(folder, source)):
+        with open(os.path.join(folder, name), "rb") as f:
+            lines.append("%s  %s\n" % (hashlib.sha256(f.read()).hexdigest(), name))
+    return hashlib.sha256("".join(lines).encode("utf-8")).hexdigest()
+
+
 # --- Fetching -----------------------------------------------------------------------------
 def deb_name(package, version):
     return "%s_%s_" % (package, version.replace(":", "%3a"))
@@ -403,7 +514,7 @@ def deb_name(package, version):
 
 def fetch(debs, work):
     paths = {}
-    for package, version, digest, _ in [src[:4] for src in SOURCES] + [DICTIONARY]:
+    for package, version, digest, _ in [src[:4] for src in SOURCES] + [DICTIONARY, COUNTRY_NAMES[:4]]:
         prefix = deb_name(package, version)
         found = sorted(glob.glob(os.path.join(debs, prefix + "*.deb")))
         if not found:
@@ -725,18 +836,38 @@ def cross_entropy(model, stream):
     return bits4 / n, bits5 / n, letter_bits4 / letters, letter_bits5 / letters, n
 
 
+# The contest-like texts of the benchmark (one text a line, "#" lines are notes): the model
+# is measured on them, never counted from them. The weights of the sources were chosen on
+# the tuning part alone.
+CONTEST_TEXTS = [("contest-tuning", "bench/data/contest_tuning_hu.txt"),
+                 ("contest-heldout", "bench/data/contest_heldout_hu.txt")]
+
+
+def contest_stream(path):
+    stream = [GAP]
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            folded = fold_to_contest(line)
+            if folded:
+                stream.extend(symbols_of(folded))
+    return stream
+
+
 def write_records(path, per_source, figures, symbols, grams5, words, counted_words, size_ngram, size_words,
-                  dictionary_digest):
+                  dictionary_digest, word_figures, names_digest):
     """FORRASOK.md: every source with its version, checksum and licence, and the figures."""
     lines = [
         "# A nyelvi adatok forrásai",
         "",
         "A `hu.ngram` és a `hu.words` fájlt a `tools/make_language_data.py` készíti az alábbi",
-        "Debian 12 csomagok magyar szövegéből (a fájl maga is ezt a táblázatot írja). Minden",
-        "forrás licence összeegyeztethető a program GPL-3.0-or-later licencével; GFDL és",
-        "CC-BY-SA szöveg nincs köztük.",
+        "Debian 12 csomagok magyar szövegéből és egy nyilvános regénygyűjteményből (a fájl maga",
+        "is ezt a táblázatot írja). Minden forrás licence összeegyeztethető a program",
+        "GPL-3.0-or-later licencével; GFDL és CC-BY-SA szöveg nincs köztük.",
         "",
-        "| Csomag | Változat | Licenc | Betű a tanítószövegben | SHA-256 |",
+        "| Forrás | Változat | Licenc | Betű a tanítószövegben | SHA-256 |",
         "|---|---|---|---:|---|",
     ]
     for package, version, digest, licence, letters in per_source:
@@ -746,14 +877,45 @@ def write_records(path, per_source, figures, symbols, grams5, words, counted_wor
         "Egy forrás dokumentumainak tizedét (a név CRC-32-je szerint) a program nem tanulja,",
         "hanem a modell mérésére tartja félre; ezért mutat néhány egyfájlos csomag 0 betűt.",
         "",
+        "A regények az %s gyűjteményből valók (%s," % (NOVELS["name"], NOVELS["source"]),
+        "commit `%s`): 19. és 20. század eleji magyar regények TEI formában," % NOVELS["commit"],
+        "a szövegük közkincs (a jelölésük CC BY 4.0, azt a program nem használja). Csak azok a",
+        "regények kerülnek be, amelyek szerzője %d-ban vagy előbb halt meg, hogy" % NOVELS["died_by"],
+        "a szöveg ott is szabad legyen, ahol a védelem a halál után 70 évig tart.",
+        "Az SHA-256 a beolvasott fájlok nevéből és SHA-256-jából képzett sorok SHA-256-ja.",
+        "Egy regényt %d bekezdésenként vesz dokumentumnak, így a félretett tized minden regényből"
+        % NOVEL_PIECE_PARAGRAPHS,
+        "merít. A gyűjteményt a `--novels` kapcsoló adja meg (a tároló egy kicsomagolt példánya).",
+        "",
         "Tanítószöveg: %d jel (betűk és szóközök). Megtartott 5-gramok: %d (legalább %d előfordulás)."
         % (symbols, grams5, FIVE_GRAM_MIN_COUNT),
-        "Szólista: %d szó (legalább %d előfordulás, a helyesírási szótár szűrője után; előtte %d)."
-        % (words, WORD_MIN_COUNT, counted_words),
         "Fájlméret: hu.ngram %d bájt, hu.words %d bájt." % (size_ngram, size_words),
         "",
-        "A szólistába csak az a szó kerül, amelyet a `%s` %s szótára elfogad" % (DICTIONARY[0], DICTIONARY[1]),
-        "(licence: %s; SHA-256: `%s`):" % (DICTIONARY[3], dictionary_digest),
+        "## A szólista",
+        "",
+        "Szólista: %d szó. Forrásai:" % words,
+        "",
+        "- a tanítószöveg legalább %d-szer előforduló szavai, amelyeket a szótár elfogad: %d (előtte %d);"
+        % (WORD_MIN_COUNT, word_figures["text"], counted_words),
+        "- a `%s` %s szótárának tövei (nevek, helynevek is) és a toldalékszabályaiból képzett"
+        % (DICTIONARY[0], DICTIONARY[1]),
+        "  alakok: további %d szó. Egy szabály (jelentése szerint: tárgyeset, helyhatározók, többes"
+        % word_figures["forms"],
+        "  szám, igei személyek) akkor kerül minden tőre, ha a tövek egy mintáján képzett alakjainak",
+        "  legalább %d %%-át a tanítószöveg tartalmazza; a szövegben legalább %d-szor szereplő tövekre"
+        % (round(RULE_HIT_SHARE * 100), KNOWN_STEM_COUNT),
+        "  már %d %% is elég (így kerül be a „sopronba”, a „szegeden”). A képzők hosszú láncai kimaradnak."
+        % round(KNOWN_RULE_HIT_SHARE * 100),
+        "- a számok betűvel 1-től 2999-ig (a „két” és a „kettő” alakkal, kétezer fölött az ezresek",
+        "  külön szóként) és a szótár által elfogadott ragos alakjaik: további %d szó;" % word_figures["numbers"],
+        "- az országok magyar nevének szavai (`%s` %s, licence: %s; SHA-256: `%s`): további %d szó."
+        % (COUNTRY_NAMES[0], COUNTRY_NAMES[1], COUNTRY_NAMES[3], names_digest, word_figures["countries"]),
+        "",
+        "Egy szó száma a tanítószövegbeli előfordulásainak száma plusz egy: a szótár alakjai, amelyeket",
+        "a szöveg nem tartalmaz, 1-gyel, a sor végén, betűrendben állnak.",
+        "",
+        "A szólistába csak az a szó kerül, amelyet a szótár elfogad (licence: %s; SHA-256: `%s`):"
+        % (DICTIONARY[3], dictionary_digest),
         "a hajtott szó valamely visszaalakítása (i→i/í, o→o/ó, ö→ö/ő, u→u/ú, ü→ü/ű), úgy, ahogy",
         "van, vagy nagy kezdőbetűvel; ugyanígy ellenőrzi a program a javaslat szavait. Így maradnak",
         "ki a termékek nevei, az angol szavak és az azonosítók. Egybetűs szó csak a magyar egybetűs",
@@ -761,19 +923,103 @@ def write_records(path, per_source, figures, symbols, grams5, words, counted_wor
             "„%s”" % w for w in sorted(ONE_LETTER_WORDS, key=lambda w: LETTER_INDEX[w])),
         "Az n-gramok a teljes szövegből készülnek, a szűrő csak a szólistát érinti.",
         "",
-        "Kereszt-entrópia (bit/jel, a 8 bites táblákkal; zárójelben bit/betű, a szóközök nélkül):",
+        "## Kereszt-entrópia",
+        "",
+        "Bit/jel, a 8 bites táblákkal; zárójelben bit/betű, a szóközök nélkül. A források súlyát",
+        "(melyik kerül be, milyen részben) csak a versenyszerű szövegek hangoló részén választottuk;",
+        "a félretett rész csak mérés.",
         "",
         "| Szöveg | Jelek | 4-gram | 5-gram |",
         "|---|---:|---:|---:|",
     ]
     names = {"held": "félretett dokumentumok (a források tizede)",
-             "everyday": "tools/nyelv/meresi_szoveg.txt (saját hétköznapi szöveg)"}
-    for key in ("held", "everyday"):
+             "everyday": "tools/nyelv/meresi_szoveg.txt (saját hétköznapi szöveg)",
+             "contest-tuning": "bench/data/contest_tuning_hu.txt (versenyszerű szövegek, hangoló rész)",
+             "contest-heldout": "bench/data/contest_heldout_hu.txt (versenyszerű szövegek, félretett rész)"}
+    for key in ("held", "everyday", "contest-tuning", "contest-heldout"):
         if key in figures:
             h4, h5, l4, l5, n = figures[key]
             lines.append("| %s | %d | %.3f (%.3f) | %.3f (%.3f) |" % (names[key], n, h4, l4, h5, l5))
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
+
+
+def word_list(words, fetched, work):
+    """The words of hu.words with their counts, most frequent first, and what each source
+    gave. A word's count is how often the training text holds it, plus one, so that the
+    dictionary's forms that the text lacks come last, in alphabet order."""
+    dictionary = DICTIONARY[0]
+    root = unpack(fetched[dictionary][0], work, dictionary)
+    aff = os.path.join(root, "usr/share/hunspell/hu_HU.aff")
+    dic = os.path.join(root, "usr/share/hunspell/hu_HU.dic")
+    speller = Speller(aff, dic)
+    counted = sorted(((w, c) for w, c in words.items() if c >= WORD_MIN_COUNT and len(w) <= 255),
+                     key=lambda wc: (-wc[1], [LETTER_INDEX[ch] for ch in wc[0]]))
+    from_text = dictionary_words(counted, speller)
+    forms, rules_measured = word_source.dictionary_forms(
+        hunspell_forms.Dictionary(aff, dic), words, RULE_HIT_SHARE, KNOWN_RULE_HIT_SHARE, KNOWN_STEM_COUNT)
+    numbers = word_source.number_words(speller)
+    names_root = unpack(fetched[COUNTRY_NAMES[0]][0], work, COUNTRY_NAMES[0])
+    with open(os.path.join(names_root, COUNTRY_NAMES[4]), "rb") as f:
+        countries = word_source.words_of_names(read_mo(f.read()))
+    merged = {w: c + 1 for w, c in from_text}
+    figures = {"counted": len(counted), "text": len(from_text)}
+    for key, extra in (("forms", forms), ("numbers", numbers), ("countries", countries)):
+        added = 0
+        for w in sorted(extra):
+            if w in merged or len(w) > 255 or (len(w) == 1 and w not in ONE_LETTER_WORDS):
+                continue
+            if not is_hungarian_word(w, speller):
+                continue
+            merged[w] = words.get(w, 0) + 1
+            added += 1
+        figures[key] = added
+    speller.close()
+    figures["rules"] = rules_measured
+    ordered = sorted(merged.items(), key=lambda wc: (-wc[1], [LETTER_INDEX[ch] for ch in wc[0]]))
+    return ordered, figures
+
+
+def gather(args, fetched, work):
+    """The folded segments to learn from and to measure on, and what each source gave."""
+    train_segments, held_segments = [], []
+    seen = set()
+    per_source = []
+
+    def take(source, docs):
+        """Adds one source's documents (its share of them), gives the letters learnt."""
+        letters = 0
+        share = SHARE.get(source, 1)
+        for name, texts in docs:
+            if share > 1 and zlib.crc32(("share:" + name).encode("utf-8")) % share != 0:
+                continue
+            held = zlib.crc32(name.encode("utf-8")) % HELD_OUT_SHARE == 0
+            for text in texts:
+                folded = fold_to_contest(text)
+                if not folded or folded in seen:
+                    continue
+                seen.add(folded)
+                (held_segments if held else train_segments).append(folded)
+                if not held:
+                    letters += sum(1 for ch in folded if ch != " ")
+        return letters
+
+    for package, version, _, licence, kind in SOURCES:
+        if package in args.leave_out:
+            continue
+        root = unpack(fetched[package][0], work, package)
+        letters = take(package, documents_of(kind, root, package))
+        per_source.append((package, version, fetched[package][1], licence, letters))
+    if NOVELS["name"] not in args.leave_out:
+        if not args.novels:
+            sys.exit("--novels: a checkout of %s at commit %s is needed" % (NOVELS["source"], NOVELS["commit"]))
+        digest = repository_digest(args.novels, NOVELS)
+        if NOVELS["sha256"] and digest != NOVELS["sha256"]:
+            sys.exit("%s: SHA-256 %s, expected %s" % (args.novels, digest, NOVELS["sha256"]))
+        letters = take(NOVELS["name"], novel_documents(args.novels, NOVELS))
+        per_source.append((NOVELS["name"], NOVELS["source"] + "@" + NOVELS["commit"][:12], digest,
+                           NOVELS["licence"], letters))
+    return train_segments, held_segments, per_source
 
 
 def main():
@@ -786,6 +1032,10 @@ def main():
                         help="a package to leave out (for measuring what each source brings)")
     parser.add_argument("--share", action="append", default=[],
                         help="PACKAGE=N: read one document in N of a package (for measuring)")
+    parser.add_argument("--five-gram-min-count", type=int, default=None,
+                        help="keep the 5-grams seen this often (for measuring)")
+    parser.add_argument("--novels", default=None,
+                        help="a checkout of %s at commit %s" % (NOVELS["source"], NOVELS["commit"]))
     parser.add_argument("--evaluate", default=os.path.join(here, "nyelv", "meresi_szoveg.txt"),
                         help="also measure the cross-entropy on this UTF-8 text (never counted)")
     args = parser.parse_args()
@@ -794,32 +1044,14 @@ def main():
     os.makedirs(debs, exist_ok=True)
     os.makedirs(args.out, exist_ok=True)
 
+    if args.five_gram_min_count is not None:
+        global FIVE_GRAM_MIN_COUNT
+        FIVE_GRAM_MIN_COUNT = args.five_gram_min_count
     for item in args.share:
         package, n = item.split("=")
         SHARE[package] = int(n)
     fetched = fetch(debs, work)
-    train_segments, held_segments = [], []
-    seen = set()
-    per_source = []
-    for package, version, _, licence, kind in SOURCES:
-        if package in args.leave_out:
-            continue
-        root = unpack(fetched[package][0], work, package)
-        letters = 0
-        share = SHARE.get(package, 1)
-        for name, texts in documents_of(kind, root, package):
-            if share > 1 and zlib.crc32(("share:" + name).encode("utf-8")) % share != 0:
-                continue
-            held = zlib.crc32(name.encode("utf-8")) % HELD_OUT_SHARE == 0
-            for text in texts:
-                folded = fold_to_contest(text)
-                if not folded or folded in seen:
-                    continue
-                seen.add(folded)
-                (held_segments if held else train_segments).append(folded)
-                if not held:
-                    letters += sum(1 for ch in folded if ch != " ")
-        per_source.append((package, version, fetched[package][1], licence, letters))
+    train_segments, held_segments, per_source = gather(args, fetched, work)
 
     train = []
     for seg in train_segments:
@@ -838,15 +1070,9 @@ def main():
             w = w.rstrip(".,")
             if w:
                 words[w] = words.get(w, 0) + 1
-    counted_words = sorted(((w, c) for w, c in words.items() if c >= WORD_MIN_COUNT and len(w) <= 255),
-                           key=lambda wc: (-wc[1], [LETTER_INDEX[ch] for ch in wc[0]]))
-    dictionary = DICTIONARY[0]
-    root = unpack(fetched[dictionary][0], work, dictionary)
-    speller = Speller(os.path.join(root, "usr/share/hunspell/hu_HU.aff"),
-                      os.path.join(root, "usr/share/hunspell/hu_HU.dic"))
-    kept_words = dictionary_words(counted_words, speller)
-    speller.close()
+    kept_words, word_figures = word_list(words, fetched, work)
     size_words = write_words(kept_words, os.path.join(args.out, "hu.words"))
+    counted_words = word_figures["counted"]
 
     h4, h5, l4, l5, n = cross_entropy(model, held)
     figures = {"held": (h4, h5, l4, l5, n)}
@@ -856,7 +1082,8 @@ def main():
     print("4-gram discounts %s, 5-gram discounts %s" % (
         ", ".join("%.3f" % d for d in model["d4"]), ", ".join("%.3f" % d for d in model["d5"])))
     print("5-grams kept: %d, contexts with a back-off weight: %d" % (len(model["keys5"]), len(model["backoff"])))
-    print("words: %d of %d counted (the rest not in the dictionary)" % (len(kept_words), len(counted_words)))
+    print("words: %d, of them %d of the %d counted in the text (the rest not in the dictionary)" % (
+        len(kept_words), word_figures["text"], counted_words))
     print("hu.ngram %d bytes, hu.words %d bytes" % (size_ngram, size_words))
     print("held-out cross-entropy, bits per symbol: 4-gram %.4f, 5-gram %.4f" % (h4, h5))
     print("held-out cross-entropy, bits per letter (gaps not counted): 4-gram %.4f, 5-gram %.4f" % (l4, l5))
@@ -871,9 +1098,18 @@ def main():
         figures["everyday"] = (h4, h5, l4, l5, n)
         print("%s (%d symbols), bits per symbol: 4-gram %.4f, 5-gram %.4f; per letter: %.4f, %.4f" % (
             os.path.basename(args.evaluate), n, h4, h5, l4, l5))
+    for key, relative in CONTEST_TEXTS:
+        path = os.path.join(here, "..", relative)
+        if not os.path.isfile(path):
+            continue
+        h4, h5, l4, l5, n = cross_entropy(model, contest_stream(path))
+        figures[key] = (h4, h5, l4, l5, n)
+        print("%s (%d symbols), bits per symbol: 4-gram %.4f, 5-gram %.4f; per letter: %.4f, %.4f" % (
+            relative, n, h4, h5, l4, l5))
+    print("word list: %s" % ", ".join("%s %s" % kv for kv in sorted(word_figures.items())))
     write_records(os.path.join(args.out, "FORRASOK.md"), per_source, figures, len(train),
-                  len(model["keys5"]), len(kept_words), len(counted_words), size_ngram, size_words,
-                  fetched[dictionary][1])
+                  len(model["keys5"]), len(kept_words), counted_words, size_ngram, size_words,
+                  fetched[DICTIONARY[0]][1], word_figures, fetched[COUNTRY_NAMES[0]][1])
 
 
 if __name__ == "__main__":

@@ -52,4 +52,9 @@ files::FileStatus AddStoreWords(const QString &storePath, WordList &words, int m
     }, files::LineEnds::Any);
 }
 
+void AddStoreLineWords(const QString &line, WordList &words, int maxWords)
+{
+    words.AddText(FoldToContest(line), maxWords);
+}
+
 } // namespace solver

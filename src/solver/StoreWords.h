@@ -19,4 +19,8 @@ constexpr int StoreWordLimit = 200000;
 files::FileStatus AddStoreWords(const QString &storePath, WordList &words,
                                 int maxWords = StoreWordLimit);
 
+// Adds the words of one solution line as the store holds it (decoded): a word with a
+// password cell ("_") in it is left out, as when the store is read.
+void AddStoreLineWords(const QString &line, WordList &words, int maxWords = StoreWordLimit);
+
 } // namespace solver

@@ -2,11 +2,11 @@
 
 #include <QByteArrayView>
 #include <QChar>
-#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
 #include <optional>
+#include <cstdint>
 #include <vector>
 
 namespace solver {
@@ -23,11 +23,11 @@ public:
     // word it does not know yet is left out; known words are still counted.
     void AddText(const QString &foldedText, int maxWords = -1);
 
-    int Size() const { return int(words_.size()); }
-    bool Contains(const QString &folded) const { return index_.contains(folded); }
+    int Size() const { return int(counts_.size()); }
+    bool Contains(const QString &folded) const { return find(folded) >= 0; }
     quint64 Count(const QString &folded) const;
     // The words in the order they were added (a read file's order: most frequent first).
-    const QString &WordAt(int index) const { return words_[size_t(index)].Word; }
+    QString WordAt(int index) const;
 
     // The words that fit a cipher word, most frequent first (ties in alphabet order), at most
     // limit of them (limit <= 0: all). pattern holds the cipher symbol of each position (any
@@ -41,12 +41,53 @@ public:
 
 private:
     friend struct WordListReader;
-    struct Entry {
-        QString Word;
-        quint64 Count;
+    // A list holds up to a million words (the dictionary's forms), so a word is kept as its
+    // letters' palette places in one shared array rather than as a string of its own: about
+    // 30 bytes a word with the index, against some 130 for a QString in a QHash.
+    int find(const QString &folded) const;
+    int findCodes(const quint8 *codes, int length) const;
+    // The slot holding the word, or the empty slot where it would go (the index is never full).
+    size_t slotOf(const quint8 *codes, int length) const;
+    void insertNew(const quint8 *codes, int length, quint64 count);
+    void append(const quint8 *codes, int length, quint64 count);   // the index aside
+    bool indexAll();   // into empty slots; false when a word is there twice
+    static size_t indexSizeFor(size_t words);
+    void growIndex(size_t words);   // room for this many words, those held rehashed
+    const quint8 *codesAt(int index) const { return letters_.data() + starts_[size_t(index)]; }
+    int lengthAt(int index) const { return int(lengths_[size_t(index)]); }
+
+    std::vector<quint8> letters_;               // every word's letter codes, one after another
+    std::vector<quint32> starts_;               // where each word begins in letters_
+    std::vector<quint8> lengths_;
+    std::vector<quint32> counts_;               // a store's sums stop at the largest
+    // The open-addressed hash index: a word's hash in the high half, its number in the low.
+    static constexpr quint64 EmptySlot = ~quint64(0);
+    static quint64 slotValue(const quint8 *codes, int length, int index);
+    std::vector<quint64> slots_;
+    // The words of each shape (the length, and which letters repeat where: "kincset" and
+    // "alszik" share one, "alatt" has another), in the order they came: a cipher word's
+    // candidates are the words of its shape with the given letters in place.
+    // A shape of up to 16 letters is one number: the length, and for each position the
+    // first position of its letter, four bits each. Longer words are kept by length.
+    static constexpr int ShapedLetters = 16;
+    // The words of one shape are a run of shapeOrder_, in the order they came; shapes_ is
+    // sorted by shape. Both are made anew on the first look after words were added (a
+    // list read from a file gets them at once, and is never changed): a list shared
+    // between threads is one that nobody changes.
+    struct ShapeRun {
+        quint64 Shape;
+        quint32 Begin, End;
     };
-    std::vector<Entry> words_;
-    QHash<QString, int> index_;
+    void indexShapes() const;
+    mutable std::vector<qint32> shapeOrder_;
+    mutable std::vector<ShapeRun> shapes_;
+    mutable bool shapesStale_ = false;
+    std::vector<std::vector<qint32>> longByLength_;
+    // Whether the words came in the candidates' order (most frequent first, ties in
+    // alphabet order), as a read file's do: the first words of a shape that fit are then
+    // its best, and the look ends once there are enough. Adding to a known word's count
+    // can break the order, and then every fitting word is sorted.
+    bool ranked_ = true;
 };
 
 struct WordListLoadResult {

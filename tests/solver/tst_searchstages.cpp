@@ -569,7 +569,9 @@ private slots:
             return solver::SearchKey(problem, tables_.Model(), judge, solver::WordCandidates(), options,
                                      parameters);
         };
-        const int perCell = 2;
+        // One spelling a cell: with gaps the polish asks each of the text's words once (164
+        // spellings here), which two a cell would already allow.
+        const int perCell = 1;
         const long budget = long(perCell) * cells;
         long unboundedWork = 0, work = 0;
         int unboundedWords = 0, words = 0;

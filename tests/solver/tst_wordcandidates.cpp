@@ -91,6 +91,8 @@ private slots:
     void ranking();
     void oneLetterWordOffersTheLanguagesOneLetterWords_data();
     void oneLetterWordOffersTheLanguagesOneLetterWords();
+    void shippedListOffersInflectedFormsNamesAndNumbers_data();
+    void shippedListOffersInflectedFormsNamesAndNumbers();
     void shippedListHoldsOnlyDictionaryWords();
 };
 
@@ -199,6 +201,37 @@ void TestWordCandidates::oneLetterWordOffersTheLanguagesOneLetterWords()
         QCOMPARE(words.front(), first);
     if (!absent.isEmpty())
         QVERIFY2(!words.contains(absent), qPrintable(words.join(u' ')));
+}
+
+void TestWordCandidates::shippedListOffersInflectedFormsNamesAndNumbers_data()
+{
+    QTest::addColumn<QString>("cipher");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("expected");
+
+    // Each word with its first letter open, the rest the user's: the list must hold the
+    // word itself, an inflected form, a place's case or a number in words.
+    QTest::newRow("?incset: the accusative of kincs") << "ABCDEFG" << "B=i C=n D=c E=s F=e G=t" << "kincset";
+    QTest::newRow("?udapesten: a place in a case") << "ABCDEFGHFI" << "B=u C=d D=a E=p F=e G=s H=t I=n"
+                                                   << "budapesten";
+    QTest::newRow("?opronba: a town in the illative") << "ABCDBEFG" << "B=o C=p D=r E=n F=b G=a" << "sopronba";
+    QTest::newRow("?izenké?: a number in words") << "ABCDEFGA" << "B=i C=z D=e E=n F=k G=é" << "tizenkét";
+    QTest::newRow("?tvenkét: another") << "ABCDEFGB" << "B=t C=v D=e E=n F=k G=é" << "ötvenkét";
+    QTest::newRow("?etőfi: a name folded") << "ABCDEF" << "B=e C=t D=ö E=f F=i" << "petöfi";
+}
+
+void TestWordCandidates::shippedListOffersInflectedFormsNamesAndNumbers()
+{
+    QFETCH(QString, cipher);
+    QFETCH(QString, user);
+    QFETCH(QString, expected);
+
+    const std::optional<solver::WordList> list = shippedList();
+    QVERIFY(list.has_value());
+    board::Puzzle puzzle;
+    setUp(puzzle, {cipher, user, QString()});
+    const QStringList words = asStrings(solver::WordCandidatesAt(puzzle, 0, nullptr, &*list, Limit));
+    QVERIFY2(words.contains(expected), qPrintable(words.join(u' ')));
 }
 
 void TestWordCandidates::shippedListHoldsOnlyDictionaryWords()

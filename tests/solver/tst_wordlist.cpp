@@ -60,6 +60,7 @@ private slots:
     void candidates();
     void addsTextAndRefusesWhatIsNoFoldedWord();
     void readsBackWhatWasWritten();
+    void aListOfManyWordsFindsEachAndKeepsItsOrder();
     void shippedListLoadsMostFrequentFirst();
     void refusesDamagedFiles_data();
     void refusesDamagedFiles();
@@ -136,6 +137,37 @@ void TestWordList::readsBackWhatWasWritten()
     QCOMPARE(loaded.List->Size(), int(words.size()));
     for (const auto &w : words)
         QCOMPARE(loaded.List->Count(w.first), quint64(w.second));
+}
+
+void TestWordList::aListOfManyWordsFindsEachAndKeepsItsOrder()
+{
+    // Far more words than the index first has room for, added one by one (as the store's)
+    // and read from a file (as the shipped list): every word is found with its count, in
+    // the order it came, and a word one letter off is not.
+    const QString letters = QStringLiteral("abcdefghijklmnoprstuvzáéöü");
+    std::vector<std::pair<QString, quint32>> words;
+    for (int k = 0; k < 20000; ++k) {
+        QString word;
+        for (int n = k; word.size() < 4 || n > 0; n /= int(letters.size()))
+            word += letters[n % letters.size()];
+        words.push_back({word, quint32(20000 - k)});
+    }
+    WordList added;
+    for (const auto &w : words)
+        added.Add(w.first, w.second);
+    added.Add(words[7].first, 5);
+    const solver::WordListLoadResult read = solver::LoadWordList(WordListFile(words));
+    QVERIFY2(read.List.has_value(), qPrintable(read.Error));
+    const WordList *const lists[] = {&added, &*read.List};
+    for (const WordList *list : lists) {
+        QCOMPARE(list->Size(), int(words.size()));
+        for (int k = 0; k < int(words.size()); k += 97) {
+            QCOMPARE(list->WordAt(k), words[size_t(k)].first);
+            QCOMPARE(list->Count(words[size_t(k)].first), quint64(words[size_t(k)].second));
+            QVERIFY(!list->Contains(words[size_t(k)].first + u'q'));
+        }
+    }
+    QCOMPARE(added.Count(words[7].first), quint64(words[7].second) + 5);
 }
 
 void TestWordList::shippedListLoadsMostFrequentFirst()

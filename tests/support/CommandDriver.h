@@ -44,7 +44,7 @@ public:
     // Gives cell i the letter letters[i] and marks the listed cells as password cells.
     void Solve(const QString &letters, const QList<int> &marked = {})
     {
-        board::Puzzle &p = window.Puzzle();
+        board::Puzzle &p = window.RawPuzzleForTests();
         for (int i = 0; i < letters.size(); ++i)
             p.ShowCellLetter(i, letters[i]);
         for (int i : marked) {

@@ -170,7 +170,7 @@ protected:
         }
         for (int i = 0; i < forced.size(); ++i)
             if (forced[i] != u'-')
-                window->Puzzle().ShowCellLetter(i, forced[i]);
+                window->RawPuzzleForTests().ShowCellLetter(i, forced[i]);
         if (!forced.isEmpty())
             window->ShowBoard();
         const board::Puzzle before = window->Puzzle();

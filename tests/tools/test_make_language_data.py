@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The language data generator's dictionary filter, on a small dictionary of its own."""
+"""The language data generator's dictionary filter and its expansion of a dictionary's stems
+into inflected forms, on small dictionaries of their own."""
 
 import os
 import sys
@@ -7,7 +8,9 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import hunspell_forms  # noqa: E402
 import make_language_data as generator  # noqa: E402
+import word_source  # noqa: E402
 
 # "x" is in the dictionary, as every letter is in hunspell-hu's, yet is no Hungarian word.
 DICTIONARY_WORDS = ["alma", "víz", "kút", "tűz", "erő", "búcsúzó", "Budapest", "x"]
@@ -60,6 +63,92 @@ class DictionaryFilter(unittest.TestCase):
     def test_a_missing_dictionary_stops_the_generator(self):
         with self.assertRaises(FileNotFoundError):
             generator.Speller(os.path.join(self.folder.name, "none.aff"), os.path.join(self.folder.name, "none.dic"))
+
+
+# Flags through AF aliases and meanings through AM aliases, as hunspell-hu has them: A is
+# the accusative (after a consonant "at", after a vowel "t") whose consonant form allows the
+# plural of the second person after it (B), P a prefix that crosses with A; "kert" needs an
+# affix, so it is no word alone.
+AFFIXES = """SET UTF-8
+NEEDAFFIX u
+AF 3
+AF AP # 1
+AF B # 2
+AF Au # 3
+AM 3
+AM is:ACC
+AM is:POSS_PL_2
+AM is:SUPERLATIVE
+SFX A Y 2
+SFX A 0 at/2 [^aáeéiíoóöőuúüű] 1
+SFX A 0 t [aáeéiíoóöőuúüű] 1
+SFX B Y 1
+SFX B 0 ok . 2
+PFX P Y 1
+PFX P 0 leg . 3
+"""
+STEMS = ["ház/1", "alma/1", "kert/3", "Pécs/1"]
+
+
+class AffixExpansion(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.aff = os.path.join(cls.folder.name, "t.aff")
+        cls.dic = os.path.join(cls.folder.name, "t.dic")
+        with open(cls.aff, "w", encoding="utf-8") as f:
+            f.write(AFFIXES)
+        with open(cls.dic, "w", encoding="utf-8") as f:
+            f.write("%d\n%s\n" % (len(STEMS), "\n".join(STEMS)))
+        cls.speller = generator.Speller(cls.aff, cls.dic)
+        cls.dictionary = hunspell_forms.Dictionary(cls.aff, cls.dic)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.speller.close()
+        cls.folder.cleanup()
+
+    def forms_of(self, stem, **options):
+        flags = dict(self.dictionary.stems)[stem]
+        return {form for form, _ in self.dictionary.forms(stem, flags, **options)}
+
+    def test_forms_of_each_stem(self):
+        table = [
+            ("a consonant's accusative, the suffix after it, the prefix before both", "ház", {},
+             {"ház", "házat", "házatok", "legház", "legházat"}),
+            ("a vowel's accusative, which allows no second suffix", "alma", {},
+             {"alma", "almat", "legalma", "legalmat"}),
+            ("a stem that needs an affix is no form itself", "kert", {}, {"kertat", "kertatok"}),
+            ("one suffix only", "ház", {"second_suffix": False, "prefixes": False}, {"ház", "házat"}),
+            ("a name keeps its capital", "Pécs", {"second_suffix": False, "prefixes": False}, {"Pécs", "Pécsat"}),
+        ]
+        for name, stem, options, expected in table:
+            with self.subTest(name):
+                self.assertEqual(self.forms_of(stem, **options), expected)
+
+    def test_every_form_is_spelled_by_hunspell_and_the_bare_stem_is_not(self):
+        # The expansion reads the rules as libhunspell does: what it gives, libhunspell spells.
+        for stem, flags in self.dictionary.stems:
+            for form, _ in self.dictionary.forms(stem, flags):
+                with self.subTest(form=form):
+                    self.assertTrue(self.speller.spelled(form))
+        self.assertFalse(self.speller.spelled("kert"))
+
+    def test_rules_are_known_by_their_meaning(self):
+        flags = dict(self.dictionary.stems)["ház"]
+        keys = {form: word_source.rule_key(self.dictionary, path)
+                for form, path in self.dictionary.forms("ház", flags, prefixes=False) if path}
+        self.assertEqual(keys, {"házat": "is:ACC", "házatok": "is:POSS_PL_2"})
+
+    def test_folding_drops_forms_that_are_not_letters(self):
+        self.assertEqual(word_source.folded_form("Pécsett"), "pécsett")
+        self.assertEqual(word_source.folded_form("Győrből"), "györböl")
+        self.assertIsNone(word_source.folded_form("Rákóczi-induló"))
+        self.assertIsNone(word_source.folded_form("3-as"))
+
+    def test_names_split_into_words(self):
+        self.assertEqual(word_source.words_of_names(["Bosznia-Hercegovina", "Koreai Köztársaság (Dél-Korea)"]),
+                         {"bosznia", "hercegovina", "koreai", "köztársaság", "dél", "korea"})
 
 
 if __name__ == "__main__":

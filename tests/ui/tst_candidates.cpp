@@ -20,6 +20,8 @@ private slots:
     void candidateClickIsOneUndoStep();
     void candidateThatClashesGivesNothing();
     void candidatesIncludeTheUsersSolvedTexts();
+    void anInflectedFormOfTheDictionaryIsACandidate();
+    void aWordWithAPasswordCellIsNeverACandidate();
     void candidateLineTellsWhenNoWordFits();
 };
 
@@ -161,6 +163,56 @@ void CandidatesTest::candidatesIncludeTheUsersSolvedTexts()
     const std::vector<QString> words = window->WordCandidates();
     QVERIFY(!words.empty());
     QCOMPARE(words.front(), QStringLiteral("zuzuk"));
+}
+
+void CandidatesTest::anInflectedFormOfTheDictionaryIsACandidate()
+{
+    // "?incset": the accusative of "kincs", which no list of running text alone held.
+    driver->ImportPage(testsupport::RoundPage({1, 2, 3, 4, 5, 6, 7, 8, 9}, {7}));
+    waitForData();
+    const QString given = QStringLiteral("incset");
+    for (int i = 0; i < int(given.size()); ++i) {
+        window->SelectCell(i + 1);
+        QTest::keyClicks(QApplication::focusWidget(), QString(given[i]));
+    }
+    window->SelectCell(0);
+    QCOMPARE(board::BoardText(window->Puzzle()).left(7), QStringLiteral("-incset"));
+    const std::vector<QString> words = window->WordCandidates();
+    QVERIFY2(std::find(words.begin(), words.end(), QStringLiteral("kincset")) != words.end(),
+             qPrintable(QStringList(words.begin(), words.end()).join(u' ')));
+    QCOMPARE(window->Overview->Candidates(), words);
+}
+
+void CandidatesTest::aWordWithAPasswordCellIsNeverACandidate()
+{
+    // Two made-up words solved here and added to the store, an "x" of the second marked as
+    // the password: the store holds "zuzuk qo_iw", and the second word is offered neither
+    // now, from the words the window keeps, nor from the store read afresh.
+    driver->ImportPage(testsupport::RoundPage({1, 2, 1, 2, 3, 4, 5, 6, 7, 8}, {5}));
+    waitForData();
+    driver->Solve(QStringLiteral("zuzukqoxiw"), {7});
+    window->Command1_Click(ui::Command::AddToStore);
+    QVERIFY(driver->TakeBoxes().isEmpty());
+    QCOMPARE(driver->Read(files::SolutionStoreName), QByteArray("zuzuk qo_iw\r\n"));
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            window.reset();
+            openWindow();
+        }
+        driver->ImportPage(testsupport::RoundPage({1, 2, 1, 2, 3}));
+        waitForData();
+        window->SelectCell(0);
+        const std::vector<QString> solved = window->WordCandidates();
+        QVERIFY(!solved.empty());
+        QCOMPARE(solved.front(), QStringLiteral("zuzuk"));
+        driver->ImportPage(testsupport::RoundPage({1, 2, 3, 4, 5}));
+        waitForData();
+        window->SelectCell(0);
+        const std::vector<QString> open = window->WordCandidates();
+        QVERIFY(!open.empty());
+        QVERIFY2(std::find(open.begin(), open.end(), QStringLiteral("qoxiw")) == open.end(),
+                 qPrintable(QStringList(open.begin(), open.end()).join(u' ')));
+    }
 }
 
 void CandidatesTest::candidateLineTellsWhenNoWordFits()

@@ -78,6 +78,7 @@ private slots:
     void addChecksInOrder();
     void addCreatesAndExtendsTheStore();
     void searchFillsTheBoard();
+    void searchFindsALineBeginningWithAPasswordCell();
     void searchRefusals_data();
     void searchRefusals();
 
@@ -189,7 +190,7 @@ void CommandsTest::importWithoutChoiceKeepsTheBoard()
 void CommandsTest::saveWritesIntoTheProgramFolder()
 {
     driver->ImportPage(testsupport::RoundPage({12, 3, 7}, {1}));
-    window->Puzzle().ShowCellLetter(0, u'\u00e9');
+    window->RawPuzzleForTests().ShowCellLetter(0, u'\u00e9');
     dialogs->inputAnswers.enqueue("munka.kod");
     window->Command1_Click(ui::Command::Save);
     const QList<Box> boxes = driver->TakeBoxes();
@@ -277,7 +278,7 @@ void CommandsTest::saveThenLoadGivesTheSameBoard()
             gaps << i;
     }
     driver->ImportPage(testsupport::RoundPage(symbols, gaps));
-    board::Puzzle &p = window->Puzzle();
+    const board::Puzzle &p = window->Puzzle();
     // Every palette letter on the board, through the palette itself.
     for (int k = 0; k < board::PaletteSize; ++k) {
         window->State().MouseMode = 2;
@@ -416,6 +417,22 @@ void CommandsTest::searchFillsTheBoard()
     QCOMPARE(p.Box(2).Colour, board::Ink::Red);
     // The gap before cell 3 pushes it one gap further right than cell 2's neighbour.
     QCOMPARE(p.Box(3).Left, p.Box(2).Left + p.Box(2).Width + board::WordGap);
+}
+
+void CommandsTest::searchFindsALineBeginningWithAPasswordCell()
+{
+    // The first symbol stands once, hidden as "_" in the stored line: the line is found
+    // by the first letter it shows.
+    driver->Write(StoreName, QByteArray("alma\r\n_ bab\r\n"));
+    driver->ImportPage(testsupport::RoundPage({0, 1, 2, 1}));
+    window->Command1_Click(ui::Command::Search);
+    QVERIFY(driver->TakeBoxes().isEmpty());
+    const board::Puzzle &p = window->Puzzle();
+    QVERIFY(p.CellAt(0).InPassword);
+    QCOMPARE(p.CellAt(1).Letter, QChar(u'b'));
+    QCOMPARE(p.CellAt(2).Letter, QChar(u'a'));
+    QCOMPARE(p.CellAt(3).Letter, QChar(u'b'));
+    QVERIFY(p.CellAt(1).GapBefore);
 }
 
 void CommandsTest::searchRefusals_data()

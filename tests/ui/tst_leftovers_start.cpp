@@ -114,13 +114,13 @@ void LeftoversAtStartTest::namesThatAreNotUtf8AreListedAndOpen()
     QCOMPARE(dialogs.shown.size(), 1);
     dialogs.shown.clear();
 
-    window.Combo1[0]->setEditText(QStringLiteral("forduló.htm"));
-    window.Command1_Click(1);
+    window.Combo1[ui::FileList::Rounds]->setEditText(QStringLiteral("forduló.htm"));
+    window.Command1_Click(ui::Command::Import);
     QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.shown.value(0).prompt));
     QCOMPARE(window.Puzzle().CellCount(), 3);
     QCOMPARE(window.Puzzle().CellAt(1).GapBefore, true);
-    window.Combo1[1]->setEditText(QStringLiteral("régi.kod"));
-    window.Command1_Click(2);
+    window.Combo1[ui::FileList::SavedWork]->setEditText(QStringLiteral("régi.kod"));
+    window.Command1_Click(ui::Command::Load);
     QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.shown.value(0).prompt));
     QCOMPARE(window.Puzzle().CellCount(), 2);
     QCOMPARE(window.Puzzle().CellAt(1).Letter, QChar(u'b'));

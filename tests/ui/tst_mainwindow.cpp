@@ -192,7 +192,7 @@ void MainWindowTest::firstResizePinsTheGroupsToTheBottom()
 void MainWindowTest::paletteAtRestTouchesTheCommandBar()
 {
     // A palette opened under a cell goes back to rest on the next resize.
-    window->Puzzle().AppendCell(3, false);
+    window->RawPuzzleForTests().AppendCell(3, false);
     window->ShowBoard();
     QTest::mousePress(window->PictureBox[0], Qt::RightButton);
     QVERIFY(ui::TwipsGeometry(window->Frame3).top() < 1000);
@@ -221,7 +221,7 @@ void MainWindowTest::resizeWithoutPuzzleMovesOnlyTheGroups()
 void MainWindowTest::resizeWithPuzzleReflowsTheBoard()
 {
     for (int i = 0; i < 25; ++i)
-        window->Puzzle().AppendCell(i % 32, false);
+        window->RawPuzzleForTests().AppendCell(i % 32, false);
     window->ShowBoard();
     QCOMPARE(window->PictureBox[7]->TwipsRect().topLeft(), QPoint(100 + 7 * 375, 100));
 
@@ -238,7 +238,7 @@ void MainWindowTest::resizeWithPuzzleReflowsTheBoard()
 void MainWindowTest::resizeTooNarrowForACellLeavesTheBoardAlone()
 {
     for (int i = 0; i < 400; ++i)
-        window->Puzzle().AppendCell(i % 32, false);
+        window->RawPuzzleForTests().AppendCell(i % 32, false);
     window->ShowBoard();
     const QRect last = window->PictureBox[399]->TwipsRect();
 
@@ -357,7 +357,7 @@ void MainWindowTest::coloursOfLabelsAndWindow()
     QCOMPARE(letter->alignment(), Qt::AlignCenter);
     // A cell box's ground is white, around its picture. The box is looked at
     // unselected: the selected cell's frame lies on its edge.
-    window->Puzzle().AppendCell(0, false);
+    window->RawPuzzleForTests().AppendCell(0, false);
     window->State().SelectedCell = 1;
     window->ShowBoard();
     const QImage box = window->grab(window->PictureBox[0]->geometry()).toImage();
@@ -427,7 +427,7 @@ void MainWindowTest::stackingPutsGroupsAboveEveryCell()
 
     // Seen from the user's side: a cell under the palette frame is covered by it.
     for (int i = 0; i < 80; ++i)
-        window->Puzzle().AppendCell(i % 32, false);
+        window->RawPuzzleForTests().AppendCell(i % 32, false);
     window->ShowBoard();
     QTest::mousePress(window->PictureBox[0], Qt::RightButton);
     const QPoint underPalette = window->PictureBox[37]->geometry().center();
@@ -473,7 +473,7 @@ void MainWindowTest::loadShowsAnEmptyBoard()
 
 void MainWindowTest::resetAfterSolvingEmptiesTheBoardAgain()
 {
-    board::Puzzle &puzzle = window->Puzzle();
+    board::Puzzle &puzzle = window->RawPuzzleForTests();
     puzzle.AppendCell(4, false);
     puzzle.AppendCell(6, false);
     window->ShowBoard();
@@ -541,7 +541,7 @@ void MainWindowTest::unloadablePicturesAreNamedOnceAndReplaced()
     // Every symbol can still be shown, the unloadable ones by a stand-in of the usual size.
     window->show();
     for (int n = 0; n < 32; ++n)
-        window->Puzzle().AppendCell(n, false);
+        window->RawPuzzleForTests().AppendCell(n, false);
     window->ShowBoard();
     for (const QString &name : missing + broken) {
         const int n = name.mid(1, name.indexOf('.') - 1).toInt();

@@ -126,7 +126,7 @@ void OpenAnywhereTest::ctrlOLoadsAWorkFile()
 {
     ui::Form1 &window = *fixture.window;
     fixture.driver->ImportPage(RoundPage(FirstCipher));
-    window.Puzzle().GiveLetter(3, u'a');
+    window.RawPuzzleForTests().GiveLetter(3, u'a');
     window.ShowBoard();
     // Saved elsewhere by a full path, then the board emptied by another page.
     fixture.dialogs->inputAnswers.enqueue(outside("munka.kod"));

@@ -33,7 +33,7 @@ void fullBoard(Form1 &w)
 {
     w.ResetBoard();
     for (int i = 0; i < board::MaxCells; ++i)
-        w.Puzzle().AppendCell(i % board::SymbolCount, i % 7 == 0,
+        w.RawPuzzleForTests().AppendCell(i % board::SymbolCount, i % 7 == 0,
                               i % 3 == 0 ? QChar(u'a' + i % 26) : board::NoLetter);
 }
 
@@ -41,7 +41,7 @@ void smallBoard(Form1 &w)
 {
     w.ResetBoard();
     for (int i = 0; i < 30; ++i)
-        w.Puzzle().AppendCell((i * 5) % board::SymbolCount, i % 4 == 0);
+        w.RawPuzzleForTests().AppendCell((i * 5) % board::SymbolCount, i % 4 == 0);
 }
 
 void layOut(Form1 &w, int innerWidth)
@@ -98,7 +98,7 @@ void RepaintTest::changedBoardLooksLikeAFreshOne_data()
     QTest::newRow("full board, then emptied") << wide << BoardStep([](Form1 &w) { w.ResetBoard(); });
     QTest::newRow("a letter given to the scattered cells of one symbol")
         << wide << BoardStep([](Form1 &w) {
-               testsupport::EditCells(w.Puzzle(), [&](int i, board::SolvedCell &cell) {
+               testsupport::EditCells(w.RawPuzzleForTests(), [&](int i, board::SolvedCell &cell) {
                    if (w.Puzzle().CellAt(i).Symbol == 5)
                        cell.Letter = u'q';
                });
@@ -106,7 +106,7 @@ void RepaintTest::changedBoardLooksLikeAFreshOne_data()
            });
     QTest::newRow("letters of many cells changed in place")
         << wide << BoardStep([](Form1 &w) {
-               testsupport::EditCells(w.Puzzle(), [&](int i, board::SolvedCell &cell) {
+               testsupport::EditCells(w.RawPuzzleForTests(), [&](int i, board::SolvedCell &cell) {
                    cell.Letter = w.Puzzle().CellAt(i).Symbol % 2 == 0 ? QChar(u'x') : board::NoLetter;
                });
                layOut(w, 14280);

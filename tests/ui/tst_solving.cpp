@@ -123,7 +123,7 @@ void SolvingTest::placeBoard(int cells)
 {
     for (int i = 0; i < cells; ++i) {
         const bool five = i == 2 || i == 9 || i == 17;
-        window->Puzzle().AppendCell(five ? 5 : (i + 10) % 32 == 5 ? 6 : (i + 10) % 32, false);
+        window->RawPuzzleForTests().AppendCell(five ? 5 : (i + 10) % 32 == 5 ? 6 : (i + 10) % 32, false);
     }
     window->ShowBoard();
 }
@@ -140,7 +140,7 @@ void SolvingTest::letterGoesToEverySymbolCellThenIsReplacedThenTakenOff()
 {
     placeBoard(20);
     const QList<int> fives = {2, 9, 17};
-    board::Puzzle &puzzle = window->Puzzle();
+    const board::Puzzle &puzzle = window->Puzzle();
 
     rightPress(window->PictureBox[9]);
     QTest::mouseClick(window->Label3.value(CodeE), Qt::LeftButton);
@@ -257,7 +257,7 @@ void SolvingTest::paletteOpensBelowTheCellInsideTheWindow()
 void SolvingTest::passwordButtonMarksAndUnmarksTheSelectedCell()
 {
     placeBoard(20);
-    board::Puzzle &puzzle = window->Puzzle();
+    const board::Puzzle &puzzle = window->Puzzle();
     QCOMPARE(window->Label5->text(), QStringLiteral("????"));
 
     // An unlettered cell gets a red "-" over its picture.
@@ -300,7 +300,7 @@ void SolvingTest::passwordButtonMarksAndUnmarksTheSelectedCell()
 void SolvingTest::leftDoubleClickTogglesTheGapOnce()
 {
     placeBoard(20);
-    board::Puzzle &puzzle = window->Puzzle();
+    const board::Puzzle &puzzle = window->Puzzle();
     const QPoint fifth = window->PictureBox[5]->TwipsRect().topLeft();
     const QPoint sixth = window->PictureBox[6]->TwipsRect().topLeft();
     const QPoint fourth = window->PictureBox[4]->TwipsRect().topLeft();

@@ -133,7 +133,7 @@ void SuggestTest::aGivenLetterConfirmsOnlyItsSymbol()
     QFETCH(bool, sameLetter);
     importDemo();
     QVERIFY(suggestAndWait());
-    board::Puzzle &p = window->Puzzle();
+    const board::Puzzle &p = window->Puzzle();
     const int cell = 3;
     const int symbol = p.CellAt(cell).Symbol;
     const QChar letter = sameLetter ? p.CellAt(cell).Letter : freeLetter(p);
@@ -161,7 +161,7 @@ void SuggestTest::backspaceTakesASuggestedLetterOff()
 {
     importDemo();
     QVERIFY(suggestAndWait());
-    board::Puzzle &p = window->Puzzle();
+    const board::Puzzle &p = window->Puzzle();
     const int symbol = p.CellAt(2).Symbol;
     const QChar letter = p.CellAt(2).Letter;
     window->SelectCell(2);
@@ -179,7 +179,7 @@ void SuggestTest::aSecondSuggestionKeepsTheUsersLetters()
 {
     importDemo();
     QVERIFY(suggestAndWait());
-    board::Puzzle &p = window->Puzzle();
+    const board::Puzzle &p = window->Puzzle();
     // The user gives the first symbol another letter, free on this board.
     const int symbol = p.CellAt(0).Symbol;
     const QChar mine = freeLetter(p);
@@ -276,7 +276,7 @@ void SuggestTest::alternativeClickGivesThatLetter()
     importDemo();
     QVERIFY(suggestAndWait());
     ui::SymbolOverviewView *view = window->Overview;
-    board::Puzzle &p = window->Puzzle();
+    const board::Puzzle &p = window->Puzzle();
     // Some symbol's alternative is free when a letter is taken off first.
     int k = 0;
     while (k < view->Shown().Distinct() && !board::ShowsAlternative(view->Shown().Entries[size_t(k)], 0))
@@ -309,7 +309,7 @@ void SuggestTest::alternativeHeldByAnotherSymbolIsRefused()
     importDemo();
     QVERIFY(suggestAndWait());
     ui::SymbolOverviewView *view = window->Overview;
-    board::Puzzle &p = window->Puzzle();
+    const board::Puzzle &p = window->Puzzle();
     // Find an entry whose first alternative another symbol of the board holds.
     int k = 0;
     for (; k < view->Shown().Distinct(); ++k)

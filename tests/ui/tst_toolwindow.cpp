@@ -149,7 +149,7 @@ void ToolWindowTest::clicksThereActAsInTheSmallOverview()
 {
     QFETCH(QString, where);
     ui::OverviewToolWindow *tool = openByHeading();
-    board::Puzzle &p = window->Puzzle();
+    const board::Puzzle &p = window->Puzzle();
     if (where == QStringLiteral("alternative")) {
         QSignalSpy done(window.get(), &ui::Form1::suggestionFinished);
         window->Suggest();

@@ -35,7 +35,7 @@ void fillBoard(ui::Form1 &window, int cells)
 {
     window.ResetBoard();
     for (int i = 0; i < cells; ++i)
-        window.Puzzle().AppendCell(i % board::SymbolCount, i % 5 == 0);
+        window.RawPuzzleForTests().AppendCell(i % board::SymbolCount, i % 5 == 0);
     window.ShowBoard();
 }
 

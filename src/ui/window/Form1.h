@@ -181,8 +181,9 @@ public:
     QString SuggestionNote() const;
 
     const board::Puzzle &Puzzle() const { return puzzle; }
-    // For tests that set up a board by hand (Session::RawBoard).
-    board::Puzzle &Puzzle() { return session.RawBoard(); }
+    // For tests that set up a board by hand (Session::RawBoard); the window itself never
+    // changes the board but through the session's intents.
+    board::Puzzle &RawPuzzleForTests() { return session.RawBoard(); }
     // The selection, the last press and the layout width: the window's, not undone.
     board::WindowState &State() { return state; }
     const board::WindowState &State() const { return state; }
@@ -333,7 +334,7 @@ private:
     // The selected cell's word has a cell without a letter of the user's.
     bool SelectedWordIsOpen() const;
     // The store got a new solved line: its words join the candidates.
-    void RememberSolvedBoard();
+    void RememberSolvedBoard(const QString &storedLine);
     void ApplyBox(int i);
     // The letter for the selected cell's symbol, as one undo step; the palette closes
     // once the letter was taken.

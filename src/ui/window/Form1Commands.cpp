@@ -278,7 +278,7 @@ void Form1::AddSolution()
     // The finished board is kept now: its line holds every letter, gap and password
     // mark, and a search on the same cipher gives all of it back.
     session.MarkSaved();
-    RememberSolvedBoard();
+    RememberSolvedBoard(built.Line);
     MirrorTitle();
     ShowNote(QStringLiteral("A megfejtés bekerült a szövegtárba (%1).").arg(files::SolutionStoreName));
 }
@@ -290,12 +290,9 @@ void Form1::SearchSolutions()
                         QStringLiteral("Előbb keress egy tikosírást!"));
         return;
     }
+    // A first symbol that does not recur still fits a line that hides the first cell
+    // as a password cell: the store is read either way.
     const files::RepeatPattern pattern = files::BuildRepeatPattern(puzzle);
-    // When the first symbol does not recur no stored line can fit.
-    if (pattern.front() == 0) {
-        dialogs.Message(NoMatchPrompt, QStringLiteral(":-/"));
-        return;
-    }
     WorkPath = PathInWorkFolder(files::SolutionStoreName);
     QByteArray store;
     const files::FileStatus read = files::ReadWholeFile(WorkPath, files::StoreSizeLimit, store);

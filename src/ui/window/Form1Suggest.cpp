@@ -3,11 +3,11 @@
 // and the word candidates of the selected cell's word.
 #include "ui/window/Form1.h"
 
-#include "board/BoardText.h"
 #include "board/Palette.h"
 #include "board/Words.h"
 #include "files/SolutionStore.h"
 #include "solver/Alphabet.h"
+#include "solver/StoreWords.h"
 #include "solver/SuggestionSession.h"
 #include "solver/Suggester.h"
 #include "solver/WordCandidates.h"
@@ -269,10 +269,12 @@ void Form1::MirrorCandidates()
     Overview->ShowCandidates(words, line, line == session.Note && session.NoteWarns);
 }
 
-void Form1::RememberSolvedBoard()
+void Form1::RememberSolvedBoard(const QString &storedLine)
 {
+    // The line as the store holds it, password cells as "_": the candidates get the same
+    // words as from the store read afresh, never a word with a password cell in it.
     if (suggestionSession)
-        suggestionSession->StoreWords.AddText(solver::FoldToContest(board::BoardText(puzzle)));
+        solver::AddStoreLineWords(storedLine, suggestionSession->StoreWords);
 }
 
 } // namespace ui
