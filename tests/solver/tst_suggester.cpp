@@ -462,21 +462,25 @@ private slots:
                  qPrintable(QStringLiteral("%1 shown as %2 at %3").arg(letter, symbol.Letter).arg(symbol.Confidence)));
     }
 
-    // The first letter of a name, which the letter model reads as that of a likelier word
-    // ("fokai" or "jogai" for "jokai"), is shown as uncertain, whether it was read right or not.
+    // The first letter of a name the dictionary and the word list lack, which the letter
+    // model reads as that of a likelier word ("fokkai" for "jokkai"), is shown as uncertain,
+    // whether it was read right or not: no valid word, or only as many valid words as unknown
+    // ones, vouch for it ("j" stands in "jokkai" and "jó": with only the rule for letters of
+    // no valid word it was shown at 0.94). Names the word list holds ("jókai", "wesselényi")
+    // are valid words.
     void letterOfANameIsShownUncertain_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("at");   // the letter of the name that is looked at
-        QTest::newRow("wesselényi")
-            << QStringLiteral("a nagy pesti árvíz idején wesselényi miklós báró csónakjával sok embert mentett ki a "
+        QTest::newRow("wolgrandi")
+            << QStringLiteral("a nagy pesti árvíz idején wolgrandi miklós báró csónakjával sok embert mentett ki a "
                               "hullámokból, és a reformkor egyik legbátrabb politikusa volt.")
-            << QStringLiteral("wesselényi") << 0;
-        QTest::newRow("jókai")
-            << QStringLiteral("jókai mór regényeit ma is sokan olvassák, mert a történeteiben a szereplők bátran "
+            << QStringLiteral("wolgrandi") << 0;
+        QTest::newRow("jokkai")
+            << QStringLiteral("jokkai mór regényeit ma is sokan olvassák, mert a történeteiben a szereplők bátran "
                               "harcolnak a hazáért, és a végén mindig győz a jó.")
-            << QStringLiteral("jókai") << 0;
+            << QStringLiteral("jokkai") << 0;
     }
     void letterOfANameIsShownUncertain()
     {
