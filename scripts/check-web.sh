@@ -6,7 +6,10 @@
 # solved with F5 and Enter and saved, and each .kod reaches IndexedDB byte for byte as
 # the Linux build saves it after the same steps, spelling the `titkosiras --suggest`
 # text; the window looks as the Linux window does; after a reload the work is still
-# there and loads; a long press of a finger opens the palette and a tap gives a letter.
+# there and loads; two tabs keep each other's saves; Ctrl+O's browser picker and a drop
+# import a round page; the page's bar downloads and uploads .kod files; a long press of
+# a finger opens the palette and a tap gives a letter; the window fits a Chromebook's and
+# a phone's screen.
 # The Linux side is the program of build/ (scripts/build.sh) in a private X server.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

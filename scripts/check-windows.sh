@@ -5,7 +5,8 @@
 #  2. the cross-built test suite passes under wine (ctest, offscreen platform);
 #  3. the unzipped folder alone runs the program with the windows platform under Xvfb:
 #     a demo round imported through the window, F5, Enter, saved; the .kod is the same,
-#     byte for byte, as the Linux build's for the same steps;
+#     byte for byte, as the Linux build's for the same steps; under Openbox the window
+#     maximises to more than its normal size and restores to it;
 #  4. --suggest on both demo pages and on a file with accented letters in its name,
 #     --version and --help answer as the Linux build does;
 #  5. setup.exe /S into a fresh Wine prefix: the installed program starts in installed
@@ -118,6 +119,12 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
 ' _ "$driver" "$linux_app" "$app" "$check" "$portable_prefix" </dev/null
 cmp "$linux_app/javaslat.kod" "$app/javaslat.kod" || fail "the .kod files differ"
 echo "javaslat.kod: $(stat -c %s "$app/javaslat.kod") bytes, the same on both"
+
+step "maximise under a window manager"
+# The prefix's server must be started under this X server, or the window has no display.
+WINEPREFIX=$portable_prefix wineserver -k 2>/dev/null || true
+xvfb-run -a -s "-screen 0 1366x768x24" bash "$root/tests/windows/maximise.sh" "$app" \
+  "$portable_prefix" "$check" </dev/null || fail "the window does not maximise under Openbox"
 
 # ---------------------------------------------------------------- 4. --suggest
 step "the command-line forms: --suggest on the demo pages, --version, --help"

@@ -40,6 +40,10 @@ LiberationSerif-Regular.ttf
 LiberationSerif-Bold.ttf
 FONTS
 
+# The link packs the data; its stamp changes only when the data does.
+stamp=$(cd "$data" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum)
+[ "$(cat "$data.stamp" 2>/dev/null)" = "$stamp" ] || echo "$stamp" >"$data.stamp"
+
 cmake -G Ninja -S "$root" -B "$tree" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$EMSDK/emscripten/cmake/Modules/Platform/Emscripten.cmake" \

@@ -90,7 +90,7 @@ var TitkosirasFiles = {
             return;
           FS.writeFile(path, f.data);
         });
-        FS.syncfs(false, function (error) {
+        loader.module().titkosirasMerge(false, function (error) {
           if (error) window.alert('A feltöltött fájlokat a böngésző nem tudta eltárolni: ' + error);
           refresh();
         });

@@ -103,14 +103,16 @@ int main(int argc, char *argv[])
             : 1.0;
         qputenv("QT_SCALE_FACTOR", QByteArray::number((given > 0 ? given : 1.0) * zoom, 'g', 6));
     };
-    const std::optional<QRect> earlyArea = ui::platform::AvailableAreaBeforeStart();
+    const bool mayDrawSmaller = ui::platform::DrawsSmallerToFit();
+    const std::optional<QRect> earlyArea =
+        mayDrawSmaller ? ui::platform::AvailableAreaBeforeStart() : std::nullopt;
     if (earlyArea) {
         const board::WindowFit fit = ui::FitIntoArea(*earlyArea);
         if (fit.Zoom < 1.0)
             drawSmaller(fit.Zoom);
     }
     auto application = std::make_unique<QApplication>(argc, argv);
-    if (!earlyArea) {
+    if (mayDrawSmaller && !earlyArea) {
         const board::WindowFit fit = ui::FitIntoScreen(application->primaryScreen());
         if (fit.Zoom < 1.0) {
             application.reset();

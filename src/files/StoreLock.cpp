@@ -48,8 +48,11 @@ LockState StoreLock::Holder() const
         state.Holder = LockHolder::Unreadable;
         return state;
     }
-    state.Holder = state.Host == QSysInfo::machineHostName() ? LockHolder::ThisMachine
-                                                             : LockHolder::OtherMachine;
+    // Host names are the same in any case: on Windows the lock records the computer's
+    // name in capitals ("VM") while the system answers it in small letters ("vm").
+    state.Holder = state.Host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) == 0
+                       ? LockHolder::ThisMachine
+                       : LockHolder::OtherMachine;
     return state;
 }
 

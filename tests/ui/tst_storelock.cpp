@@ -230,7 +230,19 @@ void StoreLockTest::aDeadProcessesLockIsTakenOverAndNamed()
     QVERIFY(probe.waitForStarted(10000));
     const qint64 deadPid = probe.processId();
     QVERIFY(probe.waitForFinished(10000));
-    writeLock(QByteArray::number(deadPid) + "\ntst_storelock\n" + QSysInfo::machineHostName().toUtf8() + "\n", 120);
+    // This machine's name as the lock records it (Windows writes it in capitals), so
+    // that the lock reads as one of this machine's.
+    QByteArray host;
+    {
+        QLockFile probeLock(lockPath());
+        QVERIFY(probeLock.tryLock(0));
+        QFile written(lockPath());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = written.readAll().split('\n');
+        QVERIFY(lines.size() >= 3);
+        host = lines[2].trimmed();
+    }
+    writeLock(QByteArray::number(deadPid) + "\ntst_storelock\n" + host + "\n", 120);
     add();
     const QList<Box> boxes = driver->TakeBoxes();
     QCOMPARE(boxes.size(), 1);

@@ -60,13 +60,28 @@ class Browser:
         if page is None:
             self.close()
             raise Failure("Chromium's DevTools did not answer")
-        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=60,
-                                                  suppress_origin=True)
+        self.port = port
+        self.owner = True
+        self._connect(page["webSocketDebuggerUrl"])
+
+    def _connect(self, url):
+        self.socket = websocket.create_connection(url, timeout=60, suppress_origin=True)
         self.next_id = 0
         self.console = []
         self.events = []
         for domain in ("Page", "Runtime"):
             self.call(f"{domain}.enable")
+
+    def new_tab(self, url):
+        """A second tab of the same browser (the same profile, so the same IndexedDB),
+        driven through a connection of its own; its close leaves the browser running."""
+        target = self.call("Target.createTarget", url=url)["targetId"]
+        with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json", timeout=5) as answer:
+            pages = [t for t in json.load(answer) if t.get("id") == target]
+        tab = object.__new__(Browser)
+        tab.process, tab.profile, tab.port, tab.owner = self.process, self.profile, self.port, False
+        tab._connect(pages[0]["webSocketDebuggerUrl"])
+        return tab
 
     def cpu_seconds(self):
         """The processor time Chromium's processes have used so far (its session's)."""
@@ -90,6 +105,8 @@ class Browser:
             self.socket.close()
         except Exception:
             pass
+        if not self.owner:
+            return
         try:
             os.killpg(self.process.pid, signal.SIGKILL)
         except ProcessLookupError:

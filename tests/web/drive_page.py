@@ -22,6 +22,7 @@ twips, the same on every system.
 
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -122,6 +123,17 @@ class Page:
             "(() => { try { return Array.from(qtLoader.module().FS.readFile("
             + json.dumps(WORK + "/" + name) + ")); } catch (e) { return null; } })()")
         return None if value is None else bytes(value)
+
+    def stored_names(self):
+        script = """new Promise((resolve) => {
+            const open = indexedDB.open('/home/web_user');
+            open.onsuccess = () => {
+                const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+                get.onsuccess = () => resolve(get.result);
+            };
+            open.onerror = () => resolve(null);
+        })"""
+        return self.b.evaluate(script, await_promise=True)
 
     def stored(self, name):
         """The bytes IndexedDB holds for a file of the work folder, or None."""
@@ -250,6 +262,39 @@ def main():
         if dw.SUGGESTION_INK in loaded:
             raise cdp.Failure("the loaded work shows the suggestion's ink")
         log("after the reload both .kod files are there, and javaslat1.kod loads")
+
+        # Two tabs of the page: each saves a .kod after the other has started, and both
+        # stay in the browser's store (neither tab's save takes the other's away).
+        second = Page(browser.new_tab(url), output)
+        second.b.wait_for("the second tab's window", "window.titkosirasDrawnMs", 60)
+        second.place(time.monotonic() + 30)
+        for tab, name in ((page, "lap1.kod"), (second, "lap2.kod")):
+            # The tab in front, as the user's would be: a background tab's timers are slowed.
+            tab.b.call("Page.bringToFront")
+            tab.type_into(dw.COMBO_ROUNDS, "fordulo1.htm")
+            tab.click(dw.COMMAND1[1])
+            tab.b.pump(1.0)
+            tab.click(dw.COMMAND1[3])
+            tab.b.pump(1.0)
+            tab.b.clear_field()
+            tab.b.type_text(name)
+            tab.b.key("Enter")
+            end = time.monotonic() + 20
+            while tab.stored(name) is None:
+                if time.monotonic() > end:
+                    raise cdp.Failure(f"{name} did not reach IndexedDB")
+                tab.b.pump(0.2)
+        second.b.call("Page.close")
+        second.b.close()
+        page.b.call("Page.bringToFront")
+        for name in ("lap1.kod", "lap2.kod", "javaslat1.kod", "javaslat2.kod"):
+            if page.stored(name) is None:
+                raise cdp.Failure(f"{name} is gone from the browser's store after the other tab's save")
+        # QSaveFile's temporary files are named after the file with six letters more.
+        leftovers = [n for n in page.stored_names() if re.search(r"\.(kod|txt)\.\w{6}$", n)]
+        if leftovers:
+            raise cdp.Failure(f"the browser's store holds half-written files: {leftovers}")
+        log("two tabs: each saved a .kod after the other started, and the store kept both")
 
         # Files in and out: Ctrl+O opens the browser's picker and imports the page
         # picked; the page's bar downloads a .kod and uploads one the program then loads.

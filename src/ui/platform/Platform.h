@@ -31,6 +31,11 @@ void KeepEdgesFixed(QWidget *window);
 // the board and controls are laid out for the window's own size.
 void ShowMainWindow(QWidget &window);
 
+// Whether the window is drawn smaller on a screen too narrow or too low for it. A
+// desktop's window is; a web page is scaled to the screen by the browser (the page's
+// viewport is the window's width), so the window keeps the design's scale there.
+bool DrawsSmallerToFit();
+
 // The primary screen's free area (taskbar excluded) in device-independent pixels at the
 // system's scale, when the system can tell it before the application is made: Windows.
 // Empty elsewhere; there the program asks Qt, and makes the application once more when

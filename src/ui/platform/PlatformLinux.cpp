@@ -25,6 +25,11 @@ std::function<void()> platform::FontWarmup()
     return [] { FcInit(); };
 }
 
+bool platform::DrawsSmallerToFit()
+{
+    return true;
+}
+
 // Without a connection to the display nothing can be asked; Qt tells it once it runs.
 std::optional<QRect> platform::AvailableAreaBeforeStart()
 {

@@ -15,21 +15,20 @@
 
 namespace {
 
-// FS.syncfs copies between the in-memory files and IndexedDB and answers later, from the
-// browser's event loop; the program waits for the answer by sleeping (asyncify), so that
-// a save is stored before the program goes on. 0 while running, 1 done, 2 failed.
+// The in-memory files and IndexedDB are merged file by file (packaging/web/idbfs.js), so
+// that a save in one tab never takes away what another tab stored. IndexedDB answers
+// later, from the browser's event loop; the program waits for the answer by sleeping
+// (asyncify), so that a save is stored before the program goes on. The state is 0 while
+// running, 1 done, 2 failed.
 EM_JS(void, titkos_start_sync, (int fromStore), {
     Module.titkosSyncState = 0;
-    FS.syncfs(!!fromStore, function(error) {
+    Module.titkosirasMerge(!!fromStore, function(error) {
         if (error)
             console.error("titkosiras: IndexedDB: " + error);
         Module.titkosSyncState = error ? 2 : 1;
     });
 });
 EM_JS(int, titkos_sync_state, (), { return Module.titkosSyncState; });
-// The browser window's inside, in CSS pixels: the page's device-independent pixels.
-EM_JS(int, titkos_inner_width, (), { return window.innerWidth; });
-EM_JS(int, titkos_inner_height, (), { return window.innerHeight; });
 
 // The page's time of the first frame, from the start of its loading.
 EM_JS(void, titkos_window_drawn, (), {
@@ -85,14 +84,15 @@ void platform::ShowMainWindow(QWidget &window)
     window.showNormal();
 }
 
-// The page tells its size before Qt starts, so the program never makes Qt twice here.
+// The browser scales the page; Qt's own scale factor stays as the page sets it.
+bool platform::DrawsSmallerToFit()
+{
+    return false;
+}
+
 std::optional<QRect> platform::AvailableAreaBeforeStart()
 {
-    const int width = titkos_inner_width();
-    const int height = titkos_inner_height();
-    if (width <= 0 || height <= 0)
-        return std::nullopt;
-    return QRect(0, 0, width, height);
+    return std::nullopt;
 }
 
 bool platform::PickFileToOpen(QObject *context, const QString &filter,

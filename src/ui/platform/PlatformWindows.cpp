@@ -94,6 +94,11 @@ void platform::KeepEdgesFixed(QWidget *window)
 // or PowerShell it writes its answers on theirs. The answers are UTF-8 text, on every
 // system and into pipes too, so the console reads UTF-8 while the program writes, and
 // gets its own code page back at the end.
+bool platform::DrawsSmallerToFit()
+{
+    return true;
+}
+
 // Asked with the thread made aware of the monitors' DPI, as Qt makes the process:
 // unaware, Windows would answer in its 96-DPI stand-ins. The calls are looked up,
 // since they came with Windows 10.
