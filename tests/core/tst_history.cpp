@@ -55,6 +55,13 @@ void HistoryTest::stepsUndoneAndRedone_data()
     QTest::newRow("a password mark, undone") << "r3 =k r3 p u" << "---k--" << "????";
     QTest::newRow("a password mark taken off, undone") << "r3 =k r3 p r3 p u" << "---k*--" << "13";
     QTest::newRow("a letter given to a marked symbol, undone") << "r3 p r3 =k u" << "----*--" << "?";
+    // The same cells, two boxes: the mark's "-" printed by the password button, and nothing
+    // once a letter given to the marked cell is taken off again. Undo and redo give back
+    // the box each step left, not one worked out from the cells.
+    QTest::newRow("a marked cell's letter taken off, both steps undone") << "r3 p r3 =k r3 =k u u"
+                                                                       << "----*--" << "?";
+    QTest::newRow("a marked cell's letter taken off, undone and redone")
+        << "r3 p r3 =k r3 =k u u y y" << "----*--" << "?";
     QTest::newRow("a word gap") << "l2 g2" << "-- ----" << "????";
     QTest::newRow("a word gap, undone") << "l2 g2 u" << "------" << "????";
     QTest::newRow("a word gap taken away, undone") << "l2 g2 l2 g2 u" << "-- ----" << "????";
