@@ -243,8 +243,11 @@ void TestWordCandidates::shippedListHoldsOnlyDictionaryWords()
         QSKIP(qPrintable(checker->Error()));
     const std::optional<solver::WordList> list = shippedList();
     QVERIFY(list.has_value());
+    // Under the sanitizers each check costs some ten times as much; there a sixteenth of
+    // the words, spread over the whole list, is enough to watch the memory of the check.
+    const int step = qEnvironmentVariableIsSet("TITKOS_SANITIZED") ? 16 : 1;
     QStringList refused;
-    for (int k = 0; k < list->Size(); ++k) {
+    for (int k = 0; k < list->Size(); k += step) {
         const QString &word = list->WordAt(k);
         if (word.size() > 1 && !checker->IsWord(word))
             refused += word;
