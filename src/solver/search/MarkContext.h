@@ -10,32 +10,39 @@
 namespace solver {
 
 // What tells a full stop from a comma beyond the letters around it. The letter model sees
-// only the first two or three letters of the word after a mark, and its training text,
-// mostly short interface messages, holds few commas, so the two marks score within a bit
-// or two of each other. Hungarian writes a comma before every subordinate clause and
-// before most conjunctions, and a cipher ends with its last sentence.
+// only the first two or three letters of the word after a mark, so the two marks score
+// within a few bits of each other. Hungarian writes a comma before every subordinate clause
+// and before most conjunctions, and a cipher ends with its last sentence.
+// The weights were first set under a letter model trained mostly on short interface
+// messages, which hold few commas. Trained on novels as well, whose long sentences hold
+// many more commas, the model reads the marks more firmly and overruled the rules where
+// they and it disagree; every weight is now half as large again as it was (the rules'
+// proportions kept), which on the contest-like tuning texts set 110 cells from 94.18 % to
+// 95.04 % of the marks right and 150 cells from 96.18 % to 97.40 %, without gaps 150 cells
+// of the other tuning texts from 88.64 % to 88.94 %, and changed no mark of the other
+// tuning texts with gaps (1.25 times gained only the 110 cells' part, twice nothing more).
 struct MarkWeights {
     // Bits for a comma (against a full stop) before a word that opens a subordinate
     // clause: hogy, mert, hanem, ami-, amely-, aki-, ahol, amikor, mint ...; the same before
     // the word that takes up such a clause opening the sentence ("aki ..., annak").
-    double ClauseWord = 8;
+    double ClauseWord = 12;
     // The same before a conjunction that often but not always follows a comma: de, és,
     // ha, majd, vagy ...
-    double Conjunction = 2;
+    double Conjunction = 3;
     // Bits for a full stop as the text's last letter, and as many against a comma there: a
     // cipher ends with its sentence, while the letter model, which knows no end of text,
     // reads a comma after "kérem" and the like there.
-    double FinalStop = 12;
+    double FinalStop = 18;
     // Bits against a full stop that ends a sentence of fewer than ShortSentenceWords words
     // (counted from the text's start or the last full stop).
-    double ShortSentence = 4;
+    double ShortSentence = 6;
     int ShortSentenceWords = 3;
     // Bits against a full stop that ends a sentence opened by a subordinate clause
     // ("amikor ...", "ha ...") with no comma in it: the main clause is missing.
-    double ClauseWithoutComma = 6;
+    double ClauseWithoutComma = 9;
     // Bits against a full stop after a word no Hungarian sentence ends with (the article
     // "a", "két", "hanem"): the mark after it can only be a comma.
-    double NoSentenceEnd = 8;
+    double NoSentenceEnd = 12;
 };
 
 // How strongly a word, folded and without its mark, asks for a comma before it: 2 for a
