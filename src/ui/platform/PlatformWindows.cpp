@@ -162,37 +162,4 @@ QStringList platform::CommandLineArguments(int argc, char *argv[])
     return words;
 }
 
-void platform::ShowMainWindow(QWidget &window)
-{
-    window.show();
-}
-
-void platform::WindowDrawn() {}
-
-void platform::OpenDroppedFilesWith(QObject *, std::function<void(const QString &)>) {}
-
-// The program's open box reaches every file of the user.
-bool platform::PickFileToOpen(QObject *, const QString &, std::function<void(const QString &)>)
-{
-    return false;
-}
-
-QString platform::ProgramFolder()
-{
-    return QCoreApplication::applicationDirPath();
-}
-
-bool platform::HasThreads()
-{
-    return true;
-}
-
-// The file system keeps what was written, for every window of the program.
-bool platform::KeepWrittenFiles()
-{
-    return true;
-}
-
-void platform::TakeInKeptFiles() {}
-
 } // namespace ui
