@@ -21,7 +21,7 @@ import sys
 import tempfile
 import time
 
-from drive_window import (COMBO_ROUNDS, TITLE, Failure, Window, board_colours,
+from drive_window import (end_processes, COMBO_ROUNDS, TITLE, Failure, Window, board_colours,
                           log, screenshot, visible_windows, wait_for, wait_for_dialog,
                           xdotool)
 
@@ -127,14 +127,7 @@ def check_under(manager, program_folder, output_folder, work):
         screenshot(output_folder, "close_failure.png")
         raise
     finally:
-        for process in (program, wm):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        end_processes(program, wm)
         program_log.close()
 
 

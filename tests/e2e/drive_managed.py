@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from drive_window import (INNER_H, INNER_W, READY_S, TITLE, TWIPS_PER_PIXEL, Failure,
+from drive_window import (end_processes, INNER_H, INNER_W, READY_S, TITLE, TWIPS_PER_PIXEL, Failure,
                           log, motif_hints, screenshot, visible_windows, wait_for,
                           MWM_DECOR_BORDER, MWM_DECOR_MAXIMIZE, MWM_DECOR_MENU,
                           MWM_DECOR_MINIMIZE, MWM_DECOR_RESIZEH, MWM_DECOR_TITLE,
@@ -144,14 +144,7 @@ def check_under(manager, program_folder, output_folder, work):
             raise Failure(f"the program ended with code {program.returncode}")
         log(f"{manager}: passed")
     finally:
-        for process in (program, wm):
-            if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        end_processes(program, wm)
         program_log.close()
 
 

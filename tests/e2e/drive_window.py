@@ -188,6 +188,18 @@ def xdotool(*args, check=True):
     return result.stdout
 
 
+def end_processes(*processes):
+    """Ends the programs this run started that are still running: asked first, then killed."""
+    for process in processes:
+        if process and process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+
 def visible_windows(name_regex):
     out = xdotool("search", "--onlyvisible", "--name", name_regex, check=False)
     return [w for w in out.split()]
