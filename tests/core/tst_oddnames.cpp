@@ -2,6 +2,7 @@
 // none of them, so the folder is read as the system keeps it.
 #include "files/FileLists.h"
 #include "files/OddNames.h"
+#include "ByteNamedFolder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,7 +26,7 @@ void TestOddNames::findsNamesThatAreNotUtf8()
 #ifdef Q_OS_WIN
     QSKIP("Windows keeps every file name as Unicode");
 #else
-    QTemporaryDir dir;
+    testsupport::ByteNamedFolder dir;
     QVERIFY(dir.isValid());
     const QByteArray folder = QFile::encodeName(dir.path());
     // "forduló.htm" and "régi.KOD" in Windows-1250, a picture, and a UTF-8 name.

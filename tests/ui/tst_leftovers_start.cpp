@@ -2,6 +2,7 @@
 // names the leftovers that may not be the program's; files whose names are not
 // UTF-8 are listed and open.
 
+#include "ByteNamedFolder.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
 #include "ui/window/Form1.h"
@@ -77,7 +78,7 @@ void LeftoversAtStartTest::namesThatAreNotUtf8AreListedAndOpen()
 #ifdef Q_OS_WIN
     QSKIP("Windows keeps every file name as Unicode");
 #else
-    QTemporaryDir folder;
+    testsupport::ByteNamedFolder folder;
     QVERIFY(folder.isValid());
     QVERIFY(testsupport::CopySymbolPictures(folder.path()));
     const auto writeRaw = [&](const QByteArray &name, const QByteArray &bytes) {
