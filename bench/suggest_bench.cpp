@@ -451,6 +451,20 @@ int main(int argc, char *argv[])
     calibrationRow(QStringLiteral("80 to 150 cells"), shortToMid);
     calibrationRow(QStringLiteral("rows 80 to 150 (64 to 180 cells)"), shortToMidRows);
     calibrationRow(QStringLiteral("every length"), all);
+    // Without gaps each row is told on its own, and their sum.
+    Calibration gaplessAll;
+    for (const auto &[place, row] : rows)
+        if (place.first && row.Ciphers > 0)
+            gaplessAll.Add(row.Confidence);
+    if (gaplessAll.CertainRight + gaplessAll.CertainWrong + gaplessAll.UncertainRight + gaplessAll.UncertainWrong > 0) {
+        out << "\nConfidence without gaps:\n\n"
+            << "| Ciphers | Certain and wrong, of the certain | Wrong shown uncertain | Right shown uncertain |\n"
+            << "|---|---:|---:|---:|\n";
+        for (const auto &[place, row] : rows)
+            if (place.first && row.Ciphers > 0)
+                calibrationRow(QStringLiteral("%1 cells").arg(place.second), row.Confidence);
+        calibrationRow(QStringLiteral("every length"), gaplessAll);
+    }
     if (all.CertainWrongShare() > 0.01) {
         passed = false;
         misses << QStringLiteral("more than 1 % of the certain symbols wrong");
