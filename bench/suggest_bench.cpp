@@ -100,6 +100,32 @@ QString suggestedOf(const solver::Problem &problem, const solver::Suggestion &su
     return bench::PlainOf(problem, letters);
 }
 
+// The suggested word holding cell at, or without gaps the five letters either side of it,
+// the cell's own letter in capitals.
+QString contextOf(const Cipher &cipher, const solver::Suggestion &suggestion, int at)
+{
+    const std::vector<int> &symbols = cipher.Problem.Symbols;
+    const int size = int(symbols.size());
+    const bool gapless = std::none_of(cipher.Problem.GapBefore.begin() + 1, cipher.Problem.GapBefore.end(),
+                                      [](bool gap) { return gap; });
+    int first = at, end = at + 1;
+    if (gapless) {
+        first = std::max(0, at - 5);
+        end = std::min(size, at + 6);
+    } else {
+        while (first > 0 && !cipher.Problem.GapBefore[size_t(first)])
+            --first;
+        while (end < size && !cipher.Problem.GapBefore[size_t(end)])
+            ++end;
+    }
+    QString context;
+    for (int i = first; i < end; ++i) {
+        const QChar letter = suggestion.Symbols[size_t(symbols[size_t(i)])].Letter;
+        context += i == at ? letter.toUpper() : letter;
+    }
+    return context;
+}
+
 // How the confidences shown split the symbols of the suggestions.
 struct Calibration {
     int CertainRight = 0, CertainWrong = 0, UncertainRight = 0, UncertainWrong = 0;
@@ -343,9 +369,16 @@ int main(int argc, char *argv[])
                                 || symbol.Confidence < solver::UncertainConfidence)
                                 continue;
                             const auto seen = std::count(cipher.Problem.Symbols.begin(), cipher.Problem.Symbols.end(), s);
-                            certainWrong += QStringLiteral(" %1 for %2 (%3, seen %4)")
+                            certainWrong += QStringLiteral("\n    %1 for %2 (%3, seen %4; else %5 %6, %7 %8) in")
                                                 .arg(symbol.Letter).arg(truth[size_t(s)])
-                                                .arg(symbol.Confidence, 0, 'f', 2).arg(seen);
+                                                .arg(symbol.Confidence, 0, 'f', 2).arg(seen)
+                                                .arg(symbol.Alternatives[0]).arg(symbol.AlternativeConfidence[0], 0, 'f', 2)
+                                                .arg(symbol.Alternatives[1]).arg(symbol.AlternativeConfidence[1], 0, 'f', 2);
+                            // Where it stands: the suggestion's words, or without gaps the
+                            // letters around it.
+                            for (size_t i = 0; i < cipher.Problem.Symbols.size(); ++i)
+                                if (cipher.Problem.Symbols[i] == s)
+                                    certainWrong += u' ' + contextOf(cipher, first, int(i));
                         }
                         if (!certainWrong.isEmpty())
                             std::fprintf(stderr, "  certain but wrong:%s\n", qPrintable(certainWrong));
@@ -451,6 +484,20 @@ int main(int argc, char *argv[])
     calibrationRow(QStringLiteral("80 to 150 cells"), shortToMid);
     calibrationRow(QStringLiteral("rows 80 to 150 (64 to 180 cells)"), shortToMidRows);
     calibrationRow(QStringLiteral("every length"), all);
+    // Without gaps each row is told on its own, and their sum.
+    Calibration gaplessAll;
+    for (const auto &[place, row] : rows)
+        if (place.first && row.Ciphers > 0)
+            gaplessAll.Add(row.Confidence);
+    if (gaplessAll.CertainRight + gaplessAll.CertainWrong + gaplessAll.UncertainRight + gaplessAll.UncertainWrong > 0) {
+        out << "\nConfidence without gaps:\n\n"
+            << "| Ciphers | Certain and wrong, of the certain | Wrong shown uncertain | Right shown uncertain |\n"
+            << "|---|---:|---:|---:|\n";
+        for (const auto &[place, row] : rows)
+            if (place.first && row.Ciphers > 0)
+                calibrationRow(QStringLiteral("%1 cells").arg(place.second), row.Confidence);
+        calibrationRow(QStringLiteral("every length"), gaplessAll);
+    }
     if (all.CertainWrongShare() > 0.01) {
         passed = false;
         misses << QStringLiteral("more than 1 % of the certain symbols wrong");

@@ -282,7 +282,7 @@ private slots:
         solver::Confidences confidence{};
         solver::DoubtRules rules;
         rules.InvalidWordShare = share;
-        solver::DoubtSymbols(laid.Text, five, &polish, rules, solver::MarkWeights{}, confidence);
+        solver::DoubtSymbols(laid.Text, five, &polish, rules, solver::MarkWeights{}, nullptr, confidence);
         QCOMPARE(confidence[size_t(symbol)].Own < solver::UncertainConfidence, doubted);
     }
 
@@ -360,6 +360,122 @@ private slots:
         const solver::Key fromTruth = solver::GappedFinish(laid.Text, truth, four);
         QVERIFY(start != fromTruth);
         QVERIFY(mended == fromTruth);
+    }
+
+    // An alternative letter weighed with the gaps placed anew for it: the drop is the score
+    // of the text with its likeliest gaps under the key, less that under the key with the
+    // symbol's letter exchanged (the symbol holding the other letter takes its place; a
+    // letter not in the text is simply taken).
+    void gappedDropsPlaceTheGapsForEachKey_data()
+    {
+        QTest::addColumn<QChar>("own");
+        QTest::addColumn<QChar>("other");
+        QTest::newRow("two common letters exchanged") << QChar(u'e') << QChar(u'a');
+        QTest::newRow("a letter seen once for one not in the text") << QChar(u'h') << QChar(u'q');
+        QTest::newRow("the full stop and the comma exchanged") << QChar(u'.') << QChar(u',');
+        QTest::newRow("a letter seen once for a common one") << QChar(u'y') << QChar(u't');
+    }
+    void gappedDropsPlaceTheGapsForEachKey()
+    {
+        QFETCH(QChar, own);
+        QFETCH(QChar, other);
+        const TestCipher cipher = Encipher(text, 9, 2);
+        const solver::CipherTextResult laid = solver::MakeCipherText(withoutGaps(cipher.Problem));
+        QVERIFY(laid.Text.Gapless);
+        solver::Key key;
+        key.fill(-1);
+        for (size_t i = 0; i < cipher.Plain.size(); ++i)
+            key[size_t(cipher.Problem.Symbols[i])] = std::int8_t(solver::CodeOfLetter(cipher.Plain[i]));
+        const auto symbolOf = [&](const solver::Key &k, QChar letter) {
+            return int(std::find(k.begin(), k.end(), std::int8_t(solver::CodeOfLetter(letter))) - k.begin());
+        };
+        const int symbol = symbolOf(key, own);
+        QVERIFY(symbol < int(key.size()));
+        solver::Key exchanged = key;
+        exchanged[size_t(symbol)] = std::int8_t(solver::CodeOfLetter(other));
+        if (const int holder = symbolOf(key, other); holder < int(key.size()))
+            exchanged[size_t(holder)] = std::int8_t(solver::CodeOfLetter(own));
+        // Each key read with the gaps it places itself, scored as a text with gaps.
+        const solver::FourGram four{tables_.Four.data()};
+        const auto withItsGaps = [&](const solver::Key &k) {
+            solver::Problem problem = cipher.Problem;
+            problem.GapBefore = solver::LikeliestGaps(laid.Text, k, tables_.Four.data());
+            const solver::CipherTextResult parted = solver::MakeCipherText(problem);
+            solver::ScoredText<solver::FourGram> scored(parted.Text, four);
+            scored.SetKey(k);
+            return scored.Total();
+        };
+        const std::vector<double> drops =
+            solver::GappedDrops(laid.Text, key, symbol, {solver::CodeOfLetter(other)}, four);
+        QCOMPARE(drops.size(), size_t(1));
+        const double expected = withItsGaps(key) - withItsGaps(exchanged);
+        QVERIFY2(std::abs(drops[0] - expected) < 1e-3,
+                 qPrintable(QStringLiteral("%1 against %2").arg(drops[0]).arg(expected)));
+        // Weighed from the other key, the same exchange costs as much the other way.
+        const std::vector<double> back = solver::GappedDrops(laid.Text, exchanged, symbol, {solver::CodeOfLetter(own)}, four);
+        QVERIFY(std::abs(back[0] + drops[0]) < 1e-3);
+    }
+
+    // Without gaps the words are the search's own cut: a letter whose alternative reads
+    // nearly as well once the gaps are placed anew for it is shown as doubtful, though the
+    // score within the cut is sure of it. "h" of "hazaért", seen once, reads as "pazaért" at
+    // about 4 bits with its own gaps; "a" costs a hundred bits and more for any other letter.
+    // A cipher written with its gaps (no table for gaps of its own) keeps every letter, and
+    // the margin asked is the score's own doubt; only the alternatives the score rates
+    // likeliest are weighed again.
+    void letterCloseWithGapsOfItsOwnIsDoubted_data()
+    {
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<bool>("withoutGaps");
+        QTest::addColumn<double>("uncertainBits");
+        QTest::addColumn<QString>("leftOut");   // letters not among the score's likeliest
+        QTest::addColumn<bool>("doubted");
+        QTest::newRow("h, without gaps") << QChar(u'h') << true << 6.0 << QString() << true;
+        QTest::newRow("h, written with gaps") << QChar(u'h') << false << 6.0 << QString() << false;
+        QTest::newRow("h, without gaps, 4 bits asked") << QChar(u'h') << true << 4.0 << QString() << false;
+        QTest::newRow("h, without gaps, p not among the likeliest")
+            << QChar(u'h') << true << 6.0 << QStringLiteral("p") << false;
+        QTest::newRow("a, without gaps") << QChar(u'a') << true << 6.0 << QString() << false;
+        QTest::newRow("y, seen once, without gaps") << QChar(u'y') << true << 6.0 << QString() << false;
+        QTest::newRow("y, without gaps, 8 bits asked") << QChar(u'y') << true << 8.0 << QString() << true;
+    }
+    void letterCloseWithGapsOfItsOwnIsDoubted()
+    {
+        QFETCH(QChar, letter);
+        QFETCH(bool, withoutGaps);
+        QFETCH(double, uncertainBits);
+        QFETCH(QString, leftOut);
+        QFETCH(bool, doubted);
+        // The text as the search leaves it: its gaps placed (here the true ones).
+        const TestCipher cipher = Encipher(text, 9, 2);
+        const solver::CipherTextResult laid = solver::MakeCipherText(cipher.Problem);
+        QVERIFY(laid.Error.isEmpty());
+        QVERIFY(laid.Text.CellCount >= solver::DoubtRules{}.ShortCells);
+        solver::Key key;
+        key.fill(-1);
+        int symbol = -1;
+        for (size_t i = 0; i < cipher.Plain.size(); ++i) {
+            key[size_t(cipher.Problem.Symbols[i])] = std::int8_t(solver::CodeOfLetter(cipher.Plain[i]));
+            if (cipher.Plain[i] == letter)
+                symbol = cipher.Problem.Symbols[i];
+        }
+        QVERIFY(symbol >= 0);
+        solver::ScoredText<solver::FiveGram> five(laid.Text, solver::FiveGram{&tables_.Five});
+        five.SetKey(key);
+        // The score within the cut is sure of every letter: no alternative comes near. Its
+        // likeliest alternatives, the ones weighed again, are every other letter but those
+        // left out.
+        solver::Confidences confidence{};
+        for (int s : laid.Text.Movable)
+            for (int l : laid.Text.FreeLetters)
+                if (l != key[size_t(s)] && !leftOut.contains(solver::LetterOfCode(l)))
+                    confidence[size_t(s)].Likeliest.push_back(l);
+        solver::DoubtRules rules;
+        rules.UncertainBits = uncertainBits;
+        const solver::FourGram four{tables_.Four.data()};
+        solver::DoubtSymbols(laid.Text, five, nullptr, rules, solver::MarkWeights{}, withoutGaps ? &four : nullptr,
+                             confidence);
+        QCOMPARE(confidence[size_t(symbol)].Own < solver::UncertainConfidence, doubted);
     }
 
     // The gapless table adds the chance of an unseen gap: never below the dense table, the

@@ -1,5 +1,6 @@
 #include "solver/search/Doubt.h"
 
+#include "solver/search/Gapless.h"
 #include "solver/search/WordPolish.h"
 
 #include <algorithm>
@@ -8,7 +9,8 @@
 namespace solver {
 
 void DoubtSymbols(const CipherText &text, ScoredText<FiveGram> &five, WordPolish *polish,
-                  const DoubtRules &rules, const MarkWeights &marks, Confidences &confidence)
+                  const DoubtRules &rules, const MarkWeights &marks, const FourGram *ownGaps,
+                  Confidences &confidence)
 {
     bool doubtAll = text.CellCount < rules.ShortCells;
     if (!doubtAll && polish && polish->WordCount() > 0)
@@ -65,7 +67,18 @@ void DoubtSymbols(const CipherText &text, ScoredText<FiveGram> &five, WordPolish
                 five.Reject();
             }
         }
-        const bool doubtful = doubtfulIf(spellsToo);
+        bool doubtful = doubtfulIf(spellsToo);
+        // Without gaps the words are the search's own cut, placed to suit the letters it
+        // holds: an alternative weighed within that cut (as the score above weighs it) reads
+        // worse than with gaps of its own. So the likeliest alternatives are weighed again,
+        // each with its own gaps, and one closer than the score's own doubt leaves the letter
+        // as uncertain as a close alternative does in a text with gaps. (Every letter instead
+        // of the likeliest eight caught two wrong letters more on the tuning texts at four
+        // times the work.)
+        if (ownGaps && !doubtful && c.Own > rules.Doubtful) {
+            const std::vector<double> drops = GappedDrops(text, five.Letters(), s, c.Likeliest, *ownGaps);
+            doubtful = !drops.empty() && *std::min_element(drops.begin(), drops.end()) < rules.UncertainBits;
+        }
         if (doubtful)
             c.Own = std::min(c.Own, rules.Doubtful);
     }

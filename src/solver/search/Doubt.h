@@ -19,7 +19,8 @@ struct DoubtRules {
     // At 3 bits more than one in 200 of the letters shown as certain were wrong; at 6 the
     // score alone doubts the letters a close alternative could stand for, and the rules below
     // need to catch only what lies beyond that (at 7 more than 15 % of the right letters are
-    // doubted).
+    // doubted). In a cipher without gaps the same margin is also asked of each alternative
+    // with the gaps placed anew for it (see DoubtSymbols).
     double UncertainBits = 6;
     // The confidence a doubtful symbol is shown with at most: below UncertainConfidence.
     double Doubtful = 0.6;
@@ -62,8 +63,10 @@ struct DoubtRules {
 };
 
 // Lowers the confidence of the symbols whose letter the score alone cannot vouch for (see
-// DoubtRules). polish is null without a word check.
+// DoubtRules). polish is null without a word check. ownGaps is the dense 4-gram table where
+// the cipher was written without gaps and the text's gaps are the search's own, else null.
 void DoubtSymbols(const CipherText &text, ScoredText<FiveGram> &five, WordPolish *polish,
-                  const DoubtRules &rules, const MarkWeights &marks, Confidences &confidence);
+                  const DoubtRules &rules, const MarkWeights &marks, const FourGram *ownGaps,
+                  Confidences &confidence);
 
 } // namespace solver

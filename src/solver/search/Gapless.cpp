@@ -167,14 +167,40 @@ double gappedScore(const std::vector<int> &letters, const FourGram &four)
     return top;
 }
 
-} // namespace
-
-Key GappedFinish(const CipherText &text, const Key &start, const FourGram &four, double *score)
+// The cipher's symbols in order, without its gaps.
+std::vector<int> symbolsOf(const CipherText &text)
 {
     std::vector<int> symbols;
     for (size_t p = size_t(text.FirstScored()); p < text.Sequence.size(); ++p)
         if (text.Sequence[p] != GapCode)
             symbols.push_back(text.Sequence[p]);
+    return symbols;
+}
+
+} // namespace
+
+std::vector<double> GappedDrops(const CipherText &text, const Key &key, int symbol, const std::vector<int> &letters,
+                                const FourGram &four)
+{
+    const std::vector<int> symbols = symbolsOf(text);
+    const int own = key[size_t(symbol)];
+    std::vector<int> plain(symbols.size());
+    for (size_t i = 0; i < symbols.size(); ++i)
+        plain[i] = key[size_t(symbols[i])];
+    const double before = gappedScore(plain, four);
+    std::vector<double> drops;
+    std::vector<int> exchanged(symbols.size());
+    for (int letter : letters) {
+        for (size_t i = 0; i < symbols.size(); ++i)
+            exchanged[i] = symbols[i] == symbol ? letter : plain[i] == letter ? own : plain[i];
+        drops.push_back(before - gappedScore(exchanged, four));
+    }
+    return drops;
+}
+
+Key GappedFinish(const CipherText &text, const Key &start, const FourGram &four, double *score)
+{
+    const std::vector<int> symbols = symbolsOf(text);
     Key key = start;
     std::vector<int> letters(symbols.size());
     const auto scoreOf = [&] {

@@ -33,4 +33,12 @@ std::vector<bool> LikeliestGaps(const CipherText &text, const Key &key, const fl
 // score, when given, takes the text's log2 likelihood with its gaps under the key returned.
 Key GappedFinish(const CipherText &text, const Key &key, const FourGram &four, double *score = nullptr);
 
+// What the text with its likeliest gaps loses, in bits, when symbol takes each of letters
+// instead of its own (swapped with the symbol that holds it, if any), the gaps placed anew
+// for each key. Without gaps the cut of the text follows its key: within the cut made for
+// its own letter an alternative reads worse than it would with gaps of its own.
+// four is the dense table, in any of its forms.
+std::vector<double> GappedDrops(const CipherText &text, const Key &key, int symbol, const std::vector<int> &letters,
+                                const FourGram &four);
+
 } // namespace solver

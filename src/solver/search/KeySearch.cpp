@@ -533,7 +533,9 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
         rateSymbols(text, five, confidence, threads);
     // What the user is shown is rated on a scale of its own (the polish's is stricter).
     rateSymbols(text, five, confidence, threads, parameters.Doubt.UncertainBits);
-    DoubtSymbols(text, five, polish ? &*polish : nullptr, parameters.Doubt, parameters.Marks, confidence);
+    const FourGram denseFour = model.FourGramOf();
+    DoubtSymbols(text, five, polish ? &*polish : nullptr, parameters.Doubt, parameters.Marks,
+                 gapless ? &denseFour : nullptr, confidence);
     if (polish) {
         suggestion.Work.WordChecks = polish->Checks();
         suggestion.Work.WordCheckWork = polish->CheckWork();
