@@ -456,24 +456,10 @@ int main(int argc, char *argv[])
         miss(row.CutShort > 0, QStringLiteral("%1 searches cut short by the safety net at %2 cells%3")
                                    .arg(row.CutShort).arg(length).arg(gapless ? " without gaps" : ""));
     }
-    out << "\nWhy the ciphers with gaps not solved whole failed: a search failure where the truth scores "
-           "better than the answer (by the mean given), a model failure where the answer scores as well "
-           "or better:\n\n"
-        << "| Cells (mean) | Not solved whole | Search failures (truth better by) | Model failures |\n"
-        << "|---|---:|---:|---:|\n";
-    for (const auto &[place, row] : rows) {
-        if (place.first || row.Ciphers == 0)
-            continue;
-        const int missed = row.Ciphers - row.Whole;
-        out << "| " << place.second << " (" << QString::number(row.Cells / row.Ciphers, 'f', 0) << ") | " << missed
-            << " | " << row.SearchMisses << " ("
-            << (row.SearchMisses ? QString::number(row.SearchMissBits / row.SearchMisses, 'f', 1) + QStringLiteral(" bits")
-                                 : QStringLiteral("–"))
-            << ") | " << row.ModelMisses << " |\n";
-    }
-    out << "\nConfidence (with gaps; certain: shown at " << solver::UncertainConfidence << " or above):\n\n"
-        << "| Ciphers | Certain and wrong, of the certain | Wrong shown uncertain | Right shown uncertain |\n"
-        << "|---|---:|---:|---:|\n";
+    // The tables of the rows with gaps, when there were any.
+    bool anyGapped = false;
+    for (const auto &[place, row] : rows)
+        anyGapped = anyGapped || (!place.first && row.Ciphers > 0);
     const auto calibrationRow = [&](const QString &which, const Calibration &c) {
         out << "| " << which << " | " << percent(c.CertainWrongShare()) << " (" << c.CertainWrong << " of "
             << c.CertainRight + c.CertainWrong << ") | " << percent(c.WrongShownUncertain()) << " ("
@@ -481,9 +467,29 @@ int main(int argc, char *argv[])
             << percent(c.RightShownUncertain()) << " (" << c.UncertainRight << " of "
             << c.CertainRight + c.UncertainRight << ") |\n";
     };
-    calibrationRow(QStringLiteral("80 to 150 cells"), shortToMid);
-    calibrationRow(QStringLiteral("rows 80 to 150 (64 to 180 cells)"), shortToMidRows);
-    calibrationRow(QStringLiteral("every length"), all);
+    if (anyGapped) {
+        out << "\nWhy the ciphers with gaps not solved whole failed: a search failure where the truth scores "
+               "better than the answer (by the mean given), a model failure where the answer scores as well "
+               "or better:\n\n"
+            << "| Cells (mean) | Not solved whole | Search failures (truth better by) | Model failures |\n"
+            << "|---|---:|---:|---:|\n";
+        for (const auto &[place, row] : rows) {
+            if (place.first || row.Ciphers == 0)
+                continue;
+            const int missed = row.Ciphers - row.Whole;
+            out << "| " << place.second << " (" << QString::number(row.Cells / row.Ciphers, 'f', 0) << ") | " << missed
+                << " | " << row.SearchMisses << " ("
+                << (row.SearchMisses ? QString::number(row.SearchMissBits / row.SearchMisses, 'f', 1) + QStringLiteral(" bits")
+                                     : QStringLiteral("–"))
+                << ") | " << row.ModelMisses << " |\n";
+        }
+        out << "\nConfidence (with gaps; certain: shown at " << solver::UncertainConfidence << " or above):\n\n"
+            << "| Ciphers | Certain and wrong, of the certain | Wrong shown uncertain | Right shown uncertain |\n"
+            << "|---|---:|---:|---:|\n";
+        calibrationRow(QStringLiteral("80 to 150 cells"), shortToMid);
+        calibrationRow(QStringLiteral("rows 80 to 150 (64 to 180 cells)"), shortToMidRows);
+        calibrationRow(QStringLiteral("every length"), all);
+    }
     // Without gaps each row is told on its own, and their sum.
     Calibration gaplessAll;
     for (const auto &[place, row] : rows)
