@@ -31,7 +31,6 @@
 #include "board/Puzzle.h"
 #include "solver/UsableCores.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/widgets/CellBoxWidget.h"
 #include "ui/window/Form1.h"
 #include "ui/window/SuggestionRunner.h"
 
@@ -73,8 +72,8 @@ public:
 };
 
 // Watches the events of one F5: the search's answer reaching the interface thread (a queued
-// call to the runner), the window telling that the answer is applied, and the first paint of
-// a board cell after it. The board counts as shown once that paint's round of painting has
+// call to the runner), the window telling that the answer is applied, and the first paint in
+// the window after it. The board counts as shown once that paint's round of painting has
 // ended, which a zero timer started in it marks.
 class F5Watch : public QObject {
 public:
@@ -82,7 +81,6 @@ public:
     {
         sinceStart.start();
         connect(&form, &ui::Form1::suggestionFinished, this, [this] {
-            appliedNs = clock.nsecsElapsed();
             applied = true;
         });
         qApp->installEventFilter(this);
@@ -91,14 +89,13 @@ public:
     struct Times {
         bool Shown = false;
         double ArrivedMs = 0;   // the answer reached the interface thread
-        double AppliedMs = 0;   // on the board, the overview and candidates mirrored
-        double ShownMs = 0;     // painted
+        double ShownMs = 0;     // on the board, the overview and candidates mirrored, painted
     };
 
     Times Press()
     {
         applied = painted = false;
-        arrivedNs = appliedNs = shownNs = 0;
+        arrivedNs = shownNs = 0;
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
         clock.start();
         QTest::keyClick(target, Qt::Key_F5);
@@ -112,7 +109,6 @@ public:
         loop.exec();
         times.Shown = shownNs > 0;
         times.ArrivedMs = double(arrivedNs) / 1e6;
-        times.AppliedMs = double(appliedNs) / 1e6;
         times.ShownMs = double(shownNs) / 1e6;
         return times;
     }
@@ -132,7 +128,9 @@ protected:
             if (clock.isValid() && !applied)
                 arrivedNs = clock.nsecsElapsed();
         }
-        if (event->type() == QEvent::Paint && applied && !painted && qobject_cast<ui::CellBoxWidget *>(watched)) {
+        // The window paints its board's boxes itself, beneath them; any paint in it counts.
+        if (event->type() == QEvent::Paint && applied && !painted && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == &form) {
             painted = true;
             QTimer::singleShot(0, this, [this] {
                 shownNs = clock.nsecsElapsed();
@@ -151,7 +149,7 @@ private:
     bool applied = false;
     bool painted = false;
     qint64 dataReadNs = -1;
-    qint64 arrivedNs = 0, appliedNs = 0, shownNs = 0;
+    qint64 arrivedNs = 0, shownNs = 0;
 };
 
 // The letters on the board, a blank before each cell with a gap: the line --suggest prints.
@@ -311,6 +309,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     QObject *runner = form.findChild<ui::SuggestionRunner *>();
+    if (!runner) {
+        std::fprintf(stderr, "The window has no suggestion runner.\n");
+        return 1;
+    }
     F5Watch watch(form, runner);
     // The program starts reading once the window is on the screen.
     form.PrepareSuggestion();
