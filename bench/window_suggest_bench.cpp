@@ -1,15 +1,16 @@
 // F5 in the window, timed as a user meets it. The real window runs over a work folder of
 // its own; each cipher is saved there as a puzzle (.kod), picked in the list of saved work
-// and loaded with the Betöltés button, and then F5 is pressed as a key event, so the
-// shortcut, the start of the search, the search off the interface thread, the answer put on
-// the board as one undo step, the overview and the word candidates of the selected word
-// all run as they do for a user. The time runs from the key press until the board has been
-// painted with the suggested letters, with the event loop running throughout. The first F5
-// of the process is told apart: the window starts reading the language data as the program
-// does once it is shown, and the first cipher is loaded and F5 pressed at once, so that F5
-// waits for what is left of the reading. Every cipher is also solved by
-// "titkosiras --suggest" in a process of its own (on the same cores, timed too), and the
-// window's letters must be that call's. Run by scripts/bench.sh; not part of ctest.
+// and loaded with the "Elmentett feladvány betöltése" button, and then F5 is pressed as a
+// key event, so the shortcut, the start of the search, the search off the interface
+// thread, the answer put on the board as one undo step, the overview and the word
+// candidates of the selected word all run as they do for a user. The time runs from the key
+// press until the board has been painted with the suggested letters, with the event loop
+// running throughout. The first F5 of the process is told apart: the window starts reading
+// the language data as the program does once it is shown, and the first cipher is loaded
+// and F5 pressed at once, so that F5 waits for what is left of the reading. Every cipher is
+// also solved by "titkosiras --suggest" in a process of its own (on the same cores, timed
+// too), and the window's letters must be that call's. Run by scripts/bench.sh; not part of
+// ctest.
 //
 // Usage: window_suggest_bench [--texts FILE] [--lengths 100,110] [--keys N] [--program PATH]
 //                             [--answers FILE] [--limit MS]
