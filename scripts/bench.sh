@@ -53,4 +53,18 @@ if ! diff <(answers "$build/suggest-table-2cores.md") <(answers "$build/suggest-
   echo "error: the key suggestion answers differently on two cores and on every core"
   status=1
 fi
+# F5 in the window on the contest-like held-out ciphers of 100 and 110 cells: from the key
+# press to the board painted, each answer held against titkosiras --suggest, pinned to two
+# cores (limit: 1.5 s in the mean) and on every core; both runs must give the same letters.
+cmake --build "$build" -j"$(nproc)" --target window_suggest_bench
+echo "F5 in the window, contest-like held-out texts, two cores:"
+taskset -c 0,1 "$build/bench/window_suggest_bench" --limit 1500 --answers "$build/window-answers-2cores.tsv" \
+  | tee "$build/window-suggest-2cores.md" || status=1
+echo "F5 in the window, contest-like held-out texts, every core:"
+"$build/bench/window_suggest_bench" --answers "$build/window-answers.tsv" \
+  | tee "$build/window-suggest.md" || status=1
+if ! cmp -s "$build/window-answers-2cores.tsv" "$build/window-answers.tsv"; then
+  echo "error: F5 in the window answers differently on two cores and on every core"
+  status=1
+fi
 exit "$status"
