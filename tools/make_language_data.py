@@ -36,7 +36,8 @@ Usage: python3 tools/make_language_data.py --novels DIR [--out app/nyelv] [--wor
        (--leave-out PACKAGE, --share PACKAGE=N, --evaluate FILE, --five-gram-min-count N and
        the marks' weightings --debian-weight N, --marks-debian-weight N, --marks-contexts,
        --novel-mark C=M and --split-novel-mark C=M are for measuring; --ngram-only writes
-       hu.ngram alone and measures it, a minute and a half instead of four)
+       hu.ngram alone and measures it, a minute and a half instead of four: the word list
+       does not depend on the marks, so the shipped hu.words beside it serves the benchmark)
   --debs  a folder that already holds the pinned .deb files (otherwise apt-get download
           fetches them into the work folder; apt needs the bookworm and bookworm-security
           lists, or snapshot.debian.org for versions the mirror no longer carries).
