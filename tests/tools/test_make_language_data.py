@@ -152,9 +152,10 @@ class AffixExpansion(unittest.TestCase):
 
 
 # A text where "ab" ends its sentences and "cd" is followed by a comma, and a text for the
-# marks' model where a comma follows "ab" as often as a full stop, and no mark as often.
+# marks' model where a comma follows "ab" as often as a full stop, and no mark as often, and
+# the sentence after "ab." opens with "ef" as often as with "cd".
 MAIN_TEXT = "ab. cd, ab. cd, ab. cd, ab. cd, ef. gh, " * 8
-MARKS_TEXT = "ab, cd, ab. cd, ab cd, ab cd, ab, cd, ab. cd, ef. gh, " * 8
+MARKS_TEXT = "ab, cd, ab. cd, ab cd, ab cd, ab, cd, ab. ef. gh, " * 8
 
 
 def stream_of(text):
@@ -187,11 +188,17 @@ class MarksModel(unittest.TestCase):
     def setUpClass(cls):
         cls.plain = generator.build_model(stream_of(MAIN_TEXT))
         cls.split = generator.build_model(stream_of(MAIN_TEXT), stream_of(MARKS_TEXT))
+        generator.MARKS_CONTEXTS = True
+        try:
+            cls.contexts = generator.build_model(stream_of(MAIN_TEXT), stream_of(MARKS_TEXT))
+        finally:
+            generator.MARKS_CONTEXTS = False
 
     def test_the_marks_are_split_as_the_marks_model_splits_them(self):
         dot, comma = generator.DOT, generator.COMMA
-        for name, history in (("the 5-gram", ", ab"), ("the 4-gram", " ab")):
-            plain, split = distribution(self.plain, history), distribution(self.split, history)
+        for name, history, model in (("the 5-gram", ", ab", self.split), ("the 4-gram", " ab", self.split),
+                                     ("the 4-gram, what follows a mark asked too", " ab", self.contexts)):
+            plain, split = distribution(self.plain, history), distribution(model, history)
             with self.subTest(name):
                 self.assertGreater(plain[dot], 4 * plain[comma])
                 self.assertLess(split[dot], 1.5 * split[comma])
@@ -199,12 +206,19 @@ class MarksModel(unittest.TestCase):
                 # The chance of a mark at all stays that of the main text.
                 self.assertAlmostEqual((split[dot] + split[comma]) / (plain[dot] + plain[comma]), 1.0, delta=0.1)
 
+    def test_what_follows_a_mark_comes_from_the_marks_text_when_asked(self):
+        e = generator.LETTER_INDEX["e"]
+        for name, history in (("the 5-gram", "ab. "), ("the 4-gram", "b. ")):
+            with self.subTest(name):
+                self.assertLess(distribution(self.split, history)[e], 0.1)
+                self.assertGreater(distribution(self.contexts, history)[e], 0.3)
+
     def test_every_distribution_still_sums_to_one(self):
         # 8-bit tables: each value is within a few per cent of what was computed.
         for name, history in (("after a word with a mark of its own", ", ab"),
                               ("after the other word", ", cd"), ("an unseen context", "zzzz"),
-                              ("the 4-gram", " ab")):
-            for label, model in (("plain", self.plain), ("split", self.split)):
+                              ("the 4-gram", " ab"), ("after a full stop", "ab. "), ("after a comma", "cd, ")):
+            for label, model in (("plain", self.plain), ("split", self.split), ("contexts", self.contexts)):
                 with self.subTest(name, model=label):
                     self.assertAlmostEqual(sum(distribution(model, history)), 1.0, delta=0.06)
 
