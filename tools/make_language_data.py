@@ -36,8 +36,9 @@ Usage: python3 tools/make_language_data.py --novels DIR [--out app/nyelv] [--wor
        (--leave-out PACKAGE, --share PACKAGE=N, --evaluate FILE, --five-gram-min-count N and
        the marks' weightings --debian-weight N, --marks-debian-weight N, --marks-contexts,
        --novel-mark C=M and --split-novel-mark C=M are for measuring; --ngram-only writes
-       hu.ngram alone and measures it, a minute and a half instead of four: the word list
-       does not depend on the marks, so the shipped hu.words beside it serves the benchmark)
+       hu.ngram alone and measures it, a minute and a half instead of four: the word list does
+       not depend on how the marks are split, so the shipped hu.words beside it serves the
+       benchmark; --debian-weight changes the words' counts too)
   --debs  a folder that already holds the pinned .deb files (otherwise apt-get download
           fetches them into the work folder; apt needs the bookworm and bookworm-security
           lists, or snapshot.debian.org for versions the mirror no longer carries).
@@ -196,19 +197,22 @@ SHARE = {}
 
 # The weighting of the full stop against the comma. The novels are nine tenths of the text
 # and write longer sentences than a cipher (0.07 full stops a word against 0.10), so these
-# were measured to bring the marks nearer to a cipher's; on the tuning texts none did better
-# than the plain counts (the marks of a cut in mid-sentence, exchanged at 100 to 150 cells,
-# moved by a cipher or two either way), so all stay off:
-# how many times each training segment of the Debian packages is counted (n-grams and words);
+# were measured on the tuning texts to bring the marks nearer to a cipher's. None is on: the
+# Debian weighting and the novels' folding moved the marks of the ciphers cut in mid-sentence
+# by a cipher or two either way; the marks' model (30 to 100 times, with --marks-contexts)
+# set about one mark in a hundred more right on the contest-like tuning texts, but not on
+# the others, and cost a few ciphers solved whole at some lengths.
+#
+# How many times each training segment of the Debian packages is counted (n-grams and words).
 DEBIAN_WEIGHT = 1
-# when not 0, a context's chance of a full stop against a comma is counted from the text with
+# When not 0, a context's chance of a full stop against a comma is counted from the text with
 # each Debian segment counted this many times (its chance of a mark at all, and the rest of
-# the model, from the text as DEBIAN_WEIGHT counts it);
+# the model, from the text as DEBIAN_WEIGHT counts it).
 MARKS_DEBIAN_WEIGHT = 0
-# with that marks' model, whether the contexts that hold a mark take their whole
-# distribution from it too (what follows a full stop or a comma);
+# With that marks' model, whether the contexts that hold a mark take their whole
+# distribution from it too (what follows a full stop or a comma).
 MARKS_CONTEXTS = False
-# the novels' own marks folded before the contest's folding, in their text only (a semicolon
+# The novels' own marks folded before the contest's folding, in their text only (a semicolon
 # of a 19th-century novel often joins what a modern text writes as two sentences), and the
 # same for the marks' model alone.
 NOVEL_MARKS = {}
