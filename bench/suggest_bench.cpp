@@ -10,7 +10,7 @@
 // scripts/bench.sh; not part of ctest.
 //
 // Usage: suggest_bench [--texts FILE] [--keys N] [--threads N] [--time-limit MS] [--wrong]
-//                      [--no-resolve] [--check] [--answers FILE]
+//                      [--no-resolve] [--check] [--answers FILE] [--data FOLDER]
 //   --texts: paragraphs to encipher, one a line ("#" lines are comments), instead of the
 //     held-out ones (tuning runs on texts of their own, so that the held-out figures stay an
 //     honest measure).
@@ -22,6 +22,8 @@
 //   --answers: write every call's answer to FILE, one line each: the cipher, the suggested
 //     text, and each symbol's letter, confidence and alternatives with their shares at full
 //     precision, so that two builds' answers can be compared with diff.
+//   --data: read the language data from FOLDER/nyelv (a generator's --out is FOLDER/nyelv)
+//     instead of app/nyelv.
 //   --check: exit 1 when a figure misses its limit: below 93 % at 80 cells, below 99 % at 150,
 //     below 97 % at 400 without gaps, more than 1 % of the symbols shown as certain wrong, a
 //     call over 1 s, or a search cut short by the safety net.
@@ -234,8 +236,12 @@ int main(int argc, char *argv[])
     base.Threads = value("--threads", 0);
     base.TimeLimitMs = value("--time-limit", base.TimeLimitMs);
 
-    const std::shared_ptr<const solver::LanguageData> language =
-        solver::LoadLanguageData(QStringLiteral(TITKOS_SOURCE_DIR "/app"));
+    // --data FOLDER: the language data of FOLDER/nyelv instead of the shipped one, for
+    // measuring a model the generator has just written.
+    QString dataFolder = QStringLiteral(TITKOS_SOURCE_DIR "/app");
+    if (const int at = int(arguments.indexOf(QStringLiteral("--data"))); at > 0 && at + 1 < arguments.size())
+        dataFolder = arguments.at(at + 1);
+    const std::shared_ptr<const solver::LanguageData> language = solver::LoadLanguageData(dataFolder);
     if (!language->Model) {
         std::fprintf(stderr, "%s\n", qPrintable(language->ModelError));
         return 2;

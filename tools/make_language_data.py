@@ -33,7 +33,12 @@ hu.words' body: u32 count, then per word a u8 length, its letters as palette pla
 u32 count.
 
 Usage: python3 tools/make_language_data.py --novels DIR [--out app/nyelv] [--work DIR] [--debs DIR]
-       (--leave-out PACKAGE, --share PACKAGE=N and --evaluate FILE are for measuring)
+       (--leave-out PACKAGE, --share PACKAGE=N, --evaluate FILE, --five-gram-min-count N and
+       the marks' weightings --debian-weight N, --marks-debian-weight N, --marks-contexts,
+       --novel-mark C=M and --split-novel-mark C=M are for measuring; --ngram-only writes
+       hu.ngram alone and measures it, a minute and a half instead of four: the word list does
+       not depend on how the marks are split, so the shipped hu.words beside it serves the
+       benchmark; --debian-weight changes the words' counts too)
   --debs  a folder that already holds the pinned .deb files (otherwise apt-get download
           fetches them into the work folder; apt needs the bookworm and bookworm-security
           lists, or snapshot.debian.org for versions the mirror no longer carries).
@@ -189,6 +194,29 @@ LETTER_INDEX = {ch: k for k, ch in enumerate(ALPHABET)}
 # Sources whose text is far from the everyday prose of a cipher: only one document in N of
 # them is read, so that they add words and letter pairs without setting the tone.
 SHARE = {}
+
+# The weighting of the full stop against the comma. The novels are nine tenths of the text
+# and write longer sentences than a cipher (0.07 full stops a word against 0.10), so these
+# were measured on the tuning texts to bring the marks nearer to a cipher's. None is on: the
+# Debian weighting and the novels' folding moved the marks of the ciphers cut in mid-sentence
+# by a cipher or two either way; the marks' model (30 to 100 times, with --marks-contexts)
+# set about one mark in a hundred more right on the contest-like tuning texts, but not on
+# the others, and cost a few ciphers solved whole at some lengths.
+#
+# How many times each training segment of the Debian packages is counted (n-grams and words).
+DEBIAN_WEIGHT = 1
+# When not 0, a context's chance of a full stop against a comma is counted from the text with
+# each Debian segment counted this many times (its chance of a mark at all, and the rest of
+# the model, from the text as DEBIAN_WEIGHT counts it).
+MARKS_DEBIAN_WEIGHT = 0
+# With that marks' model, whether the contexts that hold a mark take their whole
+# distribution from it too (what follows a full stop or a comma).
+MARKS_CONTEXTS = False
+# The novels' own marks folded before the contest's folding, in their text only (a semicolon
+# of a 19th-century novel often joins what a modern text writes as two sentences), and the
+# same for the marks' model alone.
+NOVEL_MARKS = {}
+NOVEL_SPLIT_MARKS = {}
 
 # Every 5-gram seen is kept: leaving out those seen once saves 0.6 MB but costs 0.03 bits
 # per symbol on everyday text.
@@ -708,8 +736,21 @@ def f32(x):
     return struct.unpack("<f", struct.pack("<f", x))[0]
 
 
-def build_model(stream):
+DOT, COMMA = LETTER_INDEX["."], LETTER_INDEX[","]
+
+
+def split_marks(probs, marks_model, history):
+    """Shares the mass of the two marks after `history` between them as marks_model does."""
+    dot, comma = marks_model.prob(history, DOT), marks_model.prob(history, COMMA)
+    both = probs[0] + probs[1]
+    return both * dot / (dot + comma), both * comma / (dot + comma)
+
+
+def build_model(stream, marks_stream=None):
+    """The model of `stream`; with marks_stream, a context's chance of a full stop against a
+    comma is that of marks_stream (its total chance of a mark stays that of `stream`)."""
     kn4 = KneserNey(stream, 4)
+    marks4 = KneserNey(marks_stream, 4) if marks_stream else None
     log1 = [math.log2(kn4.prob((), x)) for x in range(S)]
     log4 = [0.0] * (S ** 4)
     p4 = [0.0] * (S ** 4)
@@ -719,9 +760,15 @@ def build_model(stream):
                 base = ((a * S + b) * S + c) * S
                 h = (a, b, c)
                 for d in range(S):
-                    p = kn4.prob(h, d)
-                    p4[base + d] = p
-                    log4[base + d] = math.log2(p)
+                    p4[base + d] = kn4.prob(h, d)
+                if marks4 and MARKS_CONTEXTS and (DOT in h or COMMA in h):
+                    for d in range(S):
+                        p4[base + d] = marks4.prob(h, d)
+                elif marks4:
+                    p4[base + DOT], p4[base + COMMA] = split_marks(
+                        (p4[base + DOT], p4[base + COMMA]), marks4, h)
+                for d in range(S):
+                    log4[base + d] = math.log2(p4[base + d])
     step4, decode4 = quantiser(log4)
     table4 = bytes(quantise(v, step4) for v in log4)
 
@@ -735,6 +782,21 @@ def build_model(stream):
     for key, c in kn5.levels[5].items():
         if c >= FIVE_GRAM_MIN_COUNT:
             kept[key] = kn5.prob(key[:4], key[4])
+    if marks_stream:
+        # Where a context has a mark of its own, both marks are kept, split as the marks'
+        # model splits them; elsewhere the marks come from the 4-gram, split already.
+        marks5 = KneserNey(marks_stream, 5)
+        if MARKS_CONTEXTS:
+            # After a mark, what follows is counted from the marks' text as a whole.
+            kept = {key: p for key, p in kept.items() if DOT not in key[:4] and COMMA not in key[:4]}
+            for key, c in marks5.levels[5].items():
+                if c >= FIVE_GRAM_MIN_COUNT and (DOT in key[:4] or COMMA in key[:4]):
+                    kept[key] = marks5.prob(key[:4], key[4])
+        for h in sorted({key[:4] for key in kept if key[4] in (DOT, COMMA)
+                         and not (MARKS_CONTEXTS and (DOT in key[:4] or COMMA in key[:4]))}):
+            kept[h + (DOT,)], kept[h + (COMMA,)] = split_marks(
+                (kn5.prob(h, DOT), kn5.prob(h, COMMA)), marks5, h)
+        del marks5
     by_context = {}
     for key, p in kept.items():
         by_context.setdefault(key[:4], []).append((key[4], p))
@@ -839,7 +901,8 @@ def cross_entropy(model, stream):
 # The contest-like texts of the benchmark (one text a line, "#" lines are notes): the model
 # is measured on them, never counted from them. The weights of the sources were chosen on
 # the tuning part alone.
-CONTEST_TEXTS = [("contest-tuning", "bench/data/contest_tuning_hu.txt"),
+CONTEST_TEXTS = [("tuning", "bench/data/tuning_hu.txt"),
+                 ("contest-tuning", "bench/data/contest_tuning_hu.txt"),
                  ("contest-heldout", "bench/data/contest_heldout_hu.txt")]
 
 
@@ -934,9 +997,10 @@ def write_records(path, per_source, figures, symbols, grams5, words, counted_wor
     ]
     names = {"held": "félretett dokumentumok (a források tizede)",
              "everyday": "tools/nyelv/meresi_szoveg.txt (saját hétköznapi szöveg)",
+             "tuning": "bench/data/tuning_hu.txt (a javaslat hangolószövegei)",
              "contest-tuning": "bench/data/contest_tuning_hu.txt (versenyszerű szövegek, hangoló rész)",
              "contest-heldout": "bench/data/contest_heldout_hu.txt (versenyszerű szövegek, félretett rész)"}
-    for key in ("held", "everyday", "contest-tuning", "contest-heldout"):
+    for key in ("held", "everyday", "tuning", "contest-tuning", "contest-heldout"):
         if key in figures:
             h4, h5, l4, l5, n = figures[key]
             lines.append("| %s | %d | %.3f (%.3f) | %.3f (%.3f) |" % (names[key], n, h4, l4, h5, l5))
@@ -986,8 +1050,10 @@ def gather(args, fetched, work):
     seen = set()
     per_source = []
 
-    def take(source, docs):
-        """Adds one source's documents (its share of them), gives the letters learnt."""
+    def take(source, docs, debian, marks=None, marks_for_split=None):
+        """Adds one source's documents (its share of them), gives the letters learnt. A
+        training segment is kept with whether it comes from Debian and with its folding for
+        the marks' model (another one where marks_for_split folds its marks otherwise)."""
         letters = 0
         share = SHARE.get(source, 1)
         for name, texts in docs:
@@ -995,12 +1061,17 @@ def gather(args, fetched, work):
                 continue
             held = zlib.crc32(name.encode("utf-8")) % HELD_OUT_SHARE == 0
             for text in texts:
+                if marks:
+                    text = text.translate(marks)
                 folded = fold_to_contest(text)
                 if not folded or folded in seen:
                     continue
                 seen.add(folded)
-                (held_segments if held else train_segments).append(folded)
-                if not held:
+                if held:
+                    held_segments.append(folded)
+                else:
+                    other = fold_to_contest(text.translate(marks_for_split)) if marks_for_split else folded
+                    train_segments.append((folded, debian, other))
                     letters += sum(1 for ch in folded if ch != " ")
         return letters
 
@@ -1008,7 +1079,7 @@ def gather(args, fetched, work):
         if package in args.leave_out:
             continue
         root = unpack(fetched[package][0], work, package)
-        letters = take(package, documents_of(kind, root, package))
+        letters = take(package, documents_of(kind, root, package), True)
         per_source.append((package, version, fetched[package][1], licence, letters))
     if NOVELS["name"] not in args.leave_out:
         if not args.novels:
@@ -1016,75 +1087,19 @@ def gather(args, fetched, work):
         digest = repository_digest(args.novels, NOVELS)
         if NOVELS["sha256"] and digest != NOVELS["sha256"]:
             sys.exit("%s: SHA-256 %s, expected %s" % (args.novels, digest, NOVELS["sha256"]))
-        letters = take(NOVELS["name"], novel_documents(args.novels, NOVELS))
+        letters = take(NOVELS["name"], novel_documents(args.novels, NOVELS), False,
+                       marks=str.maketrans(NOVEL_MARKS) if NOVEL_MARKS else None,
+                       marks_for_split=str.maketrans(NOVEL_SPLIT_MARKS) if NOVEL_SPLIT_MARKS else None)
         per_source.append((NOVELS["name"], NOVELS["source"] + "@" + NOVELS["commit"][:12], digest,
                            NOVELS["licence"], letters))
     return train_segments, held_segments, per_source
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    here = os.path.dirname(os.path.abspath(__file__))
-    parser.add_argument("--out", default=os.path.join(here, "..", "app", "nyelv"))
-    parser.add_argument("--work", default=None)
-    parser.add_argument("--debs", default=None)
-    parser.add_argument("--leave-out", action="append", default=[],
-                        help="a package to leave out (for measuring what each source brings)")
-    parser.add_argument("--share", action="append", default=[],
-                        help="PACKAGE=N: read one document in N of a package (for measuring)")
-    parser.add_argument("--five-gram-min-count", type=int, default=None,
-                        help="keep the 5-grams seen this often (for measuring)")
-    parser.add_argument("--novels", default=None,
-                        help="a checkout of %s at commit %s" % (NOVELS["source"], NOVELS["commit"]))
-    parser.add_argument("--evaluate", default=os.path.join(here, "nyelv", "meresi_szoveg.txt"),
-                        help="also measure the cross-entropy on this UTF-8 text (never counted)")
-    args = parser.parse_args()
-    work = args.work or tempfile.mkdtemp(prefix="nyelv-")
-    debs = args.debs or os.path.join(work, "debs")
-    os.makedirs(debs, exist_ok=True)
-    os.makedirs(args.out, exist_ok=True)
-
-    if args.five_gram_min_count is not None:
-        global FIVE_GRAM_MIN_COUNT
-        FIVE_GRAM_MIN_COUNT = args.five_gram_min_count
-    for item in args.share:
-        package, n = item.split("=")
-        SHARE[package] = int(n)
-    fetched = fetch(debs, work)
-    train_segments, held_segments, per_source = gather(args, fetched, work)
-
-    train = []
-    for seg in train_segments:
-        train.extend(symbols_of(seg))
-    held = [GAP]
-    for seg in held_segments:
-        held.extend(symbols_of(seg))
-    train = [GAP] + train
-
-    model = build_model(train)
-    size_ngram = write_ngram(model, os.path.join(args.out, "hu.ngram"))
-
-    words = {}
-    for seg in train_segments:
-        for w in seg.split(" "):
-            w = w.rstrip(".,")
-            if w:
-                words[w] = words.get(w, 0) + 1
-    kept_words, word_figures = word_list(words, fetched, work)
-    size_words = write_words(kept_words, os.path.join(args.out, "hu.words"))
-    counted_words = word_figures["counted"]
-
+def measure(model, held, args, here):
+    """The cross-entropies of the model, printed and returned by what was measured."""
     h4, h5, l4, l5, n = cross_entropy(model, held)
     figures = {"held": (h4, h5, l4, l5, n)}
-    print("training symbols: %d, held-out symbols: %d" % (len(train), n))
-    for package, version, digest, licence, letters in per_source:
-        print("  %-24s %-24s %-28s %9d letters  sha256 %s" % (package, version, licence, letters, digest))
-    print("4-gram discounts %s, 5-gram discounts %s" % (
-        ", ".join("%.3f" % d for d in model["d4"]), ", ".join("%.3f" % d for d in model["d5"])))
-    print("5-grams kept: %d, contexts with a back-off weight: %d" % (len(model["keys5"]), len(model["backoff"])))
-    print("words: %d, of them %d of the %d counted in the text (the rest not in the dictionary)" % (
-        len(kept_words), word_figures["text"], counted_words))
-    print("hu.ngram %d bytes, hu.words %d bytes" % (size_ngram, size_words))
+    print("held-out symbols: %d" % n)
     print("held-out cross-entropy, bits per symbol: 4-gram %.4f, 5-gram %.4f" % (h4, h5))
     print("held-out cross-entropy, bits per letter (gaps not counted): 4-gram %.4f, 5-gram %.4f" % (l4, l5))
     if args.evaluate:
@@ -1106,6 +1121,113 @@ def main():
         figures[key] = (h4, h5, l4, l5, n)
         print("%s (%d symbols), bits per symbol: 4-gram %.4f, 5-gram %.4f; per letter: %.4f, %.4f" % (
             relative, n, h4, h5, l4, l5))
+    return figures
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser.add_argument("--out", default=os.path.join(here, "..", "app", "nyelv"))
+    parser.add_argument("--work", default=None)
+    parser.add_argument("--debs", default=None)
+    parser.add_argument("--leave-out", action="append", default=[],
+                        help="a package to leave out (for measuring what each source brings)")
+    parser.add_argument("--share", action="append", default=[],
+                        help="PACKAGE=N: read one document in N of a package (for measuring)")
+    parser.add_argument("--five-gram-min-count", type=int, default=None,
+                        help="keep the 5-grams seen this often (for measuring)")
+    parser.add_argument("--debian-weight", type=int, default=None,
+                        help="count each Debian training segment this many times (for measuring)")
+    parser.add_argument("--marks-debian-weight", type=int, default=None,
+                        help="split full stop against comma as the text with each Debian segment "
+                             "counted this many times does (0: as the rest of the model; for measuring)")
+    parser.add_argument("--marks-contexts", action="store_true",
+                        help="with the marks' model, what follows a mark is counted from it too (for measuring)")
+    parser.add_argument("--split-novel-mark", action="append", default=[],
+                        help="C=M: fold the novels' mark C to M in the marks' model only (for measuring)")
+    parser.add_argument("--novel-mark", action="append", default=[],
+                        help="C=M: fold the mark C of the novels to M, as ';=.' (for measuring)")
+    parser.add_argument("--ngram-only", action="store_true",
+                        help="write hu.ngram only and measure it, no word list (for measuring)")
+    parser.add_argument("--novels", default=None,
+                        help="a checkout of %s at commit %s" % (NOVELS["source"], NOVELS["commit"]))
+    parser.add_argument("--evaluate", default=os.path.join(here, "nyelv", "meresi_szoveg.txt"),
+                        help="also measure the cross-entropy on this UTF-8 text (never counted)")
+    args = parser.parse_args()
+    work = args.work or tempfile.mkdtemp(prefix="nyelv-")
+    debs = args.debs or os.path.join(work, "debs")
+    os.makedirs(debs, exist_ok=True)
+    os.makedirs(args.out, exist_ok=True)
+
+    if args.five_gram_min_count is not None:
+        global FIVE_GRAM_MIN_COUNT
+        FIVE_GRAM_MIN_COUNT = args.five_gram_min_count
+    for item in args.share:
+        package, n = item.split("=")
+        SHARE[package] = int(n)
+    if args.debian_weight is not None:
+        global DEBIAN_WEIGHT
+        DEBIAN_WEIGHT = args.debian_weight
+    if args.marks_debian_weight is not None:
+        global MARKS_DEBIAN_WEIGHT
+        MARKS_DEBIAN_WEIGHT = args.marks_debian_weight
+    if args.marks_contexts:
+        global MARKS_CONTEXTS
+        MARKS_CONTEXTS = True
+    for item in args.split_novel_mark:
+        mark, folded = item.split("=")
+        NOVEL_SPLIT_MARKS[mark] = folded
+    if args.novel_mark:
+        NOVEL_MARKS.clear()
+        for item in args.novel_mark:
+            mark, folded = item.split("=")
+            NOVEL_MARKS[mark] = folded
+    fetched = fetch(debs, work)
+    train_segments, held_segments, per_source = gather(args, fetched, work)
+
+    train = []
+    for seg, debian, _ in train_segments:
+        for _ in range(DEBIAN_WEIGHT if debian else 1):
+            train.extend(symbols_of(seg))
+    held = [GAP]
+    for seg in held_segments:
+        held.extend(symbols_of(seg))
+    train = [GAP] + train
+
+    marks_stream = None
+    if MARKS_DEBIAN_WEIGHT or NOVEL_SPLIT_MARKS:
+        marks_stream = [GAP]
+        for _, debian, seg in train_segments:
+            for _ in range(max(1, MARKS_DEBIAN_WEIGHT) if debian else 1):
+                marks_stream.extend(symbols_of(seg))
+    model = build_model(train, marks_stream)
+    size_ngram = write_ngram(model, os.path.join(args.out, "hu.ngram"))
+    if args.ngram_only:
+        print("training symbols: %d, hu.ngram %d bytes" % (len(train), size_ngram))
+        measure(model, held, args, here)
+        return
+
+    words = {}
+    for seg, debian, _ in train_segments:
+        weight = DEBIAN_WEIGHT if debian else 1
+        for w in seg.split(" "):
+            w = w.rstrip(".,")
+            if w:
+                words[w] = words.get(w, 0) + weight
+    kept_words, word_figures = word_list(words, fetched, work)
+    size_words = write_words(kept_words, os.path.join(args.out, "hu.words"))
+    counted_words = word_figures["counted"]
+
+    print("training symbols: %d" % len(train))
+    for package, version, digest, licence, letters in per_source:
+        print("  %-24s %-24s %-28s %9d letters  sha256 %s" % (package, version, licence, letters, digest))
+    print("4-gram discounts %s, 5-gram discounts %s" % (
+        ", ".join("%.3f" % d for d in model["d4"]), ", ".join("%.3f" % d for d in model["d5"])))
+    print("5-grams kept: %d, contexts with a back-off weight: %d" % (len(model["keys5"]), len(model["backoff"])))
+    print("words: %d, of them %d of the %d counted in the text (the rest not in the dictionary)" % (
+        len(kept_words), word_figures["text"], counted_words))
+    print("hu.ngram %d bytes, hu.words %d bytes" % (size_ngram, size_words))
+    figures = measure(model, held, args, here)
     print("word list: %s" % ", ".join("%s %s" % kv for kv in sorted(word_figures.items())))
     write_records(os.path.join(args.out, "FORRASOK.md"), per_source, figures, len(train),
                   len(model["keys5"]), len(kept_words), counted_words, size_ngram, size_words,

@@ -151,5 +151,76 @@ class AffixExpansion(unittest.TestCase):
                          {"bosznia", "hercegovina", "koreai", "köztársaság", "dél", "korea"})
 
 
+# A text where "ab" ends its sentences and "cd" is followed by a comma, and a text for the
+# marks' model where a comma follows "ab" as often as a full stop, and no mark as often, and
+# the sentence after "ab." opens with "ef" as often as with "cd".
+MAIN_TEXT = "ab. cd, ab. cd, ab. cd, ab. cd, ef. gh, " * 8
+MARKS_TEXT = "ab, cd, ab. cd, ab cd, ab cd, ab, cd, ab. ef. gh, " * 8
+
+
+def stream_of(text):
+    return [generator.GAP] + generator.symbols_of(text.strip())
+
+
+def symbols(history):
+    return [generator.GAP if c == " " else generator.LETTER_INDEX[c] for c in history]
+
+
+def distribution(model, history):
+    """P(x | history) of every symbol x as the program reads the model: from the 4-gram
+    table after three symbols; after four, a kept 5-gram or the context's back-off weight
+    times the 4-gram."""
+    h = symbols(history)
+    keys5 = dict(zip(model["keys5"], model["values5"]))
+    backoff = dict(model["backoff"])
+    out = []
+    for e in range(generator.S):
+        v = model["decode4"][model["table4"][generator.index4(h[-3:] + [e])]]
+        if len(h) == 4:
+            i5 = generator.index5(h + [e])
+            v = model["decode5"][keys5[i5]] if i5 in keys5 else backoff.get(generator.index4(h), 0.0) + v
+        out.append(2.0 ** v)
+    return out
+
+
+class MarksModel(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.plain = generator.build_model(stream_of(MAIN_TEXT))
+        cls.split = generator.build_model(stream_of(MAIN_TEXT), stream_of(MARKS_TEXT))
+        generator.MARKS_CONTEXTS = True
+        try:
+            cls.contexts = generator.build_model(stream_of(MAIN_TEXT), stream_of(MARKS_TEXT))
+        finally:
+            generator.MARKS_CONTEXTS = False
+
+    def test_the_marks_are_split_as_the_marks_model_splits_them(self):
+        dot, comma = generator.DOT, generator.COMMA
+        for name, history, model in (("the 5-gram", ", ab", self.split), ("the 4-gram", " ab", self.split),
+                                     ("the 4-gram, what follows a mark asked too", " ab", self.contexts)):
+            plain, split = distribution(self.plain, history), distribution(model, history)
+            with self.subTest(name):
+                self.assertGreater(plain[dot], 4 * plain[comma])
+                self.assertLess(split[dot], 1.5 * split[comma])
+                self.assertGreater(split[dot], split[comma] / 1.5)
+                # The chance of a mark at all stays that of the main text.
+                self.assertAlmostEqual((split[dot] + split[comma]) / (plain[dot] + plain[comma]), 1.0, delta=0.1)
+
+    def test_what_follows_a_mark_comes_from_the_marks_text_when_asked(self):
+        e = generator.LETTER_INDEX["e"]
+        for name, history in (("the 5-gram", "ab. "), ("the 4-gram", "b. ")):
+            with self.subTest(name):
+                self.assertLess(distribution(self.split, history)[e], 0.1)
+                self.assertGreater(distribution(self.contexts, history)[e], 0.3)
+
+    def test_every_distribution_still_sums_to_one(self):
+        # 8-bit tables: each value is within a few per cent of what was computed.
+        for name, history in (("after a word with a mark of its own", ", ab"),
+                              ("after the other word", ", cd"), ("an unseen context", "zzzz"),
+                              ("the 4-gram", " ab"), ("after a full stop", "ab. "), ("after a comma", "cd, ")):
+            for label, model in (("plain", self.plain), ("split", self.split), ("contexts", self.contexts)):
+                with self.subTest(name, model=label):
+                    self.assertAlmostEqual(sum(distribution(model, history)), 1.0, delta=0.06)
+
 if __name__ == "__main__":
     unittest.main()
