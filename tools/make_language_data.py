@@ -34,7 +34,7 @@ u32 count.
 
 Usage: python3 tools/make_language_data.py --novels DIR [--out app/nyelv] [--work DIR] [--debs DIR]
        (--leave-out PACKAGE, --share PACKAGE=N, --evaluate FILE, --five-gram-min-count N and
-       the marks' weightings --debian-weight N, --marks-debian-weight N, --marks-contexts,
+       the marks' weightings --debian-weight N, --marks-debian-weight N, --no-marks-contexts,
        --novel-mark C=M and --split-novel-mark C=M are for measuring; --ngram-only writes
        hu.ngram alone and measures it, a minute and a half instead of four: the word list does
        not depend on how the marks are split, so the shipped hu.words beside it serves the
@@ -196,22 +196,29 @@ LETTER_INDEX = {ch: k for k, ch in enumerate(ALPHABET)}
 SHARE = {}
 
 # The weighting of the full stop against the comma. The novels are nine tenths of the text
-# and write longer sentences than a cipher (0.07 full stops a word against 0.10), so these
-# were measured on the tuning texts to bring the marks nearer to a cipher's. None is on: the
-# Debian weighting and the novels' folding moved the marks of the ciphers cut in mid-sentence
-# by a cipher or two either way; the marks' model (30 to 100 times, with --marks-contexts)
-# set about one mark in a hundred more right on the contest-like tuning texts, but not on
-# the others, and cost a few ciphers solved whole at some lengths.
+# and write longer sentences than a cipher (0.07 full stops a word against 0.10), and a
+# five-gram seen in one novel decides a mark after a rare word ("zsinagoga." costs the comma
+# 5.8 bits). So a context's chance of a full stop against a comma, and what follows a mark,
+# are counted from the text with each Debian segment counted MARKS_DEBIAN_WEIGHT times,
+# whose short messages end their sentences as often as a cipher does; the chance of a mark
+# at all and every other letter stay the whole text's. Measured on the tuning texts only:
+# with 30 and MARKS_CONTEXTS, of 15 cuts a text from 80 to 150 cells (one key), the marks of
+# the contest-like tuning texts went from 95.58 to 96.53 % right (97.53 to 97.56 % on
+# tuning_hu.txt), cells right and ciphers solved whole stayed as they were (1629 to 1628
+# and 941 to 941), and bench/marks_bench won 869 of 902 cuts instead of 862; 10 and 100 did
+# about as well, the split alone less. Counting the Debian segments more in the whole model,
+# reading fewer novels, or folding the novels' ";" and ":" to "." moved the marks by a cipher
+# or two either way and made the cross-entropy worse.
 #
 # How many times each training segment of the Debian packages is counted (n-grams and words).
 DEBIAN_WEIGHT = 1
 # When not 0, a context's chance of a full stop against a comma is counted from the text with
 # each Debian segment counted this many times (its chance of a mark at all, and the rest of
 # the model, from the text as DEBIAN_WEIGHT counts it).
-MARKS_DEBIAN_WEIGHT = 0
+MARKS_DEBIAN_WEIGHT = 30
 # With that marks' model, whether the contexts that hold a mark take their whole
 # distribution from it too (what follows a full stop or a comma).
-MARKS_CONTEXTS = False
+MARKS_CONTEXTS = True
 # The novels' own marks folded before the contest's folding, in their text only (a semicolon
 # of a 19th-century novel often joins what a modern text writes as two sentences), and the
 # same for the marks' model alone.
@@ -954,6 +961,14 @@ def write_records(path, per_source, figures, symbols, grams5, words, counted_wor
         % (symbols, grams5, FIVE_GRAM_MIN_COUNT),
         "Fájlméret: hu.ngram %d bájt, hu.words %d bájt." % (size_ngram, size_words),
         "",
+    ] + ([
+        "A pont és a vessző aránya egy-egy környezet után, és ami egy írásjel után következik, a",
+        "Debian-csomagok szövegéből %d-szeres súllyal számolt modellből jön%s: a regények hosszú"
+        % (MARKS_DEBIAN_WEIGHT, "" if MARKS_CONTEXTS else " (csak az arány)"),
+        "mondatai és egy-egy ritka szavuk után álló jel helyett így a rövid mondatoké dönt. Az, hogy",
+        "egyáltalán írásjel következik-e, és minden más betű a teljes szövegből számolódik.",
+        "",
+    ] if MARKS_DEBIAN_WEIGHT else []) + [
         "## A szólista",
         "",
         "Szólista: %d szó. Forrásai:" % words,
@@ -1141,8 +1156,8 @@ def main():
     parser.add_argument("--marks-debian-weight", type=int, default=None,
                         help="split full stop against comma as the text with each Debian segment "
                              "counted this many times does (0: as the rest of the model; for measuring)")
-    parser.add_argument("--marks-contexts", action="store_true",
-                        help="with the marks' model, what follows a mark is counted from it too (for measuring)")
+    parser.add_argument("--no-marks-contexts", action="store_true",
+                        help="with the marks' model, what follows a mark is counted from the whole text (for measuring)")
     parser.add_argument("--split-novel-mark", action="append", default=[],
                         help="C=M: fold the novels' mark C to M in the marks' model only (for measuring)")
     parser.add_argument("--novel-mark", action="append", default=[],
@@ -1171,9 +1186,9 @@ def main():
     if args.marks_debian_weight is not None:
         global MARKS_DEBIAN_WEIGHT
         MARKS_DEBIAN_WEIGHT = args.marks_debian_weight
-    if args.marks_contexts:
+    if args.no_marks_contexts:
         global MARKS_CONTEXTS
-        MARKS_CONTEXTS = True
+        MARKS_CONTEXTS = False
     for item in args.split_novel_mark:
         mark, folded = item.split("=")
         NOVEL_SPLIT_MARKS[mark] = folded

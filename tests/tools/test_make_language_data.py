@@ -186,13 +186,15 @@ def distribution(model, history):
 class MarksModel(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.plain = generator.build_model(stream_of(MAIN_TEXT))
-        cls.split = generator.build_model(stream_of(MAIN_TEXT), stream_of(MARKS_TEXT))
-        generator.MARKS_CONTEXTS = True
+        shipped = generator.MARKS_CONTEXTS
         try:
+            generator.MARKS_CONTEXTS = False
+            cls.plain = generator.build_model(stream_of(MAIN_TEXT))
+            cls.split = generator.build_model(stream_of(MAIN_TEXT), stream_of(MARKS_TEXT))
+            generator.MARKS_CONTEXTS = True
             cls.contexts = generator.build_model(stream_of(MAIN_TEXT), stream_of(MARKS_TEXT))
         finally:
-            generator.MARKS_CONTEXTS = False
+            generator.MARKS_CONTEXTS = shipped
 
     def test_the_marks_are_split_as_the_marks_model_splits_them(self):
         dot, comma = generator.DOT, generator.COMMA
