@@ -125,4 +125,13 @@ QByteArray WorkFileOf(const Cipher &cipher)
     return files::FormatWorkFile(puzzle);
 }
 
+QString CaseName(int text, int length, int key, bool withGaps)
+{
+    return QStringLiteral("t%1_%2_k%3_%4")
+        .arg(text, 2, 10, QChar(u'0'))
+        .arg(length, 3, 10, QChar(u'0'))
+        .arg(key)
+        .arg(withGaps ? QStringLiteral("gaps") : QStringLiteral("nogaps"));
+}
+
 } // namespace bench

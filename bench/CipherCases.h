@@ -53,6 +53,10 @@ constexpr quint64 KeySeed(int text, int length, int key)
     return quint64(text) * 1000 + quint64(length) * 10 + quint64(key);
 }
 
+// The name a case's saved puzzle goes by (without ".kod"): text, length and key number, and
+// whether it keeps its gaps, as "t07_100_k2_gaps".
+QString CaseName(int text, int length, int key, bool withGaps);
+
 // The cells under a random key of the seed; without gaps the cipher keeps none.
 Cipher Encipher(const Cells &cells, quint64 keySeed, bool withGaps);
 

@@ -93,11 +93,7 @@ int main(int argc, char *argv[])
                 for (int k = 0; k < keys; ++k) {
                     // The keys of suggest_bench for the same text, length and key number.
                     const bench::Cipher cipher = bench::Encipher(*cut, bench::KeySeed(int(t), length, k), withGaps);
-                    const QString name = QStringLiteral("t%1_%2_k%3_%4")
-                                             .arg(t, 2, 10, QChar(u'0'))
-                                             .arg(length, 3, 10, QChar(u'0'))
-                                             .arg(k)
-                                             .arg(withGaps ? QStringLiteral("gaps") : QStringLiteral("nogaps"));
+                    const QString name = bench::CaseName(int(t), length, k, withGaps);
                     const QByteArray truth = (bench::PlainOf(cipher.Problem, cipher.Truth) + u'\n').toUtf8();
                     if (!writeFile(folder.filePath(name + QStringLiteral(".kod")), bench::WorkFileOf(cipher))
                         || !writeFile(folder.filePath(name + QStringLiteral(".txt")), truth)) {

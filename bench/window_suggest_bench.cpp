@@ -282,8 +282,7 @@ int main(int argc, char *argv[])
             for (int k = 0; k < keys; ++k) {
                 // The keys of suggest_bench and make_cipher_files for the same text, length and key.
                 const bench::Cipher cipher = bench::Encipher(*cut, bench::KeySeed(int(t), length, k), true);
-                Case c{QStringLiteral("t%1_%2_k%3_gaps").arg(t, 2, 10, QChar(u'0')).arg(length, 3, 10, QChar(u'0')).arg(k),
-                       length, int(cipher.Truth.size())};
+                Case c{bench::CaseName(int(t), length, k, true), length, int(cipher.Truth.size())};
                 QFile file(QDir(work).filePath(c.Name + QStringLiteral(".kod")));
                 const QByteArray bytes = bench::WorkFileOf(cipher);
                 if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {

@@ -56,6 +56,25 @@ solver::Problem withoutGaps(solver::Problem problem)
     return problem;
 }
 
+// The key a test cipher was made with, and the symbol that stands for letter (-1 when the
+// text lacks it).
+struct TrueKey {
+    solver::Key Key;
+    int SymbolOf = -1;
+};
+
+TrueKey trueKeyOf(const TestCipher &cipher, QChar letter = QChar())
+{
+    TrueKey out;
+    out.Key.fill(-1);
+    for (size_t i = 0; i < cipher.Plain.size(); ++i) {
+        out.Key[size_t(cipher.Problem.Symbols[i])] = std::int8_t(solver::CodeOfLetter(cipher.Plain[i]));
+        if (!letter.isNull() && cipher.Plain[i] == letter)
+            out.SymbolOf = cipher.Problem.Symbols[i];
+    }
+    return out;
+}
+
 } // namespace
 
 class TestSearchStages : public QObject {
@@ -260,14 +279,7 @@ private slots:
         const solver::CipherTextResult laid = solver::MakeCipherText(cipher.Problem);
         QVERIFY(laid.Error.isEmpty());
         QVERIFY(laid.Text.CellCount >= solver::DoubtRules{}.ShortCells);
-        solver::Key key;
-        key.fill(-1);
-        int symbol = -1;
-        for (size_t i = 0; i < cipher.Plain.size(); ++i) {
-            key[size_t(cipher.Problem.Symbols[i])] = std::int8_t(solver::CodeOfLetter(cipher.Plain[i]));
-            if (cipher.Plain[i] == letter)
-                symbol = cipher.Problem.Symbols[i];
-        }
+        const auto [key, symbol] = trueKeyOf(cipher, letter);
         QVERIFY(symbol >= 0);
         solver::ScoredText<solver::FiveGram> five(laid.Text, solver::FiveGram{&tables_.Five});
         five.SetKey(key);
@@ -307,10 +319,7 @@ private slots:
     {
         const TestCipher cipher = Encipher(text, 9, 2);
         const solver::CipherTextResult laid = solver::MakeCipherText(withoutGaps(cipher.Problem));
-        solver::Key key;
-        key.fill(-1);
-        for (size_t i = 0; i < cipher.Plain.size(); ++i)
-            key[size_t(cipher.Problem.Symbols[i])] = std::int8_t(solver::CodeOfLetter(cipher.Plain[i]));
+        const solver::Key key = trueKeyOf(cipher).Key;
         const std::vector<bool> gaps = solver::LikeliestGaps(laid.Text, key, tables_.Four.data());
         QCOMPARE(gaps.size(), cipher.Problem.GapBefore.size());
         QVERIFY(!gaps[0]);
@@ -382,10 +391,7 @@ private slots:
         const TestCipher cipher = Encipher(text, 9, 2);
         const solver::CipherTextResult laid = solver::MakeCipherText(withoutGaps(cipher.Problem));
         QVERIFY(laid.Text.Gapless);
-        solver::Key key;
-        key.fill(-1);
-        for (size_t i = 0; i < cipher.Plain.size(); ++i)
-            key[size_t(cipher.Problem.Symbols[i])] = std::int8_t(solver::CodeOfLetter(cipher.Plain[i]));
+        const solver::Key key = trueKeyOf(cipher).Key;
         const auto symbolOf = [&](const solver::Key &k, QChar letter) {
             return int(std::find(k.begin(), k.end(), std::int8_t(solver::CodeOfLetter(letter))) - k.begin());
         };
@@ -451,14 +457,7 @@ private slots:
         const solver::CipherTextResult laid = solver::MakeCipherText(cipher.Problem);
         QVERIFY(laid.Error.isEmpty());
         QVERIFY(laid.Text.CellCount >= solver::DoubtRules{}.ShortCells);
-        solver::Key key;
-        key.fill(-1);
-        int symbol = -1;
-        for (size_t i = 0; i < cipher.Plain.size(); ++i) {
-            key[size_t(cipher.Problem.Symbols[i])] = std::int8_t(solver::CodeOfLetter(cipher.Plain[i]));
-            if (cipher.Plain[i] == letter)
-                symbol = cipher.Problem.Symbols[i];
-        }
+        const auto [key, symbol] = trueKeyOf(cipher, letter);
         QVERIFY(symbol >= 0);
         solver::ScoredText<solver::FiveGram> five(laid.Text, solver::FiveGram{&tables_.Five});
         five.SetKey(key);
