@@ -412,13 +412,13 @@ private slots:
             return scored.Total();
         };
         const std::vector<double> drops =
-            solver::GappedDrops(laid.Text, key, symbol, {solver::CodeOfLetter(other)}, four);
+            solver::GappedDrops(laid.Text, key, four).Of(symbol, {solver::CodeOfLetter(other)});
         QCOMPARE(drops.size(), size_t(1));
         const double expected = withItsGaps(key) - withItsGaps(exchanged);
         QVERIFY2(std::abs(drops[0] - expected) < 1e-3,
                  qPrintable(QStringLiteral("%1 against %2").arg(drops[0]).arg(expected)));
         // Weighed from the other key, the same exchange costs as much the other way.
-        const std::vector<double> back = solver::GappedDrops(laid.Text, exchanged, symbol, {solver::CodeOfLetter(own)}, four);
+        const std::vector<double> back = solver::GappedDrops(laid.Text, exchanged, four).Of(symbol, {solver::CodeOfLetter(own)});
         QVERIFY(std::abs(back[0] + drops[0]) < 1e-3);
     }
 

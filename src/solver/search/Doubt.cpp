@@ -4,6 +4,7 @@
 #include "solver/search/WordPolish.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace solver {
@@ -17,6 +18,8 @@ void DoubtSymbols(const CipherText &text, ScoredText<FiveGram> &five, WordPolish
         doubtAll = polish->AllValidWords(five.Plain()) < rules.ValidWordShare * polish->WordCount();
     const int stop = CodeOfLetter(u'.');
     const int comma = CodeOfLetter(u',');
+    // Made on the first letter it weighs: the key does not change while the letters are doubted.
+    std::optional<GappedDrops> gapped;
     for (int s : text.Movable) {
         Confidence &c = confidence[size_t(s)];
         const int alternative = c.Best[0].Letter;
@@ -76,7 +79,9 @@ void DoubtSymbols(const CipherText &text, ScoredText<FiveGram> &five, WordPolish
         // of the likeliest eight caught two wrong letters more on the tuning texts at four
         // times the work.)
         if (ownGaps && !doubtful && c.Own > rules.Doubtful) {
-            const std::vector<double> drops = GappedDrops(text, five.Letters(), s, c.Likeliest, *ownGaps);
+            if (!gapped)
+                gapped.emplace(text, five.Letters(), *ownGaps);
+            const std::vector<double> drops = gapped->Of(s, c.Likeliest);
             doubtful = !drops.empty() && *std::min_element(drops.begin(), drops.end()) < rules.UncertainBits;
         }
         if (doubtful)

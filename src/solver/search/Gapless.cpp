@@ -179,21 +179,23 @@ std::vector<int> symbolsOf(const CipherText &text)
 
 } // namespace
 
-std::vector<double> GappedDrops(const CipherText &text, const Key &key, int symbol, const std::vector<int> &letters,
-                                const FourGram &four)
+GappedDrops::GappedDrops(const CipherText &text, const Key &key, const FourGram &four)
+    : four_(four), key_(key), symbols_(symbolsOf(text)), plain_(symbols_.size())
 {
-    const std::vector<int> symbols = symbolsOf(text);
-    const int own = key[size_t(symbol)];
-    std::vector<int> plain(symbols.size());
-    for (size_t i = 0; i < symbols.size(); ++i)
-        plain[i] = key[size_t(symbols[i])];
-    const double before = gappedScore(plain, four);
+    for (size_t i = 0; i < symbols_.size(); ++i)
+        plain_[i] = key_[size_t(symbols_[i])];
+    own_ = gappedScore(plain_, four_);
+}
+
+std::vector<double> GappedDrops::Of(int symbol, const std::vector<int> &letters) const
+{
+    const int own = key_[size_t(symbol)];
     std::vector<double> drops;
-    std::vector<int> exchanged(symbols.size());
+    std::vector<int> exchanged(symbols_.size());
     for (int letter : letters) {
-        for (size_t i = 0; i < symbols.size(); ++i)
-            exchanged[i] = symbols[i] == symbol ? letter : plain[i] == letter ? own : plain[i];
-        drops.push_back(before - gappedScore(exchanged, four));
+        for (size_t i = 0; i < symbols_.size(); ++i)
+            exchanged[i] = symbols_[i] == symbol ? letter : plain_[i] == letter ? own : plain_[i];
+        drops.push_back(own_ - gappedScore(exchanged, four_));
     }
     return drops;
 }

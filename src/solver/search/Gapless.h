@@ -33,12 +33,24 @@ std::vector<bool> LikeliestGaps(const CipherText &text, const Key &key, const fl
 // score, when given, takes the text's log2 likelihood with its gaps under the key returned.
 Key GappedFinish(const CipherText &text, const Key &key, const FourGram &four, double *score = nullptr);
 
-// What the text with its likeliest gaps loses, in bits, when symbol takes each of letters
+// What the text with its likeliest gaps loses, in bits, when a symbol takes another letter
 // instead of its own (swapped with the symbol that holds it, if any), the gaps placed anew
 // for each key. Without gaps the cut of the text follows its key: within the cut made for
 // its own letter an alternative reads worse than it would with gaps of its own.
-// four is the dense table, in any of its forms.
-std::vector<double> GappedDrops(const CipherText &text, const Key &key, int symbol, const std::vector<int> &letters,
-                                const FourGram &four);
+// The text's own score is found once, when made; four is the dense table, in any of its
+// forms, and must outlive this.
+class GappedDrops {
+public:
+    GappedDrops(const CipherText &text, const Key &key, const FourGram &four);
+    // The loss for each of letters given to symbol, in their order.
+    std::vector<double> Of(int symbol, const std::vector<int> &letters) const;
+
+private:
+    const FourGram &four_;
+    Key key_;
+    std::vector<int> symbols_;   // the cipher's symbols in order, without its gaps
+    std::vector<int> plain_;     // their letters under the key
+    double own_ = 0;             // the text's score with its likeliest gaps
+};
 
 } // namespace solver
