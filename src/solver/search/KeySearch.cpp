@@ -1,6 +1,7 @@
 #include "solver/search/KeySearch.h"
 
 #include "solver/search/Confidence.h"
+#include "solver/search/FixedKey.h"
 #include "solver/search/Gapless.h"
 #include "solver/search/PatternStarts.h"
 #include "solver/search/RestartPool.h"
@@ -37,14 +38,7 @@ std::vector<float> unpackedFour(const SearchModel &model)
 // and symbols left without one take the free letters that remain, in order.
 Key repairedKey(const CipherText &text, const Suggestion &previous, bool *unchanged)
 {
-    Key key;
-    key.fill(-1);
-    std::array<bool, LetterCount> used{};
-    for (int s : text.Occurring)
-        if (text.FixedLetter[size_t(s)] >= 0) {
-            key[size_t(s)] = std::int8_t(text.FixedLetter[size_t(s)]);
-            used[size_t(text.FixedLetter[size_t(s)])] = true;
-        }
+    FixedKey key(text);
     *unchanged = true;
     for (int s : text.Occurring) {
         const int old = CodeOfLetter(previous.Symbols[size_t(s)].Letter);
@@ -53,23 +47,10 @@ Key repairedKey(const CipherText &text, const Suggestion &previous, bool *unchan
                 *unchanged = false;
             continue;
         }
-        if (old >= 0 && !used[size_t(old)]) {
-            key[size_t(s)] = std::int8_t(old);
-            used[size_t(old)] = true;
-        } else {
+        if (old < 0 || !key.Give(s, old))
             *unchanged = false;
-        }
     }
-    size_t nextFree = 0;
-    for (int s : text.Movable) {
-        if (key[size_t(s)] >= 0)
-            continue;
-        while (used[size_t(text.FreeLetters[nextFree])])
-            ++nextFree;
-        key[size_t(s)] = std::int8_t(text.FreeLetters[nextFree]);
-        used[size_t(text.FreeLetters[nextFree])] = true;
-    }
-    return key;
+    return key.Completed(text);
 }
 
 // Gives a free symbol holding a full stop or a comma the other mark (exchanging the two

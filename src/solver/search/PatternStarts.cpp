@@ -1,5 +1,7 @@
 #include "solver/search/PatternStarts.h"
 
+#include "solver/search/FixedKey.h"
+
 #include <algorithm>
 #include <array>
 
@@ -43,19 +45,8 @@ std::vector<CipherWord> cipherWords(const CipherText &text)
     return words;
 }
 
-struct PartialKey {
-    Key Letters;
-    std::array<bool, LetterCount> Used{};
-
-    explicit PartialKey(const CipherText &text)
-    {
-        Letters.fill(-1);
-        for (int s : text.Occurring)
-            if (text.FixedLetter[size_t(s)] >= 0) {
-                Letters[size_t(s)] = std::int8_t(text.FixedLetter[size_t(s)]);
-                Used[size_t(text.FixedLetter[size_t(s)])] = true;
-            }
-    }
+struct PartialKey : FixedKey {
+    using FixedKey::FixedKey;
 
     std::vector<QChar> Known(const std::vector<int> &symbols) const
     {
@@ -90,28 +81,12 @@ struct PartialKey {
                 return false;
             if (next.Letters[size_t(s)] == letter)
                 continue;
-            if (next.Letters[size_t(s)] >= 0 || next.Used[size_t(letter)]
-                || std::find(text.FreeLetters.begin(), text.FreeLetters.end(), letter) == text.FreeLetters.end())
+            if (std::find(text.FreeLetters.begin(), text.FreeLetters.end(), letter) == text.FreeLetters.end()
+                || !next.Give(s, letter))
                 return false;
-            next.Letters[size_t(s)] = std::int8_t(letter);
-            next.Used[size_t(letter)] = true;
         }
         *this = next;
         return true;
-    }
-    Key Completed(const CipherText &text) const
-    {
-        Key key = Letters;
-        size_t free = 0;
-        for (int s : text.Movable) {
-            if (key[size_t(s)] >= 0)
-                continue;
-            while (Used[size_t(text.FreeLetters[free])] || std::find(key.begin(), key.end(), text.FreeLetters[free]) != key.end())
-                ++free;
-            key[size_t(s)] = std::int8_t(text.FreeLetters[free]);
-            ++free;
-        }
-        return key;
     }
 };
 
