@@ -8,6 +8,7 @@
 #include "ScriptedDialogs.h"
 #include "SessionSteps.h"
 #include "TestFiles.h"
+#include "TestWindow.h"
 #include "board/BoardText.h"
 #include "board/Palette.h"
 #include "files/SolutionStore.h"
@@ -70,12 +71,6 @@ inline QChar freeLetter(const board::Puzzle &p)
     return board::NoLetter;
 }
 
-inline void rightPress(QWidget *w)
-{
-    QTest::mousePress(w, Qt::RightButton);
-    QTest::mouseRelease(w, Qt::RightButton);
-}
-
 // The symbols whose letter is a suggestion.
 inline QList<int> suggestedSymbols(const board::Puzzle &p)
 {
@@ -93,7 +88,6 @@ inline int suggestedBoxes(const ui::Form1 &window)
         n += window.Puzzle().Box(i).Suggested ? 1 : 0;
     return n;
 }
-
 
 // The window and its folders: a work folder, and a data folder with the symbol
 // pictures, the language data and the dictionary the program brings.

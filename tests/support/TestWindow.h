@@ -7,6 +7,8 @@
 #include "CommandDriver.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
+#include "ui/widgets/CellBoxWidget.h"
+#include "ui/widgets/PaletteLabel.h"
 #include "ui/window/Form1.h"
 
 #include <QTemporaryDir>
@@ -15,6 +17,13 @@
 #include <memory>
 
 namespace testsupport {
+
+// A right click as the palette wants it: the palette opens on the press.
+inline void RightPress(QWidget *w)
+{
+    QTest::mousePress(w, Qt::RightButton);
+    QTest::mouseRelease(w, Qt::RightButton);
+}
 
 struct TestWindow {
     enum class Wait { Exposed, Active };
@@ -36,6 +45,14 @@ struct TestWindow {
         else
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         driver = std::make_unique<CommandDriver>(*window, *dialogs, folder->path());
+    }
+
+    // The user's way of giving a cell's symbol a letter: a right click on the cell, then
+    // the palette's letter of that character code.
+    void GiveLetter(int cell, int code)
+    {
+        RightPress(window->PictureBox[cell]);
+        QTest::mouseClick(window->Label3.value(code), Qt::LeftButton);
     }
 
     void Close()

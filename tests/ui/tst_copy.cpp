@@ -33,12 +33,6 @@ constexpr int CodeE = 101;
 constexpr int CodeZ = 122;
 constexpr int CodeT = 116;
 
-void rightPress(QWidget *w)
-{
-    QTest::mousePress(w, Qt::RightButton);
-    QTest::mouseRelease(w, Qt::RightButton);
-}
-
 } // namespace
 
 class CopyTest : public QObject, protected testsupport::TestWindow {
@@ -55,7 +49,6 @@ private slots:
 private:
     // Cells 0..5 as symbols 5 7 5 9 7 5.
     void importSmallBoard();
-    void give(int cell, int code);
 };
 
 void CopyTest::init()
@@ -77,12 +70,6 @@ void CopyTest::importSmallBoard()
     QCOMPARE(window->Puzzle().CellCount(), 6);
 }
 
-void CopyTest::give(int cell, int code)
-{
-    rightPress(window->PictureBox[cell]);
-    QTest::mouseClick(window->Label3.value(code), Qt::LeftButton);
-}
-
 void CopyTest::ctrlCCopiesTheBoardText()
 {
     QClipboard *clipboard = QApplication::clipboard();
@@ -92,8 +79,8 @@ void CopyTest::ctrlCCopiesTheBoardText()
     QCOMPARE(clipboard->text(), QStringLiteral("korábbi"));
 
     importSmallBoard();
-    give(0, CodeE);
-    give(3, CodeT);
+    GiveLetter(0, CodeE);
+    GiveLetter(3, CodeT);
     window->PictureBox[4]->setFocus();
     QTest::keyClick(window->PictureBox[4], Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("e-e t-e"));
@@ -116,8 +103,8 @@ void CopyTest::passwordCodeCanBeSelected()
     // Selecting by mouse does not put the code into the tab order.
     QVERIFY(!(window->Label5->focusPolicy() & Qt::TabFocus));
     importSmallBoard();
-    give(0, CodeE);
-    rightPress(window->PictureBox[0]);
+    GiveLetter(0, CodeE);
+    testsupport::RightPress(window->PictureBox[0]);
     window->Command2_Click(ui::PaletteButton::Password);
     QCOMPARE(window->Label5->text(), QStringLiteral("6"));
     window->Label5->setSelection(0, window->Label5->text().size());

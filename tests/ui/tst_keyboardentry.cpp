@@ -33,12 +33,6 @@ const QList<int> SixCells{0, 1, 0, 2, 1, 3};
 
 int code(QChar letter) { return board::Palette()[board::PalettePlaceOfLetter(letter)].Code; }
 
-void rightPress(QWidget *w)
-{
-    QTest::mousePress(w, Qt::RightButton);
-    QTest::mouseRelease(w, Qt::RightButton);
-}
-
 void doubleClick(QWidget *w)
 {
     QTest::mousePress(w, Qt::LeftButton);
@@ -141,7 +135,7 @@ void KeyboardEntryTest::run(const QString &script)
         else if (token == "^Z")
             QTest::keyClick(focused(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         else if (token.startsWith("R"))
-            rightPress(window->PictureBox[token.mid(1).toInt()]);
+            testsupport::RightPress(window->PictureBox[token.mid(1).toInt()]);
         else if (token.startsWith("D"))
             doubleClick(window->PictureBox[token.mid(1).toInt()]);
         else if (token.startsWith("P:"))

@@ -32,12 +32,6 @@ constexpr int CodeE = 101;
 constexpr int CodeZ = 122;
 constexpr int CodeT = 116;
 
-void rightPress(QWidget *w)
-{
-    QTest::mousePress(w, Qt::RightButton);
-    QTest::mouseRelease(w, Qt::RightButton);
-}
-
 } // namespace
 
 class MaximiseTest : public QObject, protected testsupport::TestWindow {
@@ -51,7 +45,6 @@ private slots:
     void minimiseAndRestoreKeepTheBoard();
 
 private:
-    void give(int cell, int code);
 };
 
 void MaximiseTest::init()
@@ -65,12 +58,6 @@ void MaximiseTest::init()
 void MaximiseTest::cleanup()
 {
     Close();
-}
-
-void MaximiseTest::give(int cell, int code)
-{
-    rightPress(window->PictureBox[cell]);
-    QTest::mouseClick(window->Label3.value(code), Qt::LeftButton);
 }
 
 void MaximiseTest::maximiseLaysTheBoardOutInFewerRows()
@@ -107,7 +94,7 @@ void MaximiseTest::minimiseAndRestoreKeepTheBoard()
     for (int i = 0; i < 120; ++i)
         symbols << (i * 5) % 32;
     driver->ImportPage(testsupport::RoundPage(symbols));
-    give(0, CodeE);
+    GiveLetter(0, CodeE);
     std::array<QRect, 120> before;
     for (int i = 0; i < 120; ++i)
         before[size_t(i)] = window->PictureBox[i]->TwipsRect();

@@ -33,12 +33,6 @@ constexpr int CodeE = 101;
 constexpr int CodeZ = 122;
 constexpr int CodeT = 116;
 
-void rightPress(QWidget *w)
-{
-    QTest::mousePress(w, Qt::RightButton);
-    QTest::mouseRelease(w, Qt::RightButton);
-}
-
 int luminance(const QColor &c) { return (c.red() * 30 + c.green() * 59 + c.blue() * 11) / 100; }
 
 } // namespace
@@ -63,7 +57,6 @@ private slots:
 private:
     // Cells 0..5 as symbols 5 7 5 9 7 5.
     void importSmallBoard();
-    void give(int cell, int code);
 
 };
 
@@ -84,12 +77,6 @@ void OverviewTest::importSmallBoard()
 {
     driver->ImportPage(testsupport::RoundPage({5, 7, 5, 9, 7, 5}, {3}));
     QCOMPARE(window->Puzzle().CellCount(), 6);
-}
-
-void OverviewTest::give(int cell, int code)
-{
-    rightPress(window->PictureBox[cell]);
-    QTest::mouseClick(window->Label3.value(code), Qt::LeftButton);
 }
 
 void OverviewTest::overviewIsHiddenWithoutABoard()
@@ -131,7 +118,7 @@ void OverviewTest::overviewFollowsTheBoard()
     QFETCH(QString, status);
     importSmallBoard();
     for (int k = 0; k + 1 < cells.size(); k += 2)
-        give(cells[k], cells[k + 1]);
+        GiveLetter(cells[k], cells[k + 1]);
 
     const board::SymbolOverview &shown = window->Overview->Shown();
     QStringList seen;
@@ -176,7 +163,7 @@ void OverviewTest::tilesAreRedrawnWhenTheBoardChanges()
     const QImage progress = heading();
     QCOMPARE(tile(1), tile(1));   // the picture is stable between two looks
 
-    give(0, CodeE);
+    GiveLetter(0, CodeE);
     QVERIFY(tile(0) != bare);
     QVERIFY(heading() != progress);
     // Cells moving beneath the overview (a full relayout) do not change it.
@@ -184,7 +171,7 @@ void OverviewTest::tilesAreRedrawnWhenTheBoardChanges()
     window->ShowBoard();
     QCOMPARE(tile(0), lettered);
 
-    give(0, CodeE);   // taken off again
+    GiveLetter(0, CodeE);   // taken off again
     QCOMPARE(tile(0), bare);
     QCOMPARE(heading(), progress);
 }
@@ -249,7 +236,7 @@ void OverviewTest::overviewScrollsWhenTheSymbolsDoNotFit()
 void OverviewTest::usedLetterShowsASunkenBevelOnAGreyGround()
 {
     importSmallBoard();
-    give(0, CodeE);
+    GiveLetter(0, CodeE);
     ui::PaletteLabel *used = window->Label3.value(CodeE);
     ui::PaletteLabel *free = window->Label3.value(CodeT);
     QVERIFY(used->InUse());
@@ -283,7 +270,7 @@ void OverviewTest::usedLetterShowsASunkenBevelOnAGreyGround()
     QVERIFY(luminance(f.pixelColor(w / 2, 1)) > 240);
     QVERIFY(luminance(f.pixelColor(1, h / 2)) > 240);
     // Taken off again, the letter is flat and white once more.
-    give(0, CodeE);
+    GiveLetter(0, CodeE);
     QVERIFY(!used->InUse());
     const QImage again = used->grab().toImage();
     QVERIFY(luminance(again.pixelColor(3, 3)) > 240);

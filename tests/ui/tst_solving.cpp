@@ -2,6 +2,7 @@
 // exit confirmation.
 
 #include "ScriptedDialogs.h"
+#include "TestWindow.h"
 #include "ui/widgets/CellBoxWidget.h"
 #include "ui/window/Form1.h"
 #include "ui/widgets/PaletteLabel.h"
@@ -29,12 +30,6 @@ void doubleClick(QWidget *w, Qt::MouseButton button)
     QTest::mouseRelease(w, button);
     QTest::mouseDClick(w, button);
     QTest::mouseRelease(w, button);
-}
-
-void rightPress(QWidget *w)
-{
-    QTest::mousePress(w, Qt::RightButton);
-    QTest::mouseRelease(w, Qt::RightButton);
 }
 
 // Whether any pixel of the box is in the ink of a password letter.
@@ -142,7 +137,7 @@ void SolvingTest::letterGoesToEverySymbolCellThenIsReplacedThenTakenOff()
     const QList<int> fives = {2, 9, 17};
     const board::Puzzle &puzzle = window->Puzzle();
 
-    rightPress(window->PictureBox[9]);
+    testsupport::RightPress(window->PictureBox[9]);
     QTest::mouseClick(window->Label3.value(CodeE), Qt::LeftButton);
     QCOMPARE(printed(fives), QStringList({"e", "e", "e"}));
     for (int i : fives)
@@ -153,13 +148,13 @@ void SolvingTest::letterGoesToEverySymbolCellThenIsReplacedThenTakenOff()
     QCOMPARE(paletteAt(), PaletteRest);
     QCOMPARE(window->State().MouseMode, 0);
 
-    rightPress(window->PictureBox[2]);
+    testsupport::RightPress(window->PictureBox[2]);
     QTest::mouseClick(window->Label3.value(CodeA), Qt::LeftButton);
     QCOMPARE(printed(fives), QStringList({"a", "a", "a"}));
     QVERIFY(!window->Label3.value(CodeE)->InUse());
     QVERIFY(window->Label3.value(CodeA)->InUse());
 
-    rightPress(window->PictureBox[17]);
+    testsupport::RightPress(window->PictureBox[17]);
     QTest::mouseClick(window->Label3.value(CodeA), Qt::LeftButton);
     for (int i : fives) {
         QCOMPARE(window->PictureBox[i]->Printed(), QString());
@@ -174,10 +169,10 @@ void SolvingTest::letterGoesToEverySymbolCellThenIsReplacedThenTakenOff()
 void SolvingTest::letterOfAnotherSymbolIsRefused()
 {
     placeBoard(20);
-    rightPress(window->PictureBox[9]);
+    testsupport::RightPress(window->PictureBox[9]);
     QTest::mouseClick(window->Label3.value(CodeE), Qt::LeftButton);
 
-    rightPress(window->PictureBox[0]);
+    testsupport::RightPress(window->PictureBox[0]);
     const QPoint open = paletteAt();
     QCOMPARE(open, QPoint(100, 740));
     QTest::mouseClick(window->Label3.value(CodeE), Qt::LeftButton);
@@ -206,14 +201,14 @@ void SolvingTest::lettersActOnlyWhileThePaletteIsOpen()
     QFETCH(QString, before);
     placeBoard(20);
     if (before == "left") {
-        rightPress(window->PictureBox[4]);
+        testsupport::RightPress(window->PictureBox[4]);
         QTest::mouseClick(window->PictureBox[4], Qt::LeftButton);
     } else if (before == "middle") {
-        rightPress(window->PictureBox[4]);
+        testsupport::RightPress(window->PictureBox[4]);
         QTest::mouseClick(window->PictureBox[4], Qt::MiddleButton);
         QCOMPARE(window->State().MouseMode, 4);
     } else if (before == "cancel") {
-        rightPress(window->PictureBox[4]);
+        testsupport::RightPress(window->PictureBox[4]);
         QTest::mouseClick(window->Command2[ui::PaletteButton::Cancel], Qt::LeftButton);
         QCOMPARE(paletteAt(), PaletteRest);
     }
@@ -245,7 +240,7 @@ void SolvingTest::paletteOpensBelowTheCellInsideTheWindow()
     QFETCH(QPoint, paletteAt);
     placeBoard(40);
     QCOMPARE(window->PictureBox[cell]->TwipsRect().topLeft(), cellAt);
-    rightPress(window->PictureBox[cell]);
+    testsupport::RightPress(window->PictureBox[cell]);
     QCOMPARE(this->paletteAt(), paletteAt);
     QCOMPARE(ui::TwipsGeometry(window->Frame3).size(), QSize(3855, 1815));
     QCOMPARE(window->State().SelectedCell, cell);
@@ -261,7 +256,7 @@ void SolvingTest::passwordButtonMarksAndUnmarksTheSelectedCell()
     QCOMPARE(window->Label5->text(), QStringLiteral("????"));
 
     // An unlettered cell gets a red "-" over its picture.
-    rightPress(window->PictureBox[3]);
+    testsupport::RightPress(window->PictureBox[3]);
     QTest::mouseClick(window->Command2[ui::PaletteButton::Password], Qt::LeftButton);
     ui::CellBoxWidget *three = window->PictureBox[3];
     QCOMPARE(three->Printed(), QStringLiteral("-"));
@@ -275,9 +270,9 @@ void SolvingTest::passwordButtonMarksAndUnmarksTheSelectedCell()
     QCOMPARE(window->State().MouseMode, 0);
 
     // A lettered cell counts with its palette number, "k" being 13.
-    rightPress(window->PictureBox[9]);
+    testsupport::RightPress(window->PictureBox[9]);
     QTest::mouseClick(window->Label3.value(CodeK), Qt::LeftButton);
-    rightPress(window->PictureBox[9]);
+    testsupport::RightPress(window->PictureBox[9]);
     QTest::mouseClick(window->Command2[ui::PaletteButton::Password], Qt::LeftButton);
     QCOMPARE(window->PictureBox[9]->Printed(), QStringLiteral("k"));
     QVERIFY(showsRedInk(window->PictureBox[9]));
@@ -286,7 +281,7 @@ void SolvingTest::passwordButtonMarksAndUnmarksTheSelectedCell()
 
     // Pressed again, both marks come off; the unlettered cell keeps a black "-".
     QTest::mouseClick(window->Command2[ui::PaletteButton::Password], Qt::LeftButton);
-    rightPress(three);
+    testsupport::RightPress(three);
     QTest::mouseClick(window->Command2[ui::PaletteButton::Password], Qt::LeftButton);
     QVERIFY(!puzzle.CellAt(3).InPassword);
     QVERIFY(!puzzle.CellAt(9).InPassword);
@@ -342,7 +337,7 @@ void SolvingTest::exitAnswered()
     QFETCH(bool, yes);
     QFETCH(int, quits);
     placeBoard(20);
-    rightPress(window->PictureBox[9]);
+    testsupport::RightPress(window->PictureBox[9]);
     QTest::mouseClick(window->Label3.value(CodeE), Qt::LeftButton);
 
     dialogs->yesNoAnswers.enqueue(yes);

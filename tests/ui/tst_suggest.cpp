@@ -148,7 +148,7 @@ void SuggestTest::aGivenLetterConfirmsOnlyItsSymbol()
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(letter),
                             Qt::NoModifier);
     } else {
-        rightPress(window->PictureBox[cell]);
+        RightPress(window->PictureBox[cell]);
         QTest::mouseClick(window->Label3.value(codeOf(letter)), Qt::LeftButton);
     }
     QCOMPARE(p.CellAt(cell).Letter, letter);
@@ -183,7 +183,7 @@ void SuggestTest::aSecondSuggestionKeepsTheUsersLetters()
     // The user gives the first symbol another letter, free on this board.
     const int symbol = p.CellAt(0).Symbol;
     const QChar mine = freeLetter(p);
-    rightPress(window->PictureBox[0]);
+    RightPress(window->PictureBox[0]);
     QTest::mouseClick(window->Label3.value(codeOf(mine)), Qt::LeftButton);
     QCOMPARE(p.CellAt(0).Letter, mine);
     const QString withMine = board::BoardText(p);
@@ -346,7 +346,7 @@ void SuggestTest::escapeCancelsTheSearch()
     QVERIFY(dialogs->shown.isEmpty());
     QVERIFY(window->SuggestionNote().contains(QStringLiteral("leállítva")));
     // Escape closes the palette again once no search runs.
-    rightPress(window->PictureBox[0]);
+    RightPress(window->PictureBox[0]);
     const QPoint open = window->Frame3->pos();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(window->Frame3->pos() != open);
