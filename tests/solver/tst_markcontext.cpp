@@ -4,6 +4,7 @@
 #include "solver/search/CipherText.h"
 #include "solver/search/KeySearch.h"
 #include "solver/search/MarkContext.h"
+#include "solver/MarkWords.h"
 #include "solver/Suggester.h"
 #include "solver/WordChecker.h"
 #include "solver/WordList.h"
@@ -58,6 +59,15 @@ class TestMarkContext : public QObject {
     std::optional<solver::LanguageModel> model_;
     std::unique_ptr<solver::WordChecker> checker_;
     std::optional<solver::WordList> vocabulary_;
+    std::optional<solver::MarkWords> markWords_;
+
+    // The letter model's score of a text and the marks' bias, with the marks' words or without.
+    double scoreOf(const QString &text, const solver::MarkWords *words) const
+    {
+        const std::vector<std::uint8_t> plain = sequenceOf(text);
+        return model_->ScoreLog5(std::vector<int>(plain.begin(), plain.end()))
+               + solver::MarkBias(plain, solver::MarkWeights{}, words);
+    }
 
 private slots:
     void initTestCase()
@@ -71,6 +81,10 @@ private slots:
             QStringLiteral(TITKOS_SOURCE_DIR "/app/") + solver::WordListFileName());
         QVERIFY2(list.List.has_value(), qPrintable(list.Error));
         vocabulary_ = std::move(list.List);
+        solver::MarkWordsLoadResult marks = solver::LoadMarkWordsFile(
+            QStringLiteral(TITKOS_SOURCE_DIR "/app/") + solver::MarkWordsFileName());
+        QVERIFY2(marks.Words.has_value(), qPrintable(marks.Error));
+        markWords_ = std::move(marks.Words);
     }
 
     void commaPullOfWords_data()
@@ -157,6 +171,27 @@ private slots:
         const double written = solver::MarkBias(sequenceOf(text));
         const double exchanged = solver::MarkBias(sequenceOf(marksExchanged(text)));
         QVERIFY2(written > exchanged, qPrintable(QStringLiteral("%1 against %2").arg(written).arg(exchanged)));
+    }
+
+    // Cut in mid-sentence, where both readings are Hungarian: the letters around the marks
+    // read "volt, eleinte" and "haladt. a" as well as the truth, the words do not ("eleinte"
+    // opens sentences, and the shipped table holds it).
+    void wordsTellTheMarksTheLettersCannot_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("eleinte opens the second sentence")
+            << QStringLiteral("a hajo lassan haladt, a tenger nyugodt volt. eleinte csak a vizet néztük, aztán");
+        QTest::newRow("eleinte after a sentence ending in sem")
+            << QStringLiteral("a kislány nem szerette a spenotot, a répát sem. eleinte csak a levest ette, aztán");
+    }
+    void wordsTellTheMarksTheLettersCannot()
+    {
+        QFETCH(QString, text);
+        const QString exchanged = marksExchanged(text);
+        const double without = scoreOf(text, nullptr) - scoreOf(exchanged, nullptr);
+        const double with = scoreOf(text, &*markWords_) - scoreOf(exchanged, &*markWords_);
+        QVERIFY2(without <= 0, qPrintable(QStringLiteral("letters alone already right by %1 bits").arg(without)));
+        QVERIFY2(with > 0, qPrintable(QStringLiteral("with the words still wrong by %1 bits").arg(-with)));
     }
 
     void biasIgnoresWhatDoesNotTellTheMarks_data()
