@@ -46,6 +46,9 @@ struct MarkWeights {
     double NoSentenceEnd = 12;
     // How much of the marks' words (MarkWords: the word a mark ends and the word after it)
     // counts, where the data has them: half of it for a full stop, as much against a comma.
+    // On the tuning texts with gaps 1 put the most marks right; 0.5 and 2 each lost a few
+    // points at some lengths. With the words, ClauseWord at 6 or 0 instead of 12 moved the
+    // marks by a cipher or two either way and solved no more.
     double WordShare = 1;
 };
 
