@@ -61,6 +61,31 @@ class TestMarkContext : public QObject {
     std::optional<solver::WordList> vocabulary_;
     std::optional<solver::MarkWords> markWords_;
 
+    // The letter model made blind to the marks: every 4-gram and 5-gram scores as the mean
+    // of itself and itself with the full stop and the comma exchanged.
+    std::vector<float> symmetricFour_;
+    solver::SearchModel symmetricSearch()
+    {
+        constexpr int entries = solver::AlphabetSize * solver::AlphabetSize * solver::AlphabetSize * solver::AlphabetSize;
+        std::vector<float> &four = symmetricFour_;
+        four.assign(static_cast<size_t>(entries), 0.0f);
+        for (int a = 0; a < solver::AlphabetSize; ++a)
+            for (int b = 0; b < solver::AlphabetSize; ++b)
+                for (int c = 0; c < solver::AlphabetSize; ++c)
+                    for (int d = 0; d < solver::AlphabetSize; ++d)
+                        four[size_t(((a * 33 + b) * 33 + c) * 33 + d)] =
+                            (model_->Log4(a, b, c, d)
+                             + model_->Log4(symmetric(a), symmetric(b), symmetric(c), symmetric(d))) / 2;
+        solver::SearchModel search;
+        search.Four = four.data();
+        const solver::LanguageModel *model = &*model_;
+        search.Five = [model](int a, int b, int c, int d, int e) {
+            return (model->Log5(a, b, c, d, e)
+                    + model->Log5(symmetric(a), symmetric(b), symmetric(c), symmetric(d), symmetric(e))) / 2;
+        };
+        return search;
+    }
+
     // The letter model's score of a text and the marks' bias, with the marks' words or without.
     double scoreOf(const QString &text, const solver::MarkWords *words) const
     {
@@ -230,22 +255,7 @@ private slots:
     {
         QFETCH(int, step);
         QFETCH(int, shift);
-        constexpr int entries = solver::AlphabetSize * solver::AlphabetSize * solver::AlphabetSize * solver::AlphabetSize;
-        std::vector<float> four(static_cast<size_t>(entries));
-        for (int a = 0; a < solver::AlphabetSize; ++a)
-            for (int b = 0; b < solver::AlphabetSize; ++b)
-                for (int c = 0; c < solver::AlphabetSize; ++c)
-                    for (int d = 0; d < solver::AlphabetSize; ++d)
-                        four[size_t(((a * 33 + b) * 33 + c) * 33 + d)] =
-                            (model_->Log4(a, b, c, d)
-                             + model_->Log4(symmetric(a), symmetric(b), symmetric(c), symmetric(d))) / 2;
-        solver::SearchModel search;
-        search.Four = four.data();
-        const solver::LanguageModel &model = *model_;
-        search.Five = [&model](int a, int b, int c, int d, int e) {
-            return (model.Log5(a, b, c, d, e)
-                    + model.Log5(symmetric(a), symmetric(b), symmetric(c), symmetric(d), symmetric(e))) / 2;
-        };
+        const solver::SearchModel search = symmetricSearch();
         const TestCipher cipher = Encipher(
             QStringLiteral("reggel azt mondta, hogy a vonat hétkor indul a keleti pályaudvarrol. "
                            "a peronon már sokan várakoztak, amikor megérkeztünk, mert a vonat "
@@ -262,6 +272,37 @@ private slots:
             if (plain == u'.' || plain == u',')
                 QCOMPARE(suggestion.Symbols[size_t(cipher.Problem.Symbols[i])].Letter, plain);
         }
+    }
+
+    // The same letter statistics, a text cut in mid-sentence where no rule of the marks
+    // fires: only the marks' words tell them, handed to the search with the options.
+    void searchTakesTheMarksFromTheWords_data()
+    {
+        addKeyRows();
+    }
+    void searchTakesTheMarksFromTheWords()
+    {
+        QFETCH(int, step);
+        QFETCH(int, shift);
+        const solver::SearchModel search = symmetricSearch();
+        const TestCipher cipher = Encipher(
+            QStringLiteral("a hajo lassan haladt a nyugodt tengeren, a matrozok a fedélzeten pihentek. "
+                           "eleinte csak a vizet néztük, aztán a távolban feltünt egy kis sziget a"),
+            step, shift);
+        solver::Options options;
+        options.Seed = 5;
+        options.MaxRestarts = 16;
+        options.TimeLimitMs = 60000;
+        options.Marks = &*markWords_;
+        const solver::Suggestion suggestion = solver::SearchKey(cipher.Problem, search, {}, {}, options);
+        QVERIFY2(suggestion.Ok, qPrintable(suggestion.Error));
+        QString marks, expected;
+        for (size_t i = 0; i < cipher.Plain.size(); ++i)
+            if (cipher.Plain[i] == u'.' || cipher.Plain[i] == u',') {
+                expected += cipher.Plain[i];
+                marks += suggestion.Symbols[size_t(cipher.Problem.Symbols[i])].Letter;
+            }
+        QCOMPARE(marks, expected);
     }
 
     // A letter that came back with every mark exchanged under every key: the letter model
