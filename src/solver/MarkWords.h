@@ -11,9 +11,10 @@ namespace solver {
 // How much more often a word stands by a full stop than by a comma, learnt from the same
 // running text as the letter model: for the word a mark ends and for the word after a mark,
 // in bits against the two marks' share over the whole text (positive: a full stop). The
-// letter model sees only the few letters next to a mark; a whole word tells more ("aki"
-// opens many a sentence, "akik" seldom, and the word before a mark shows how sentences end).
-// Only words seen often enough beside a mark are held; others tell nothing (0).
+// letter model sees a mark with only the last four letters before it and the first three
+// after it; a whole longer word tells more ("eleinte" mostly opens a sentence, "amelyek"
+// follows a comma, "azonban" is followed by one). Only words the data holds tell anything;
+// the others, the short ones among them, count 0.
 class MarkWords {
 public:
     // For tests and tools: a word's two values, in bits.

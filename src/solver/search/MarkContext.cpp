@@ -139,6 +139,8 @@ double MarkBias(const std::vector<std::uint8_t> &plain, const MarkWeights &weigh
         }
         if (!endsWordAt(p))
             continue;
+        // The words on both sides of a mark inside the text; the text's last mark is
+        // FinalStop's, and the words were counted only where a word follows the mark.
         if (words && p + 2 < size && plain[size_t(p + 2)] != GapCode) {
             wordAt(p + 2, &next);
             const double bits = words->BeforeMark(wordBefore(p)) + words->AfterMark(next);
