@@ -4,15 +4,21 @@
 // text "wins" when its own marks score higher. Texts without both marks are skipped.
 //
 //   marks_bench [--data FOLDER] [--texts FILE]... [--lengths 60,85,...] [--list]
+//               [--no-words] [--weight NAME=BITS]...
 //
-// --list prints every lost text with its margin; --data points at another hu.ngram.
+// --list prints every lost text with its margin; --data points at another folder holding
+// hu.ngram and hu.marks (the marks' words, left out where the folder has none or with
+// --no-words); --weight sets a field of MarkWeights (ClauseWord, Conjunction, FinalStop,
+// ShortSentence, ClauseWithoutComma, NoSentenceEnd, WordShare) for trying another.
 #include "CipherCases.h"
 
 #include "solver/Alphabet.h"
 #include "solver/LanguageModel.h"
+#include "solver/MarkWords.h"
 #include "solver/search/MarkContext.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTextStream>
 
 #include <cstdio>
@@ -32,10 +38,29 @@ std::vector<int> symbolsOf(const bench::Cells &cells)
     return out;
 }
 
-double scoreOf(const solver::LanguageModel &model, const std::vector<int> &symbols)
+double scoreOf(const solver::LanguageModel &model, const std::vector<int> &symbols,
+               const solver::MarkWeights &weights, const solver::MarkWords *words)
 {
     const std::vector<std::uint8_t> plain(symbols.begin() + 3, symbols.end());
-    return model.ScoreLog5(symbols) + solver::MarkBias(plain);
+    return model.ScoreLog5(symbols) + solver::MarkBias(plain, weights, words);
+}
+
+bool setWeight(solver::MarkWeights &weights, const QString &assignment)
+{
+    const QString name = assignment.section(u'=', 0, 0);
+    bool ok = false;
+    const double value = assignment.section(u'=', 1).toDouble(&ok);
+    const std::pair<const char *, double *> fields[] = {
+        {"ClauseWord", &weights.ClauseWord}, {"Conjunction", &weights.Conjunction},
+        {"FinalStop", &weights.FinalStop}, {"ShortSentence", &weights.ShortSentence},
+        {"ClauseWithoutComma", &weights.ClauseWithoutComma},
+        {"NoSentenceEnd", &weights.NoSentenceEnd}, {"WordShare", &weights.WordShare}};
+    for (const auto &[field, target] : fields)
+        if (ok && name == QLatin1String(field)) {
+            *target = value;
+            return true;
+        }
+    return false;
 }
 
 QString textOf(const std::vector<int> &symbols)
@@ -54,7 +79,8 @@ int main(int argc, char **argv)
     QString data = QStringLiteral(TITKOS_SOURCE_DIR "/app/nyelv");
     QStringList texts;
     QList<int> lengths{60, 85, 100, 127, 150, 250};
-    bool list = false;
+    bool list = false, withWords = true;
+    solver::MarkWeights weights;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--data") && i + 1 < args.size())
@@ -67,6 +93,10 @@ int main(int argc, char **argv)
                 lengths << n.toInt();
         } else if (args[i] == QLatin1String("--list"))
             list = true;
+        else if (args[i] == QLatin1String("--no-words"))
+            withWords = false;
+        else if (args[i] == QLatin1String("--weight") && i + 1 < args.size() && setWeight(weights, args[i + 1]))
+            ++i;
         else {
             std::fprintf(stderr, "unknown argument %s\n", qPrintable(args[i]));
             return 2;
@@ -81,6 +111,17 @@ int main(int argc, char **argv)
         return 1;
     }
     const solver::LanguageModel &model = *loaded.Model;
+    std::optional<solver::MarkWords> markWords;
+    const QString marksPath = data + QStringLiteral("/hu.marks");
+    if (withWords && QFile::exists(marksPath)) {
+        solver::MarkWordsLoadResult read = solver::LoadMarkWordsFile(marksPath);
+        if (!read.Words) {
+            std::fprintf(stderr, "%s\n", qPrintable(read.Error));
+            return 1;
+        }
+        markWords = std::move(read.Words);
+    }
+    const solver::MarkWords *words = markWords ? &*markWords : nullptr;
     const int stop = solver::CodeOfLetter(u'.');
     const int comma = solver::CodeOfLetter(u',');
     QTextStream out(stdout);
@@ -113,7 +154,7 @@ int main(int argc, char **argv)
                 }
                 if (!hasStop || !hasComma)
                     continue;
-                const double margin = scoreOf(model, own) - scoreOf(model, exchanged);
+                const double margin = scoreOf(model, own, weights, words) - scoreOf(model, exchanged, weights, words);
                 ++n;
                 margins += margin;
                 if (margin > 0)

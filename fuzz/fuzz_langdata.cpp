@@ -1,17 +1,19 @@
-// Feeds arbitrary bytes to the readers of the language data: the n-gram model and the
-// word list. The first byte picks how the rest is presented, so that the fuzzer reaches
+// Feeds arbitrary bytes to the readers of the language data: the n-gram model, the
+// word list and the marks' words. The first byte picks how the rest is presented, so that the fuzzer reaches
 // past the checksum and the fixed-size dense table instead of being stopped by them:
 //   0: the bytes as they are, as a model and as a word list;
 //   1: the bytes with a correct checksum appended, both ways;
 //   2: a sound model head and dense table, the bytes as its sparse part, sealed;
-//   3: a sound word list head, the bytes as its entries, sealed.
+//   3: a sound word list head, the bytes as its entries, sealed;
+//   4: a sound head of the marks' words, the bytes as its step and entries, sealed.
 //
 // Checked: a refusal always says why, in words; a model that loads gives finite
 // log-probabilities not above zero wherever it is asked; a word list that loads gives
-// candidates that fit the pattern asked for.
+// candidates that fit the pattern asked for; marks' words that load give finite values.
 #include "solver/Alphabet.h"
 #include "solver/DataFile.h"
 #include "solver/LanguageModel.h"
+#include "solver/MarkWords.h"
 #include "solver/WordList.h"
 
 #include "board/Cell.h"
@@ -125,13 +127,35 @@ void checkWords(const solver::WordListLoadResult &result, const uint8_t *data, s
     }
 }
 
+void checkMarks(const solver::MarkWordsLoadResult &result, const uint8_t *data, size_t size)
+{
+    if (!result.Words) {
+        if (result.Error.isEmpty())
+            fail("the marks' words were refused without a reason");
+        return;
+    }
+    // Words made of the input's own bytes, as letters of the alphabet (marks and the gap
+    // never are in a word, so they end one).
+    QString word;
+    for (size_t k = 0; k <= size; ++k) {
+        const int code = k < size ? data[k] % solver::AlphabetSize : solver::GapCode;
+        if (code < solver::LetterCount && code != solver::CodeOfLetter(u'.') && code != solver::CodeOfLetter(u',')) {
+            word += solver::LetterOfCode(code);
+            continue;
+        }
+        if (!std::isfinite(result.Words->BeforeMark(word)) || !std::isfinite(result.Words->AfterMark(word)))
+            fail("a mark's word value that is not finite");
+        word.clear();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    const int mode = data[0] % 4;
+    const int mode = data[0] % 5;
     const QByteArray rest(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     const uint8_t *restData = data + 1;
     const size_t restSize = size - 1;
@@ -153,8 +177,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         checkModel(solver::LoadLanguageModel(bytes), restData, restSize);
         break;
     }
-    default:
+    case 3:
         checkWords(solver::LoadWordList(sealed(head("TKWORDS\x1a") + rest)), restData, restSize);
+        break;
+    default:
+        checkMarks(solver::LoadMarkWords(sealed(head("TKMARKS\x1a") + rest)), restData, restSize);
         break;
     }
     return 0;

@@ -9,6 +9,8 @@ alphabet, counts letter n-grams and words, smooths the counts with interpolated 
 Kneser-Ney, and writes into the output folder:
 
   hu.ngram     unigram, dense 4-gram and sparse 5-gram log2 probabilities, 8-bit quantised
+  hu.marks     for words seen often beside a full stop or a comma, how much more often a
+               full stop than a comma ends the word and stands before it, in bits
   hu.words     folded words with their counts, most frequent first: the words of the text
                that the Hungarian spelling dictionary (hunspell-hu, read through libhunspell)
                accepts, the dictionary's stems with the inflected forms of its common affix
@@ -23,20 +25,22 @@ name) is kept out of the counts and used to measure the model's cross-entropy, a
 tools/nyelv/meresi_szoveg.txt, everyday prose written for the purpose, and the benchmark's
 contest-like texts; the figures are printed and recorded.
 
-Format of both data files (little-endian): 8-byte magic ("TKNGRAM\x1a", "TKWORDS\x1a"),
+Format of the data files (little-endian): 8-byte magic ("TKNGRAM\x1a", "TKWORDS\x1a", "TKMARKS\x1a"),
 u16 format version (1), u16 symbol count (33), the 32 letters in palette order as UTF-16,
 the body, and a CRC-32 (zlib's) of everything before it. hu.ngram's body: 33 f32 unigram
 values; 256 f32 decode values and 33^4 bytes of the 4-gram table, index
 ((a*33+b)*33+c)*33+d; 256 f32 decode values of the 5-gram, u32 n, n increasing u32 5-gram
 indices, n bytes; u32 m, m increasing u32 4-gram contexts, m f32 back-off weights (log2).
 hu.words' body: u32 count, then per word a u8 length, its letters as palette places and a
-u32 count.
+u32 count. hu.marks' body: f32 step (bits), u32 count, then per word in the palette order of
+its letters a u8 length, its letters and two i8 values in steps: a mark after the word, the
+word after a mark (positive: a full stop rather than a comma).
 
 Usage: python3 tools/make_language_data.py --novels DIR [--out app/nyelv] [--work DIR] [--debs DIR]
        (--leave-out PACKAGE, --share PACKAGE=N, --evaluate FILE, --five-gram-min-count N and
        the marks' weightings --debian-weight N, --marks-debian-weight N, --no-marks-contexts,
        --novel-mark C=M and --split-novel-mark C=M are for measuring; --ngram-only writes
-       hu.ngram alone and measures it, a minute and a half instead of four: the word list does
+       hu.ngram and hu.marks alone and measures them, a minute and a half instead of four: the word list does
        not depend on how the marks are split, so the shipped hu.words beside it serves the
        benchmark; --debian-weight changes the words' counts too)
   --debs  a folder that already holds the pinned .deb files (otherwise apt-get download
@@ -183,6 +187,7 @@ KNOWN_STEM_COUNT = 3
 
 MAGIC_NGRAM = b"TKNGRAM\x1a"
 MAGIC_WORDS = b"TKWORDS\x1a"
+MAGIC_MARKS = b"TKMARKS\x1a"
 FORMAT_VERSION = 1
 
 # The palette order of the program: 30 letters, then "." and ",".
@@ -224,6 +229,22 @@ MARKS_CONTEXTS = True
 # same for the marks' model alone.
 NOVEL_MARKS = {}
 NOVEL_SPLIT_MARKS = {}
+
+# The words beside the marks (hu.marks): for the word a mark ends and for the word after a
+# mark, how much more often a full stop stands there than a comma, counted as the marks'
+# model counts (each Debian segment MARKS_DEBIAN_WEIGHT times), only where a word follows
+# the mark. The value is the smoothed log2 ratio (MARK_WORDS_PRIOR marks of the text's
+# own share added) less the text's own log2 ratio. The letter model already sees a short
+# word and the first letters of a long one, so only words of MARK_WORDS_MIN_LENGTH letters
+# or more count, seen beside a mark at least MARK_WORDS_MIN_COUNT times, and only values
+# of MARK_WORDS_MIN_BITS or more. Measured on the tuning texts only (bench/marks_bench and
+# suggest_bench with gaps, see bench/README.md): words of every length double what the
+# letter model knows and helped less; 4 letters did about as well as 5.
+MARK_WORDS_MIN_LENGTH = 5
+MARK_WORDS_MIN_COUNT = 10
+MARK_WORDS_PRIOR = 8
+MARK_WORDS_MIN_BITS = 1.0
+MARK_WORDS_STEP = 0.25   # bits per step of the stored signed byte
 
 # Every 5-gram seen is kept: leaving out those seen once saves 0.6 MB but costs 0.03 bits
 # per symbol on everyday text.
@@ -877,6 +898,65 @@ def write_words(words, path):
 
 
 # --- Measuring --------------------------------------------------------------------------------
+def mark_words(train_segments):
+    """The words beside the marks: (word, steps where a mark follows the word, steps where
+    the word follows a mark), in the palette order of their letters, and the marks counted."""
+    counts = {}   # word -> stops and commas after it, stops and commas before it, times seen so
+    stops = commas = 0
+    for _, debian, seg in train_segments:
+        weight = max(1, MARKS_DEBIAN_WEIGHT) if debian else 1
+        tokens = seg.split(" ")
+        for i in range(len(tokens) - 1):
+            token = tokens[i]
+            if not token or token[-1] not in ".,":
+                continue
+            stop = token[-1] == "."
+            if stop:
+                stops += weight
+            else:
+                commas += weight
+            for word, side in ((token.rstrip(".,"), 0), (tokens[i + 1].rstrip(".,"), 2)):
+                c = counts.setdefault(word, [0, 0, 0, 0, 0, 0])
+                c[side + (0 if stop else 1)] += weight
+                c[4 + side // 2] += 1
+    share = stops / (stops + commas)
+    own = math.log2(share / (1 - share))
+
+    def bits(c, side, word):
+        if c[4 + side // 2] < MARK_WORDS_MIN_COUNT or len(word) < MARK_WORDS_MIN_LENGTH:
+            return 0
+        value = math.log2((c[side] + MARK_WORDS_PRIOR * share)
+                          / (c[side + 1] + MARK_WORDS_PRIOR * (1 - share))) - own
+        steps = max(-127, min(127, int(round(value / MARK_WORDS_STEP))))
+        return steps if abs(value) >= MARK_WORDS_MIN_BITS else 0
+
+    rows = []
+    for word, c in counts.items():
+        if not word or any(ch not in LETTER_INDEX or is_mark(ch) for ch in word) or len(word) > 255:
+            continue
+        before_mark, after_mark = bits(c, 0, word), bits(c, 2, word)
+        if before_mark or after_mark:
+            rows.append((word, before_mark, after_mark))
+    rows.sort(key=lambda r: [LETTER_INDEX[ch] for ch in r[0]])
+    return rows, {"stops": stops, "commas": commas}
+
+
+def write_marks(rows, path):
+    out = bytearray()
+    out += MAGIC_MARKS
+    out += struct.pack("<HH", FORMAT_VERSION, S)
+    out += alphabet_bytes()
+    out += struct.pack("<fI", MARK_WORDS_STEP, len(rows))
+    for word, before_mark, after_mark in rows:
+        out += struct.pack("<B", len(word))
+        out += bytes(LETTER_INDEX[c] for c in word)
+        out += struct.pack("<bb", before_mark, after_mark)
+    out += struct.pack("<I", zlib.crc32(bytes(out)) & 0xFFFFFFFF)
+    with open(path, "wb") as f:
+        f.write(out)
+    return len(out)
+
+
 def cross_entropy(model, stream):
     """Bits per predicted symbol of the quantised 4-gram and 5-gram models."""
     decode4, table4 = model["decode4"], model["table4"]
@@ -927,12 +1007,12 @@ def contest_stream(path):
 
 
 def write_records(path, per_source, figures, symbols, grams5, words, counted_words, size_ngram, size_words,
-                  dictionary_digest, word_figures, names_digest):
+                  dictionary_digest, word_figures, names_digest, marks):
     """FORRASOK.md: every source with its version, checksum and licence, and the figures."""
     lines = [
         "# A nyelvi adatok forrásai",
         "",
-        "A `hu.ngram` és a `hu.words` fájlt a `tools/make_language_data.py` készíti az alábbi",
+        "A `hu.ngram`, a `hu.words` és a `hu.marks` fájlt a `tools/make_language_data.py` készíti az alábbi",
         "Debian 12 csomagok magyar szövegéből és egy nyilvános regénygyűjteményből (a fájl maga",
         "is ezt a táblázatot írja). Minden forrás licence összeegyeztethető a program",
         "GPL-3.0-or-later licencével; GFDL és CC-BY-SA szöveg nincs köztük.",
@@ -959,7 +1039,7 @@ def write_records(path, per_source, figures, symbols, grams5, words, counted_wor
         "",
         "Tanítószöveg: %d jel (betűk és szóközök). Megtartott 5-gramok: %d (legalább %d előfordulás)."
         % (symbols, grams5, FIVE_GRAM_MIN_COUNT),
-        "Fájlméret: hu.ngram %d bájt, hu.words %d bájt." % (size_ngram, size_words),
+        "Fájlméret: hu.ngram %d bájt, hu.words %d bájt, hu.marks %d bájt." % (size_ngram, size_words, marks[1]),
         "",
     ] + ([
         "A pont és a vessző aránya egy-egy környezet után, és ami egy írásjel után következik, a",
@@ -969,6 +1049,20 @@ def write_records(path, per_source, figures, symbols, grams5, words, counted_wor
         "egyáltalán írásjel következik-e, és minden más betű a teljes szövegből számolódik.",
         "",
     ] if MARKS_DEBIAN_WEIGHT else []) + [
+        "## Az írásjelek szavai",
+        "",
+        "A `hu.marks` %d szót tart: azt, hogy egy szó után, illetve egy szó előtt mennyivel" % marks[0],
+        "gyakrabban áll pont, mint vessző (a simított arány kettes alapú logaritmusa, a szöveg",
+        "egészének aránya nélkül, %s bites lépésekben). A tanítószöveg %d pontjából és %d vesszőjéből"
+        % (("%g" % MARK_WORDS_STEP).replace(".", ","), marks[2]["stops"], marks[2]["commas"]),
+        "számolódik (csak ahol szó követi az írásjelet), a Debian-csomagok szövegét %d-szeres súllyal"
+        % max(1, MARKS_DEBIAN_WEIGHT),
+        "véve, mint a pont és a vessző arányánál. Csak a legalább %d betűs, írásjel mellett legalább"
+        % MARK_WORDS_MIN_LENGTH,
+        "%d-szer látott szavak kerülnek be, és csak a legalább %s bites értékek: a rövidebb szavakat"
+        % (MARK_WORDS_MIN_COUNT, ("%g" % MARK_WORDS_MIN_BITS).replace(".", ",")),
+        "a betűmodell maga is látja.",
+        "",
         "## A szólista",
         "",
         "Szólista: %d szó. Forrásai:" % words,
@@ -1217,6 +1311,9 @@ def main():
                 marks_stream.extend(symbols_of(seg))
     model = build_model(train, marks_stream)
     size_ngram = write_ngram(model, os.path.join(args.out, "hu.ngram"))
+    marks_rows, marks_counted = mark_words(train_segments)
+    size_marks = write_marks(marks_rows, os.path.join(args.out, "hu.marks"))
+    print("marks' words: %d, hu.marks %d bytes" % (len(marks_rows), size_marks))
     if args.ngram_only:
         print("training symbols: %d, hu.ngram %d bytes" % (len(train), size_ngram))
         measure(model, held, args, here)
@@ -1246,7 +1343,8 @@ def main():
     print("word list: %s" % ", ".join("%s %s" % kv for kv in sorted(word_figures.items())))
     write_records(os.path.join(args.out, "FORRASOK.md"), per_source, figures, len(train),
                   len(model["keys5"]), len(kept_words), counted_words, size_ngram, size_words,
-                  fetched[DICTIONARY[0]][1], word_figures, fetched[COUNTRY_NAMES[0]][1])
+                  fetched[DICTIONARY[0]][1], word_figures, fetched[COUNTRY_NAMES[0]][1],
+                  (len(marks_rows), size_marks, marks_counted))
 
 
 if __name__ == "__main__":

@@ -133,6 +133,8 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
     solver::Options options;
     if (language->Words)
         options.Vocabulary = &*language->Words;
+    if (language->Marks)
+        options.Marks = &*language->Marks;
     const solver::Suggestion suggestion = solver::Suggest(
         problem, *language->Model, [&language] { return language->Checker(); }, options);
     if (!suggestion.Ok) {

@@ -54,6 +54,11 @@ std::shared_ptr<const LanguageData> LoadLanguageData(const QString &dataFolder,
         data->Words = std::move(words.List);
     else
         data->WordsError = words.Error;
+    MarkWordsLoadResult marks = LoadMarkWordsFile(folder.filePath(MarkWordsFileName()));
+    if (marks.Words)
+        data->Marks = std::move(marks.Words);
+    else
+        data->MarksError = marks.Error;
     // Read a line at a time: the store may be far larger than the words it holds. A
     // store that cannot be read only gives no candidates.
     if (!storePath.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solver/LanguageModel.h"
+#include "solver/MarkWords.h"
 #include "solver/WordChecker.h"
 #include "solver/WordList.h"
 
@@ -21,6 +22,9 @@ public:
     QString ModelError;                 // Hungarian; set when Model is empty
     std::optional<WordList> Words;      // the generated word list, if readable
     QString WordsError;                 // Hungarian; set when Words is empty
+    // The words beside the marks; without them the marks' rules and the letters decide.
+    std::optional<MarkWords> Marks;
+    QString MarksError;                 // Hungarian; set when Marks is empty
     WordList StoreWords;                // the store's words when the data was read
 
     // The dictionary. It takes about as long to load as a search of the letters, so it

@@ -16,6 +16,7 @@
 
 namespace solver {
 
+class MarkWords;
 class WordList;
 
 // A board as the solver sees it.
@@ -75,6 +76,9 @@ struct Options {
     const std::atomic<bool> *Cancel = nullptr;
     // Words to try where the checker knows a word of the text not; may be null.
     const WordList *Vocabulary = nullptr;
+    // How the words beside a mark tell the full stop from the comma; may be null (then the
+    // marks' rules and the letters decide alone).
+    const MarkWords *Marks = nullptr;
 };
 
 } // namespace solver

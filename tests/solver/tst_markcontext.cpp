@@ -4,6 +4,7 @@
 #include "solver/search/CipherText.h"
 #include "solver/search/KeySearch.h"
 #include "solver/search/MarkContext.h"
+#include "solver/MarkWords.h"
 #include "solver/Suggester.h"
 #include "solver/WordChecker.h"
 #include "solver/WordList.h"
@@ -58,6 +59,40 @@ class TestMarkContext : public QObject {
     std::optional<solver::LanguageModel> model_;
     std::unique_ptr<solver::WordChecker> checker_;
     std::optional<solver::WordList> vocabulary_;
+    std::optional<solver::MarkWords> markWords_;
+
+    // The letter model made blind to the marks: every 4-gram and 5-gram scores as the mean
+    // of itself and itself with the full stop and the comma exchanged.
+    std::vector<float> symmetricFour_;
+    solver::SearchModel symmetricSearch()
+    {
+        constexpr int entries = solver::AlphabetSize * solver::AlphabetSize * solver::AlphabetSize * solver::AlphabetSize;
+        std::vector<float> &four = symmetricFour_;
+        four.assign(static_cast<size_t>(entries), 0.0f);
+        for (int a = 0; a < solver::AlphabetSize; ++a)
+            for (int b = 0; b < solver::AlphabetSize; ++b)
+                for (int c = 0; c < solver::AlphabetSize; ++c)
+                    for (int d = 0; d < solver::AlphabetSize; ++d)
+                        four[size_t(((a * 33 + b) * 33 + c) * 33 + d)] =
+                            (model_->Log4(a, b, c, d)
+                             + model_->Log4(symmetric(a), symmetric(b), symmetric(c), symmetric(d))) / 2;
+        solver::SearchModel search;
+        search.Four = four.data();
+        const solver::LanguageModel *model = &*model_;
+        search.Five = [model](int a, int b, int c, int d, int e) {
+            return (model->Log5(a, b, c, d, e)
+                    + model->Log5(symmetric(a), symmetric(b), symmetric(c), symmetric(d), symmetric(e))) / 2;
+        };
+        return search;
+    }
+
+    // The letter model's score of a text and the marks' bias, with the marks' words or without.
+    double scoreOf(const QString &text, const solver::MarkWords *words) const
+    {
+        const std::vector<std::uint8_t> plain = sequenceOf(text);
+        return model_->ScoreLog5(std::vector<int>(plain.begin(), plain.end()))
+               + solver::MarkBias(plain, solver::MarkWeights{}, words);
+    }
 
 private slots:
     void initTestCase()
@@ -71,6 +106,10 @@ private slots:
             QStringLiteral(TITKOS_SOURCE_DIR "/app/") + solver::WordListFileName());
         QVERIFY2(list.List.has_value(), qPrintable(list.Error));
         vocabulary_ = std::move(list.List);
+        solver::MarkWordsLoadResult marks = solver::LoadMarkWordsFile(
+            QStringLiteral(TITKOS_SOURCE_DIR "/app/") + solver::MarkWordsFileName());
+        QVERIFY2(marks.Words.has_value(), qPrintable(marks.Error));
+        markWords_ = std::move(marks.Words);
     }
 
     void commaPullOfWords_data()
@@ -159,6 +198,27 @@ private slots:
         QVERIFY2(written > exchanged, qPrintable(QStringLiteral("%1 against %2").arg(written).arg(exchanged)));
     }
 
+    // Cut in mid-sentence, where both readings are Hungarian: the letters around the marks
+    // read "volt, eleinte" and "haladt. a" as well as the truth, the words do not ("eleinte"
+    // opens sentences, and the shipped table holds it).
+    void wordsTellTheMarksTheLettersCannot_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("eleinte opens the second sentence")
+            << QStringLiteral("a hajo lassan haladt, a tenger nyugodt volt. eleinte csak a vizet néztük, aztán");
+        QTest::newRow("eleinte after a sentence ending in sem")
+            << QStringLiteral("a kislány nem szerette a spenotot, a répát sem. eleinte csak a levest ette, aztán");
+    }
+    void wordsTellTheMarksTheLettersCannot()
+    {
+        QFETCH(QString, text);
+        const QString exchanged = marksExchanged(text);
+        const double without = scoreOf(text, nullptr) - scoreOf(exchanged, nullptr);
+        const double with = scoreOf(text, &*markWords_) - scoreOf(exchanged, &*markWords_);
+        QVERIFY2(without <= 0, qPrintable(QStringLiteral("letters alone already right by %1 bits").arg(without)));
+        QVERIFY2(with > 0, qPrintable(QStringLiteral("with the words still wrong by %1 bits").arg(-with)));
+    }
+
     void biasIgnoresWhatDoesNotTellTheMarks_data()
     {
         QTest::addColumn<QString>("text");
@@ -195,22 +255,7 @@ private slots:
     {
         QFETCH(int, step);
         QFETCH(int, shift);
-        constexpr int entries = solver::AlphabetSize * solver::AlphabetSize * solver::AlphabetSize * solver::AlphabetSize;
-        std::vector<float> four(static_cast<size_t>(entries));
-        for (int a = 0; a < solver::AlphabetSize; ++a)
-            for (int b = 0; b < solver::AlphabetSize; ++b)
-                for (int c = 0; c < solver::AlphabetSize; ++c)
-                    for (int d = 0; d < solver::AlphabetSize; ++d)
-                        four[size_t(((a * 33 + b) * 33 + c) * 33 + d)] =
-                            (model_->Log4(a, b, c, d)
-                             + model_->Log4(symmetric(a), symmetric(b), symmetric(c), symmetric(d))) / 2;
-        solver::SearchModel search;
-        search.Four = four.data();
-        const solver::LanguageModel &model = *model_;
-        search.Five = [&model](int a, int b, int c, int d, int e) {
-            return (model.Log5(a, b, c, d, e)
-                    + model.Log5(symmetric(a), symmetric(b), symmetric(c), symmetric(d), symmetric(e))) / 2;
-        };
+        const solver::SearchModel search = symmetricSearch();
         const TestCipher cipher = Encipher(
             QStringLiteral("reggel azt mondta, hogy a vonat hétkor indul a keleti pályaudvarrol. "
                            "a peronon már sokan várakoztak, amikor megérkeztünk, mert a vonat "
@@ -227,6 +272,37 @@ private slots:
             if (plain == u'.' || plain == u',')
                 QCOMPARE(suggestion.Symbols[size_t(cipher.Problem.Symbols[i])].Letter, plain);
         }
+    }
+
+    // The same letter statistics, a text cut in mid-sentence where no rule of the marks
+    // fires: only the marks' words tell them, handed to the search with the options.
+    void searchTakesTheMarksFromTheWords_data()
+    {
+        addKeyRows();
+    }
+    void searchTakesTheMarksFromTheWords()
+    {
+        QFETCH(int, step);
+        QFETCH(int, shift);
+        const solver::SearchModel search = symmetricSearch();
+        const TestCipher cipher = Encipher(
+            QStringLiteral("a hajo lassan haladt a nyugodt tengeren, a matrozok a fedélzeten pihentek. "
+                           "eleinte csak a vizet néztük, aztán a távolban feltünt egy kis sziget a"),
+            step, shift);
+        solver::Options options;
+        options.Seed = 5;
+        options.MaxRestarts = 16;
+        options.TimeLimitMs = 60000;
+        options.Marks = &*markWords_;
+        const solver::Suggestion suggestion = solver::SearchKey(cipher.Problem, search, {}, {}, options);
+        QVERIFY2(suggestion.Ok, qPrintable(suggestion.Error));
+        QString marks, expected;
+        for (size_t i = 0; i < cipher.Plain.size(); ++i)
+            if (cipher.Plain[i] == u'.' || cipher.Plain[i] == u',') {
+                expected += cipher.Plain[i];
+                marks += suggestion.Symbols[size_t(cipher.Problem.Symbols[i])].Letter;
+            }
+        QCOMPARE(marks, expected);
     }
 
     // A letter that came back with every mark exchanged under every key: the letter model

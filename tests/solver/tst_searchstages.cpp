@@ -294,7 +294,7 @@ private slots:
         solver::Confidences confidence{};
         solver::DoubtRules rules;
         rules.InvalidWordShare = share;
-        solver::DoubtSymbols(laid.Text, five, &polish, rules, solver::MarkWeights{}, nullptr, confidence);
+        solver::DoubtSymbols(laid.Text, five, &polish, rules, solver::MarkWeights{}, nullptr, nullptr, confidence);
         QCOMPARE(confidence[size_t(symbol)].Own < solver::UncertainConfidence, doubted);
     }
 
@@ -472,7 +472,7 @@ private slots:
         solver::DoubtRules rules;
         rules.UncertainBits = uncertainBits;
         const solver::FourGram four{tables_.Four.data()};
-        solver::DoubtSymbols(laid.Text, five, nullptr, rules, solver::MarkWeights{}, withoutGaps ? &four : nullptr,
+        solver::DoubtSymbols(laid.Text, five, nullptr, rules, solver::MarkWeights{}, nullptr, withoutGaps ? &four : nullptr,
                              confidence);
         QCOMPARE(confidence[size_t(symbol)].Own < solver::UncertainConfidence, doubted);
     }

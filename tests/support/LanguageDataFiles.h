@@ -1,6 +1,6 @@
 #pragma once
 
-// Makers of the language data files (the n-gram model and the word list), byte by byte
+// Makers of the language data files (the n-gram model, the word list and the marks' words), byte by byte
 // as the generator in tools/ writes them, for tests that need a file with chosen content
 // or a chosen fault.
 
@@ -145,6 +145,35 @@ inline QByteArray WordListBody(const std::vector<std::pair<QString, quint32>> &w
 inline QByteArray WordListFile(const std::vector<std::pair<QString, quint32>> &words)
 {
     return Sealed(WordListBody(words));
+}
+
+// One word of a marks' words file: its two values in steps of the file's step.
+struct MarkWordEntry {
+    QString Word;
+    qint8 BeforeMark = 0;
+    qint8 AfterMark = 0;
+};
+
+inline QByteArray MarkWordsBody(const std::vector<MarkWordEntry> &words, float step = 0.25f)
+{
+    QByteArray out;
+    PutHead(out, "TKMARKS\x1a");
+    PutF32(out, step);
+    PutU32(out, quint32(words.size()));
+    const QString alphabet = solver::AlphabetOrder();
+    for (const MarkWordEntry &entry : words) {
+        out.append(char(entry.Word.size()));
+        for (QChar c : entry.Word)
+            out.append(char(alphabet.indexOf(c)));
+        out.append(char(entry.BeforeMark));
+        out.append(char(entry.AfterMark));
+    }
+    return out;
+}
+
+inline QByteArray MarkWordsFile(const std::vector<MarkWordEntry> &words, float step = 0.25f)
+{
+    return Sealed(MarkWordsBody(words, step));
 }
 
 } // namespace testsupport

@@ -10,8 +10,8 @@
 namespace solver {
 
 void DoubtSymbols(const CipherText &text, ScoredText<FiveGram> &five, WordPolish *polish,
-                  const DoubtRules &rules, const MarkWeights &marks, const FourGram *ownGaps,
-                  Confidences &confidence)
+                  const DoubtRules &rules, const MarkWeights &marks, const MarkWords *markWords,
+                  const FourGram *ownGaps, Confidences &confidence)
 {
     bool doubtAll = text.CellCount < rules.ShortCells;
     if (!doubtAll && polish && polish->WordCount() > 0)
@@ -31,9 +31,9 @@ void DoubtSymbols(const CipherText &text, ScoredText<FiveGram> &five, WordPolish
         const int otherMark = letter == stop ? comma : letter == comma ? stop : -1;
         if (otherMark >= 0 && std::find(text.FreeLetters.begin(), text.FreeLetters.end(), otherMark)
                                   != text.FreeLetters.end()) {
-            const double biasBefore = MarkBias(five.Plain(), marks);
+            const double biasBefore = MarkBias(five.Plain(), marks, markWords);
             five.Try(s, otherMark);
-            markGain = MarkBias(five.Plain(), marks) - biasBefore;
+            markGain = MarkBias(five.Plain(), marks, markWords) - biasBefore;
             five.Reject();
         }
         // Only the letter model vouches for a letter that stands in no valid word: the words

@@ -66,7 +66,7 @@ struct DoubtRules {
 // DoubtRules). polish is null without a word check. ownGaps is the dense 4-gram table where
 // the cipher was written without gaps and the text's gaps are the search's own, else null.
 void DoubtSymbols(const CipherText &text, ScoredText<FiveGram> &five, WordPolish *polish,
-                  const DoubtRules &rules, const MarkWeights &marks, const FourGram *ownGaps,
-                  Confidences &confidence);
+                  const DoubtRules &rules, const MarkWeights &marks, const MarkWords *markWords,
+                  const FourGram *ownGaps, Confidences &confidence);
 
 } // namespace solver

@@ -57,7 +57,8 @@ Key repairedKey(const CipherText &text, const Suggestion &previous, bool *unchan
 // where both occur), or a mark to a symbol that stands only at words' ends, where marks
 // stand, while the marks' bias gains more than the score loses; never below the floor.
 // True when a mark moved.
-bool weighMarks(const CipherText &text, ScoredText<FiveGram> &five, const MarkWeights &weights, double floor)
+bool weighMarks(const CipherText &text, ScoredText<FiveGram> &five, const MarkWeights &weights,
+                const MarkWords *words, double floor)
 {
     const int stop = CodeOfLetter(u'.');
     const int comma = CodeOfLetter(u',');
@@ -71,9 +72,9 @@ bool weighMarks(const CipherText &text, ScoredText<FiveGram> &five, const MarkWe
         return true;
     };
     const auto tryMove = [&](int symbol, int letter) {
-        const double before = MarkBias(five.Plain(), weights);
+        const double before = MarkBias(five.Plain(), weights, words);
         const double delta = five.Try(symbol, letter);
-        const double after = MarkBias(five.Plain(), weights);
+        const double after = MarkBias(five.Plain(), weights, words);
         if (delta + after - before > 1e-6 && five.Total() + delta >= floor - 1e-6) {
             five.Accept();
             return true;
@@ -510,12 +511,12 @@ Suggestion SearchKey(const Problem &problem, const SearchModel &model, const Wor
                                     deadline, suggestion.Work))
             rateSymbols(text, five, confidence, threads);
     }
-    if (parameters.WeighMarks && weighMarks(text, five, parameters.Marks, floor))
+    if (parameters.WeighMarks && weighMarks(text, five, parameters.Marks, options.Marks, floor))
         rateSymbols(text, five, confidence, threads);
     // What the user is shown is rated on a scale of its own (the polish's is stricter).
     rateSymbols(text, five, confidence, threads, parameters.Doubt.UncertainBits);
     const FourGram denseFour = model.FourGramOf();
-    DoubtSymbols(text, five, polish ? &*polish : nullptr, parameters.Doubt, parameters.Marks,
+    DoubtSymbols(text, five, polish ? &*polish : nullptr, parameters.Doubt, parameters.Marks, options.Marks,
                  gapless ? &denseFour : nullptr, confidence);
     if (polish) {
         suggestion.Work.WordChecks = polish->Checks();

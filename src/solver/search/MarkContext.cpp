@@ -75,7 +75,7 @@ bool EndsNoSentence(const QString &word)
     return isAnyOf(word, {u"a", u"két", u"hanem"});
 }
 
-double MarkBias(const std::vector<std::uint8_t> &plain, const MarkWeights &weights)
+double MarkBias(const std::vector<std::uint8_t> &plain, const MarkWeights &weights, const MarkWords *words)
 {
     double bias = 0;
     const int size = int(plain.size());
@@ -139,6 +139,13 @@ double MarkBias(const std::vector<std::uint8_t> &plain, const MarkWeights &weigh
         }
         if (!endsWordAt(p))
             continue;
+        // The words on both sides of a mark inside the text; the text's last mark is
+        // FinalStop's, and the words were counted only where a word follows the mark.
+        if (words && p + 2 < size && plain[size_t(p + 2)] != GapCode) {
+            wordAt(p + 2, &next);
+            const double bits = words->BeforeMark(wordBefore(p)) + words->AfterMark(next);
+            bias += (plain[size_t(p)] == fullStop ? 0.5 : -0.5) * weights.WordShare * bits;
+        }
         if (plain[size_t(p)] == fullStop) {
             // This word is the sentence's last.
             if (EndsNoSentence(wordBefore(p)))

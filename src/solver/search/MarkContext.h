@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solver/Alphabet.h"
+#include "solver/MarkWords.h"
 
 #include <QString>
 
@@ -43,6 +44,12 @@ struct MarkWeights {
     // Bits against a full stop after a word no Hungarian sentence ends with (the article
     // "a", "két", "hanem"): the mark after it can only be a comma.
     double NoSentenceEnd = 12;
+    // How much of the marks' words (MarkWords: the word a mark ends and the word after it)
+    // counts, where the data has them: half of it for a full stop, as much against a comma.
+    // On the tuning texts with gaps 1 put the most marks right; 0.5 and 2 each lost a few
+    // points at some lengths. With the words, ClauseWord at 6 or 0 instead of 12 moved the
+    // marks by a cipher or two either way and solved no more.
+    double WordShare = 1;
 };
 
 // How strongly a word, folded and without its mark, asks for a comma before it: 2 for a
@@ -62,8 +69,10 @@ bool AnswersRelative(const QString &word);
 bool EndsNoSentence(const QString &word);
 
 // The marks' bias of a symbol sequence (letters by palette place, the gap as GapCode):
-// the weights summed over every comma and full stop that ends a word, in bits. Only the
-// difference between two keys that exchange the marks means anything.
-double MarkBias(const std::vector<std::uint8_t> &plain, const MarkWeights &weights = {});
+// the weights summed over every comma and full stop that ends a word, in bits, with the
+// words' own bits where words is given. Only the difference between two keys that exchange
+// the marks means anything.
+double MarkBias(const std::vector<std::uint8_t> &plain, const MarkWeights &weights = {},
+                const MarkWords *words = nullptr);
 
 } // namespace solver

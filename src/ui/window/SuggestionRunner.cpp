@@ -66,6 +66,8 @@ bool SuggestionRunner::Start(const solver::Problem &problem, const solver::Sugge
                 options.Previous = &*earlier;
             if (language->Words)
                 options.Vocabulary = &*language->Words;
+            if (language->Marks)
+                options.Marks = &*language->Marks;
             suggestion = solver::Suggest(problem, *language->Model, language->Checker(), options);
         }
         const bool cancelled = cancel && dataError.isEmpty();
