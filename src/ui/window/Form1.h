@@ -258,7 +258,8 @@ private:
     // Copies what changed in the puzzle onto the widgets.
     void MirrorPuzzle();
     // The scroll bar after a layout or a resize: shown while rows run past the room,
-    // the scroll kept within the board. True when the shown rows moved.
+    // the scroll kept within the board. True when the rows shown changed: the
+    // scroll moved, the room holds more or fewer rows, or the bar came or went.
     bool FitBoardScroll();
     void BuildBoardScroll();
     void BuildOpening();

@@ -47,6 +47,10 @@ bool Form1::FitBoardScroll()
     if (!BoardScrollBar || !BoardFitsWindow())
         return false;
     const int room = BoardRoomTwips();
+    // What the rows were shown by until now: whether the bar was shown, and the
+    // rows a page of it held.
+    const bool wasShown = !BoardScrollBar->isHidden();
+    const int rowsBefore = BoardScrollBar->pageStep();
     const bool wanted = board::MostScroll(LastRow(), room) > 0;
     if (wanted == BoardScrollBar->isHidden()) {
         // The layout gives the bar its width, or takes it back, when it fills the
@@ -72,7 +76,10 @@ bool Form1::FitBoardScroll()
     boardScroll = kept;
     const QSignalBlocker quiet(BoardScrollBar);
     BoardScrollBar->setValue(boardScroll);
-    return moved;
+    // A room that grew or shrank shows other rows though no cell moved.
+    const bool shown = !BoardScrollBar->isHidden();
+    const bool roomChanged = shown != wasShown || (shown && board::RowsInView(room) != rowsBefore);
+    return moved || roomChanged;
 }
 
 void Form1::ScrollBoardTo(int rows)
