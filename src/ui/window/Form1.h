@@ -336,7 +336,9 @@ private:
     bool SelectedWordIsOpen() const;
     // The store got a new solved line: its words join the candidates.
     void RememberSolvedBoard(const QString &storedLine);
-    void ApplyBox(int i);
+    // Mirrors box i; roomTwips is the room above the band (BoardRoomTwips), read
+    // once for all the boxes a mirror changes rather than once a box.
+    void ApplyBox(int i, int roomTwips);
     // The letter for the selected cell's symbol, as one undo step; the palette closes
     // once the letter was taken.
     board::LetterResult GiveLetterToSelected(QChar letter);

@@ -7,6 +7,7 @@
 
 #include "board/BoardScroll.h"
 #include "ui/widgets/CellBoxWidget.h"
+#include "ui/widgets/RowScrollBar.h"
 #include "ui/widgets/Twips.h"
 
 #include <QFrame>
@@ -17,7 +18,7 @@ namespace ui {
 
 void Form1::BuildBoardScroll()
 {
-    BoardScrollBar = new QScrollBar(Qt::Vertical, this);
+    BoardScrollBar = new RowScrollBar(this);
     // Out of the tab order: the keys that move the selection scroll the board.
     BoardScrollBar->setFocusPolicy(Qt::NoFocus);
     BoardScrollBar->setSingleStep(1);
