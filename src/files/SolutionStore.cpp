@@ -37,7 +37,12 @@ bool StoreHasDuplicate(QByteArrayView store, QByteArrayView newLine)
     bool found = false;
     ForEachLine(store, [&](QByteArrayView line) {
         const qsizetype n = qMin(line.size(), DuplicateKeyLength);
-        found = n == key.size() && (n == 0 || std::memcmp(line.data(), key.data(), size_t(n)) == 0);
+        // Most lines differ from the key in their first byte, which is looked at
+        // here before a call compares the rest.
+        found = n == key.size()
+            && (n == 0
+                || (line.front() == key.front()
+                    && std::memcmp(line.data() + 1, key.data() + 1, size_t(n - 1)) == 0));
         return !found;
     }, LineEnds::Any);
     return found;

@@ -65,6 +65,10 @@ void TestSolutionStore::findsDuplicates_data()
     QTest::newRow("first 10 agree, spaces and underscores included")
         << QByteArray("a f_ alatt egy\r\n") << "a f_ alatt kett_" << true;
     QTest::newRow("10th character differs") << QByteArray("a f_ alatx\r\n") << "a f_ alatt" << false;
+    QTest::newRow("only the first character differs") << QByteArray("e f_ alatt\r\n") << "a f_ alatt" << false;
+    QTest::newRow("only the second character differs") << QByteArray("aaf_ alatt\r\n") << "a f_ alatt" << false;
+    QTest::newRow("a line of one letter, identical") << QByteArray("xy\r\na\r\n") << "a" << true;
+    QTest::newRow("a line of one letter, another") << QByteArray("b\r\n") << "a" << false;
     QTest::newRow("case differs") << QByteArray("a f_ Alatt\r\n") << "a f_ alatt" << false;
     QTest::newRow("underscore against letter") << QByteArray("a fa alatt\r\n") << "a f_ alatt" << false;
     QTest::newRow("short line, identical") << QByteArray("abc\r\n") << "abc" << true;

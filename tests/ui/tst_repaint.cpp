@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegion>
+#include <QScrollBar>
 
 #include <QImage>
 #include <QScreen>
@@ -151,6 +152,8 @@ void RepaintTest::controlPaintedInPartsShowsEachPart_data()
     QTest::newRow("a command button")
         << ControlOf([](Form1 &w) -> QWidget * { return w.Command1[ui::Command::Import]; });
     QTest::newRow("the overview") << ControlOf([](Form1 &w) -> QWidget * { return w.Overview; });
+    QTest::newRow("the board's scroll bar")
+        << ControlOf([](Form1 &w) -> QWidget * { return w.BoardScrollBar; });
 }
 
 // Cells moving under a control mark parts of it, and Qt repaints it through the

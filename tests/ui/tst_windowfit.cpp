@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <functional>
+
 using testsupport::TestWindow;
 
 namespace {
@@ -53,6 +55,8 @@ private slots:
     void lastCellScrollsIntoView();
     void wheelAndScrollBarMoveTheRows();
     void openPaletteFollowsTheScrolledCell();
+    void scrollBarFollowsTheBoard_data();
+    void scrollBarFollowsTheBoard();
 
 private:
     TestWindow fixture;
@@ -213,6 +217,74 @@ void WindowFitTest::openPaletteFollowsTheScrolledCell()
     window.BoardScrollBar->setValue(2);
     QCOMPARE(window.State().SelectedCell, shown);
     QVERIFY(window.Frame3->geometry().bottom() < window.Frame1->geometry().top());
+}
+
+using WindowStep = std::function<void(ui::Form1 &)>;
+
+void WindowFitTest::scrollBarFollowsTheBoard_data()
+{
+    QTest::addColumn<QList<WindowStep>>("steps");
+    const WindowStep full = [](ui::Form1 &w) { fillBoard(w, board::MaxCells); };
+    const WindowStep few = [](ui::Form1 &w) { fillBoard(w, 60); };
+    const WindowStep toTheEnd = [](ui::Form1 &w) { w.ScrollBoardTo(w.BoardScrollBar->maximum()); };
+    const auto sized = [](int innerHeight, int innerWidth = board::DesignInnerWidth) {
+        return WindowStep([=](ui::Form1 &w) { w.SetNormalSize(innerWidth, innerHeight); });
+    };
+    const int lower = board::LeastInnerHeight;
+    QTest::newRow("a full board") << QList<WindowStep>{full};
+    QTest::newRow("a full board, then one of a few rows") << QList<WindowStep>{full, few};
+    QTest::newRow("a board of a few rows, then a full one") << QList<WindowStep>{few, full};
+    QTest::newRow("a full board, then a lower window") << QList<WindowStep>{full, sized(lower)};
+    QTest::newRow("a full board in a lower window, then the design height")
+        << QList<WindowStep>{sized(lower), full, sized(board::DesignInnerHeight)};
+    QTest::newRow("a full board, then a window high enough for every row")
+        << QList<WindowStep>{full, sized(3 * board::DesignInnerHeight)};
+    QTest::newRow("a full board, then a wider window")
+        << QList<WindowStep>{full, sized(board::DesignInnerHeight, 2 * board::DesignInnerWidth)};
+    QTest::newRow("scrolled to the end, then a higher window")
+        << QList<WindowStep>{sized(lower), full, toTheEnd, sized(board::DesignInnerHeight)};
+    QTest::newRow("scrolled to the end, then a board of a few rows")
+        << QList<WindowStep>{full, toTheEnd, few};
+}
+
+// Whatever changed the board or the room, the bar shows exactly when rows lie
+// past the room, the rows in the room and only those are shown, the last row can
+// be scrolled to the room's bottom and no further, and a page is the rows the
+// room holds.
+void WindowFitTest::scrollBarFollowsTheBoard()
+{
+    QFETCH(QList<WindowStep>, steps);
+    ui::Form1 &window = *fixture.window;
+    for (const WindowStep &step : steps)
+        step(window);
+    QCoreApplication::processEvents();
+
+    const QScrollBar *bar = window.BoardScrollBar;
+    const int room = window.BoardRoomTwips();
+    const int rowsInView = board::RowsInView(room);
+    const int cells = window.Puzzle().CellCount();
+    const int lastRow = window.Puzzle().CellAt(cells - 1).Row;
+    QCOMPARE(bar->isHidden(), lastRow <= rowsInView);
+    QCOMPARE(bar->value(), window.BoardScroll());
+    for (int i = 0; i < cells; ++i) {
+        const int row = window.Puzzle().CellAt(i).Row;
+        const bool inRoom = row > window.BoardScroll() && row <= window.BoardScroll() + rowsInView;
+        QVERIFY2(window.PictureBox[size_t(i)]->isVisible() == (bar->isHidden() || inRoom),
+                 qPrintable(QStringLiteral("cell %1 of row %2").arg(i).arg(row)));
+    }
+    if (bar->isHidden()) {
+        // Every row shown, across the whole width.
+        QCOMPARE(window.BoardScroll(), 0);
+        QCOMPARE(window.State().InnerWidth, window.InnerWidthTwips());
+        return;
+    }
+    QCOMPARE(bar->pageStep(), rowsInView);
+    QCOMPARE(bar->geometry(), QRect(window.width() - bar->width(), 0, bar->width(),
+                                    ui::TwipsToPixels(room)));
+    window.ScrollBoardTo(bar->maximum() + 1);
+    QCOMPARE(window.BoardScroll(), bar->maximum());
+    QVERIFY(window.PictureBox[size_t(cells - 1)]->isVisible());
+    QCOMPARE(lastRow - window.BoardScroll(), rowsInView);
 }
 
 QTEST_MAIN(WindowFitTest)

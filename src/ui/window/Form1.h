@@ -258,7 +258,8 @@ private:
     // Copies what changed in the puzzle onto the widgets.
     void MirrorPuzzle();
     // The scroll bar after a layout or a resize: shown while rows run past the room,
-    // the scroll kept within the board. True when the shown rows moved.
+    // the scroll kept within the board. True when the rows shown changed: the
+    // scroll moved, the room holds more or fewer rows, or the bar came or went.
     bool FitBoardScroll();
     void BuildBoardScroll();
     void BuildOpening();
@@ -335,7 +336,9 @@ private:
     bool SelectedWordIsOpen() const;
     // The store got a new solved line: its words join the candidates.
     void RememberSolvedBoard(const QString &storedLine);
-    void ApplyBox(int i);
+    // Mirrors box i; roomTwips is the room above the band (BoardRoomTwips), read
+    // once for all the boxes a mirror changes rather than once a box.
+    void ApplyBox(int i, int roomTwips);
     // The letter for the selected cell's symbol, as one undo step; the palette closes
     // once the letter was taken.
     board::LetterResult GiveLetterToSelected(QChar letter);

@@ -26,7 +26,7 @@ const QColor WindowBackground(200, 200, 200);
 
 } // namespace
 
-void Form1::ApplyBox(int i)
+void Form1::ApplyBox(int i, int roomTwips)
 {
     const board::CellBox &b = puzzle.Box(i);
     CellBoxWidget *w = PictureBox[i];
@@ -42,7 +42,7 @@ void Form1::ApplyBox(int i)
     w->SetPrinted(b.Printed, ink, printed);
     // While the board scrolls, only the rows in the room above the band show.
     const bool inRoom = BoardScrollBar->isHidden() || i >= puzzle.CellCount()
-        || board::RowShown(puzzle.CellAt(i).Row, boardScroll, BoardRoomTwips());
+        || board::RowShown(puzzle.CellAt(i).Row, boardScroll, roomTwips);
     w->setVisible(b.Visible && inRoom);
 }
 
@@ -60,9 +60,10 @@ void Form1::MirrorPuzzle()
         if (!around.isEmpty())
             update(around);
     }
+    const int room = BoardRoomTwips();
     for (int i = 0; i < board::MaxCells; ++i)
         if (changed[i])
-            ApplyBox(i);
+            ApplyBox(i, room);
     if (session.TakePaletteChanged()) {
         const auto &palette = board::Palette();
         for (int k = 0; k < board::PaletteSize; ++k)

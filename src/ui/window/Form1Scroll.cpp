@@ -7,6 +7,7 @@
 
 #include "board/BoardScroll.h"
 #include "ui/widgets/CellBoxWidget.h"
+#include "ui/widgets/RowScrollBar.h"
 #include "ui/widgets/Twips.h"
 
 #include <QFrame>
@@ -17,7 +18,7 @@ namespace ui {
 
 void Form1::BuildBoardScroll()
 {
-    BoardScrollBar = new QScrollBar(Qt::Vertical, this);
+    BoardScrollBar = new RowScrollBar(this);
     // Out of the tab order: the keys that move the selection scroll the board.
     BoardScrollBar->setFocusPolicy(Qt::NoFocus);
     BoardScrollBar->setSingleStep(1);
@@ -47,6 +48,10 @@ bool Form1::FitBoardScroll()
     if (!BoardScrollBar || !BoardFitsWindow())
         return false;
     const int room = BoardRoomTwips();
+    // What the rows were shown by until now: whether the bar was shown, and the
+    // rows a page of it held.
+    const bool wasShown = !BoardScrollBar->isHidden();
+    const int rowsBefore = BoardScrollBar->pageStep();
     const bool wanted = board::MostScroll(LastRow(), room) > 0;
     if (wanted == BoardScrollBar->isHidden()) {
         // The layout gives the bar its width, or takes it back, when it fills the
@@ -72,7 +77,10 @@ bool Form1::FitBoardScroll()
     boardScroll = kept;
     const QSignalBlocker quiet(BoardScrollBar);
     BoardScrollBar->setValue(boardScroll);
-    return moved;
+    // A room that grew or shrank shows other rows though no cell moved.
+    const bool shown = !BoardScrollBar->isHidden();
+    const bool roomChanged = shown != wasShown || (shown && board::RowsInView(room) != rowsBefore);
+    return moved || roomChanged;
 }
 
 void Form1::ScrollBoardTo(int rows)
