@@ -106,6 +106,17 @@ Cipher Encipher(const Cells &cells, quint64 keySeed, bool withGaps)
     return cipher;
 }
 
+std::vector<Cipher> KeyedCiphers(const Cells &cells, int text, int length, int keys, bool withGaps, int limit)
+{
+    std::vector<Cipher> ciphers;
+    const std::optional<Cells> cut = CutTo(cells, length, limit);
+    if (!cut)
+        return ciphers;
+    for (int k = 0; k < keys; ++k)
+        ciphers.push_back(Encipher(*cut, KeySeed(text, length, k), withGaps));
+    return ciphers;
+}
+
 QString PlainOf(const solver::Problem &problem, const std::vector<int> &letters)
 {
     QString line;

@@ -60,6 +60,13 @@ QString CaseName(int text, int length, int key, bool withGaps);
 // The cells under a random key of the seed; without gaps the cipher keeps none.
 Cipher Encipher(const Cells &cells, quint64 keySeed, bool withGaps);
 
+// The ciphers of the text at place `text` of its file, cut near `length` cells (as CutTo,
+// within `limit`), one under each of its first `keys` keys, the k-th under KeySeed(text,
+// length, k): every tool that asks for the same text, length and key solves the same cipher.
+// None when the text is shorter than the length.
+std::vector<Cipher> KeyedCiphers(const Cells &cells, int text, int length, int keys, bool withGaps,
+                                 int limit = std::numeric_limits<int>::max());
+
 // Letters of the codes, a blank before each cell with a gap in the problem (none before the
 // first): the line "titkosiras --suggest" prints for a right answer.
 QString PlainOf(const solver::Problem &problem, const std::vector<int> &letters);

@@ -87,12 +87,10 @@ int main(int argc, char *argv[])
     for (const bool withGaps : {true, false})
         for (const int length : lengths)
             for (size_t t = 0; t < read.Texts.size(); ++t) {
-                const std::optional<bench::Cells> cut = bench::CutTo(read.Texts[t], length, board::MaxCells);
-                if (!cut)
-                    continue;
-                for (int k = 0; k < keys; ++k) {
-                    // The keys of suggest_bench for the same text, length and key number.
-                    const bench::Cipher cipher = bench::Encipher(*cut, bench::KeySeed(int(t), length, k), withGaps);
+                const std::vector<bench::Cipher> ciphers =
+                    bench::KeyedCiphers(read.Texts[t], int(t), length, keys, withGaps, board::MaxCells);
+                for (int k = 0; k < int(ciphers.size()); ++k) {
+                    const bench::Cipher &cipher = ciphers[size_t(k)];
                     const QString name = bench::CaseName(int(t), length, k, withGaps);
                     const QByteArray truth = (bench::PlainOf(cipher.Problem, cipher.Truth) + u'\n').toUtf8();
                     if (!writeFile(folder.filePath(name + QStringLiteral(".kod")), bench::WorkFileOf(cipher))

@@ -302,14 +302,13 @@ int main(int argc, char *argv[])
             for (size_t t = 0; t < texts.size(); ++t) {
                 if (onlyText >= 0 && int(t) != onlyText)
                     continue;
-                const std::optional<Cells> cut = bench::CutTo(texts[t], length);
-                if (!cut) {
+                const std::vector<Cipher> ciphers = bench::KeyedCiphers(texts[t], int(t), length, keys, withGaps);
+                if (ciphers.empty()) {
                     ++row.Skipped;
                     continue;
                 }
                 for (int k = 0; k < keys; ++k) {
-                    const quint64 seed = bench::KeySeed(int(t), length, k);
-                    const Cipher cipher = bench::Encipher(*cut, seed, withGaps);
+                    const Cipher &cipher = ciphers[size_t(k)];
                     const int cells = int(cipher.Truth.size());
                     solver::Options options = base;
                     options.Seed = quint64(t) + 1;

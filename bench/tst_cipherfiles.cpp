@@ -51,11 +51,10 @@ void TestCipherFiles::savedCipherReadsBack()
     QFETCH(bool, withGaps);
     int ciphers = 0;
     for (size_t t = 0; t < texts.Texts.size(); ++t) {
-        const std::optional<bench::Cells> cut = bench::CutTo(texts.Texts[t], length, board::MaxCells);
-        if (!cut)
-            continue;
-        for (int k = 0; k < 3; ++k) {
-            const bench::Cipher cipher = bench::Encipher(*cut, bench::KeySeed(int(t), length, k), withGaps);
+        const std::vector<bench::Cipher> keyed =
+            bench::KeyedCiphers(texts.Texts[t], int(t), length, 3, withGaps, board::MaxCells);
+        for (int k = 0; k < int(keyed.size()); ++k) {
+            const bench::Cipher &cipher = keyed[size_t(k)];
             const QByteArray saved = bench::WorkFileOf(cipher);
             const files::WorkFileResult read = files::ParseWorkFile(saved);
             const QByteArray where = QStringLiteral("text %1, key %2").arg(t).arg(k).toUtf8();

@@ -276,12 +276,10 @@ int main(int argc, char *argv[])
     std::vector<Case> cases;
     for (const int length : lengths)
         for (size_t t = 0; t < read.Texts.size(); ++t) {
-            const std::optional<bench::Cells> cut = bench::CutTo(read.Texts[t], length, board::MaxCells);
-            if (!cut)
-                continue;
-            for (int k = 0; k < keys; ++k) {
-                // The keys of suggest_bench and make_cipher_files for the same text, length and key.
-                const bench::Cipher cipher = bench::Encipher(*cut, bench::KeySeed(int(t), length, k), true);
+            const std::vector<bench::Cipher> ciphers =
+                bench::KeyedCiphers(read.Texts[t], int(t), length, keys, true, board::MaxCells);
+            for (int k = 0; k < int(ciphers.size()); ++k) {
+                const bench::Cipher &cipher = ciphers[size_t(k)];
                 Case c{bench::CaseName(int(t), length, k, true), length, int(cipher.Truth.size())};
                 QFile file(QDir(work).filePath(c.Name + QStringLiteral(".kod")));
                 const QByteArray bytes = bench::WorkFileOf(cipher);
