@@ -2,6 +2,8 @@
 
 #include "solver/Alphabet.h"
 
+#include <QFile>
+
 #include <array>
 
 namespace solver {
@@ -77,6 +79,15 @@ DataFileCheck CheckDataFile(QByteArrayView bytes, QByteArrayView magic, quint16 
             return {false, QStringLiteral("%1 más ábécére készült.").arg(what)};
     }
     return {true, QString()};
+}
+
+QString OpenDataFile(QFile &file, qint64 maxSize, const QString &what)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1 nem nyitható meg: %2").arg(what, file.fileName());
+    if (file.size() > maxSize)
+        return QStringLiteral("%1 túl nagy.").arg(what);
+    return QString();
 }
 
 } // namespace solver

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+class QFile;
+
 namespace solver {
 
 // IEEE CRC-32 (the one of zlib and PNG) of a byte range; previous continues the CRC of
@@ -70,5 +72,10 @@ struct DataFileCheck {
 };
 DataFileCheck CheckDataFile(QByteArrayView bytes, QByteArrayView magic, quint16 version,
                             qsizetype maxSize, const QString &what, DataReader &body);
+
+// Opens a language data file for reading, before anything of it is read: empty when it is
+// open, else the Hungarian reason, naming the file by what: it cannot be opened, or it is
+// larger than maxSize.
+QString OpenDataFile(QFile &file, qint64 maxSize, const QString &what);
 
 } // namespace solver

@@ -119,10 +119,8 @@ LoadResult LoadLanguageModel(QByteArrayView bytes) { return LanguageModelReader:
 LoadResult LoadLanguageModelFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(QStringLiteral("%1 nem nyitható meg: %2").arg(what(), path));
-    if (file.size() > MaxFileSize)
-        return refused(QStringLiteral("%1 túl nagy.").arg(what()));
+    if (const QString error = OpenDataFile(file, MaxFileSize, what()); !error.isEmpty())
+        return refused(error);
     return LoadLanguageModel(file.readAll());
 }
 

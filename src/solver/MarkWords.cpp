@@ -77,10 +77,8 @@ MarkWordsLoadResult LoadMarkWords(QByteArrayView bytes) { return MarkWordsReader
 MarkWordsLoadResult LoadMarkWordsFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("%1 nem nyitható meg: %2").arg(what(), path)};
-    if (file.size() > MaxFileSize)
-        return {std::nullopt, QStringLiteral("%1 túl nagy.").arg(what())};
+    if (const QString error = OpenDataFile(file, MaxFileSize, what()); !error.isEmpty())
+        return {std::nullopt, error};
     return LoadMarkWords(file.readAll());
 }
 

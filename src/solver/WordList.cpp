@@ -459,10 +459,8 @@ WordListLoadResult LoadWordList(QByteArrayView bytes) { return WordListReader::R
 WordListLoadResult LoadWordListFile(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("%1 nem nyitható meg: %2").arg(what(), path)};
-    if (file.size() > MaxFileSize)
-        return {std::nullopt, QStringLiteral("%1 túl nagy.").arg(what())};
+    if (const QString error = OpenDataFile(file, MaxFileSize, what()); !error.isEmpty())
+        return {std::nullopt, error};
     // Read in place where the system can map the file: a copy of its megabytes would only
     // add to the peak memory of the start-up.
     if (uchar *mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
