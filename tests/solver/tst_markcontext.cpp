@@ -37,6 +37,34 @@ void addKeyRows()
     QTest::newRow("key of step 31") << 31 << 8;
 }
 
+// The text's full stops and commas in its order, and the letters the suggestion gives their
+// symbols, in the same order.
+struct MarksRead {
+    QString Truth;
+    QString Given;
+};
+MarksRead marksOf(const TestCipher &cipher, const solver::Suggestion &suggestion)
+{
+    MarksRead read;
+    for (size_t i = 0; i < cipher.Plain.size(); ++i)
+        if (cipher.Plain[i] == u'.' || cipher.Plain[i] == u',') {
+            read.Truth += cipher.Plain[i];
+            read.Given += suggestion.Symbols[size_t(cipher.Problem.Symbols[i])].Letter;
+        }
+    return read;
+}
+
+// The search of the tests under letter statistics blind to the marks: a fixed seed, and a
+// time limit no slow sanitizer run reaches.
+solver::Options blindSearchOptions()
+{
+    solver::Options options;
+    options.Seed = 5;
+    options.MaxRestarts = 16;
+    options.TimeLimitMs = 60000;
+    return options;
+}
+
 QString marksExchanged(QString text)
 {
     for (QChar &c : text)
@@ -261,17 +289,10 @@ private slots:
                            "a peronon már sokan várakoztak, amikor megérkeztünk, mert a vonat "
                            "késett. a nagymama szendvicseket osztott, amelyeket otthon készitett."),
             step, shift);
-        solver::Options options;
-        options.Seed = 5;
-        options.MaxRestarts = 16;
-        options.TimeLimitMs = 60000;
-        const solver::Suggestion suggestion = solver::SearchKey(cipher.Problem, search, {}, {}, options);
+        const solver::Suggestion suggestion = solver::SearchKey(cipher.Problem, search, {}, {}, blindSearchOptions());
         QVERIFY2(suggestion.Ok, qPrintable(suggestion.Error));
-        for (size_t i = 0; i < cipher.Plain.size(); ++i) {
-            const QChar plain = cipher.Plain[i];
-            if (plain == u'.' || plain == u',')
-                QCOMPARE(suggestion.Symbols[size_t(cipher.Problem.Symbols[i])].Letter, plain);
-        }
+        const MarksRead marks = marksOf(cipher, suggestion);
+        QCOMPARE(marks.Given, marks.Truth);
     }
 
     // The same letter statistics, a text cut in mid-sentence where no rule of the marks
@@ -289,20 +310,12 @@ private slots:
             QStringLiteral("a hajo lassan haladt a nyugodt tengeren, a matrozok a fedélzeten pihentek. "
                            "eleinte csak a vizet néztük, aztán a távolban feltünt egy kis sziget a"),
             step, shift);
-        solver::Options options;
-        options.Seed = 5;
-        options.MaxRestarts = 16;
-        options.TimeLimitMs = 60000;
+        solver::Options options = blindSearchOptions();
         options.Marks = &*markWords_;
         const solver::Suggestion suggestion = solver::SearchKey(cipher.Problem, search, {}, {}, options);
         QVERIFY2(suggestion.Ok, qPrintable(suggestion.Error));
-        QString marks, expected;
-        for (size_t i = 0; i < cipher.Plain.size(); ++i)
-            if (cipher.Plain[i] == u'.' || cipher.Plain[i] == u',') {
-                expected += cipher.Plain[i];
-                marks += suggestion.Symbols[size_t(cipher.Problem.Symbols[i])].Letter;
-            }
-        QCOMPARE(marks, expected);
+        const MarksRead marks = marksOf(cipher, suggestion);
+        QCOMPARE(marks.Given, marks.Truth);
     }
 
     // A letter that came back with every mark exchanged under every key: the letter model
@@ -327,13 +340,8 @@ private slots:
         options.Vocabulary = &*vocabulary_;
         const solver::Suggestion suggestion = solver::Suggest(cipher.Problem, *model_, checker_.get(), options);
         QVERIFY2(suggestion.Ok, qPrintable(suggestion.Error));
-        QString marks, expected;
-        for (size_t i = 0; i < cipher.Plain.size(); ++i)
-            if (cipher.Plain[i] == u'.' || cipher.Plain[i] == u',') {
-                expected += cipher.Plain[i];
-                marks += suggestion.Symbols[size_t(cipher.Problem.Symbols[i])].Letter;
-            }
-        QCOMPARE(marks, expected);
+        const MarksRead marks = marksOf(cipher, suggestion);
+        QCOMPARE(marks.Given, marks.Truth);
     }
 };
 
