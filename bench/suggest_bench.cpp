@@ -251,10 +251,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "No word polish: %s\n", qPrintable(words.Error()));
     if (!language->Words)
         std::fprintf(stderr, "No word list: %s\n", qPrintable(language->WordsError));
-    else
-        base.Vocabulary = &*language->Words;
-    if (language->Marks)
-        base.Marks = &*language->Marks;
+    base = language->WithData(base);
 
     QString textsPath = QStringLiteral(TITKOS_SOURCE_DIR "/bench/data/heldout_hu.txt");
     if (const int at = int(arguments.indexOf(QStringLiteral("--texts"))); at > 0 && at + 1 < arguments.size())

@@ -130,11 +130,7 @@ int RunSuggestCommand(const QString &file, const QString &dataFolder, QTextStrea
         err.flush();
     }
 
-    solver::Options options;
-    if (language->Words)
-        options.Vocabulary = &*language->Words;
-    if (language->Marks)
-        options.Marks = &*language->Marks;
+    const solver::Options options = language->WithData({});
     const solver::Suggestion suggestion = solver::Suggest(
         problem, *language->Model, [&language] { return language->Checker(); }, options);
     if (!suggestion.Ok) {

@@ -13,6 +13,15 @@ const WordChecker *LanguageData::Checker() const
     return checker.get().get();
 }
 
+Options LanguageData::WithData(Options options) const
+{
+    if (Words)
+        options.Vocabulary = &*Words;
+    if (Marks)
+        options.Marks = &*Marks;
+    return options;
+}
+
 QString LanguageData::Shortfall() const
 {
     // Without the word list the suggestion is made all the same, only with fewer words to

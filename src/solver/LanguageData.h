@@ -2,6 +2,7 @@
 
 #include "solver/LanguageModel.h"
 #include "solver/MarkWords.h"
+#include "solver/Problem.h"
 #include "solver/WordChecker.h"
 #include "solver/WordList.h"
 
@@ -37,6 +38,10 @@ public:
     // the dictionary that could not be read. Empty when nothing is missing. Waits for the
     // dictionary.
     QString Shortfall() const;
+
+    // The options with what of this data the search reads through them: the word list
+    // and the marks' words, each where it was read.
+    Options WithData(Options options) const;
 
 private:
     friend std::shared_ptr<const LanguageData> LoadLanguageData(const QString &, const QString &);

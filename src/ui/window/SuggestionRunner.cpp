@@ -60,14 +60,10 @@ bool SuggestionRunner::Start(const solver::Problem &problem, const solver::Sugge
         if (!language->Model) {
             dataError = language->ModelError;
         } else if (!cancel) {
-            solver::Options options;
+            solver::Options options = language->WithData({});
             options.Cancel = &cancel;
             if (earlier)
                 options.Previous = &*earlier;
-            if (language->Words)
-                options.Vocabulary = &*language->Words;
-            if (language->Marks)
-                options.Marks = &*language->Marks;
             suggestion = solver::Suggest(problem, *language->Model, language->Checker(), options);
         }
         const bool cancelled = cancel && dataError.isEmpty();
