@@ -860,44 +860,56 @@ def alphabet_bytes():
     return ALPHABET.encode("utf-16-le")
 
 
-def write_ngram(model, path):
+def write_data_file(path, magic, body):
+    """A data file as the program reads them: the magic, the format version, the alphabet,
+    the body, and a CRC-32 of everything before it. Returns its size."""
     out = bytearray()
-    out += MAGIC_NGRAM
+    out += magic
     out += struct.pack("<HH", FORMAT_VERSION, S)
     out += alphabet_bytes()
-    out += struct.pack("<33f", *model["log1"])
-    out += struct.pack("<256f", *model["decode4"])
-    out += model["table4"]
-    out += struct.pack("<256f", *model["decode5"])
-    out += struct.pack("<I", len(model["keys5"]))
-    out += struct.pack("<%dI" % len(model["keys5"]), *model["keys5"])
-    out += model["values5"]
-    out += struct.pack("<I", len(model["backoff"]))
-    out += struct.pack("<%dI" % len(model["backoff"]), *[k for k, _ in model["backoff"]])
-    out += struct.pack("<%df" % len(model["backoff"]), *[w for _, w in model["backoff"]])
+    out += body
     out += struct.pack("<I", zlib.crc32(bytes(out)) & 0xFFFFFFFF)
     with open(path, "wb") as f:
         f.write(out)
     return len(out)
+
+
+def write_ngram(model, path):
+    body = bytearray()
+    body += struct.pack("<33f", *model["log1"])
+    body += struct.pack("<256f", *model["decode4"])
+    body += model["table4"]
+    body += struct.pack("<256f", *model["decode5"])
+    body += struct.pack("<I", len(model["keys5"]))
+    body += struct.pack("<%dI" % len(model["keys5"]), *model["keys5"])
+    body += model["values5"]
+    body += struct.pack("<I", len(model["backoff"]))
+    body += struct.pack("<%dI" % len(model["backoff"]), *[k for k, _ in model["backoff"]])
+    body += struct.pack("<%df" % len(model["backoff"]), *[w for _, w in model["backoff"]])
+    return write_data_file(path, MAGIC_NGRAM, body)
 
 
 def write_words(words, path):
-    out = bytearray()
-    out += MAGIC_WORDS
-    out += struct.pack("<HH", FORMAT_VERSION, S)
-    out += alphabet_bytes()
-    out += struct.pack("<I", len(words))
+    body = bytearray()
+    body += struct.pack("<I", len(words))
     for word, count in words:
-        out += struct.pack("<B", len(word))
-        out += bytes(LETTER_INDEX[c] for c in word)
-        out += struct.pack("<I", count)
-    out += struct.pack("<I", zlib.crc32(bytes(out)) & 0xFFFFFFFF)
-    with open(path, "wb") as f:
-        f.write(out)
-    return len(out)
+        body += struct.pack("<B", len(word))
+        body += bytes(LETTER_INDEX[c] for c in word)
+        body += struct.pack("<I", count)
+    return write_data_file(path, MAGIC_WORDS, body)
 
 
-# --- Measuring --------------------------------------------------------------------------------
+def write_marks(rows, path):
+    body = bytearray()
+    body += struct.pack("<fI", MARK_WORDS_STEP, len(rows))
+    for word, before_mark, after_mark in rows:
+        body += struct.pack("<B", len(word))
+        body += bytes(LETTER_INDEX[c] for c in word)
+        body += struct.pack("<bb", before_mark, after_mark)
+    return write_data_file(path, MAGIC_MARKS, body)
+
+
+# --- The marks' words -------------------------------------------------------------------------
 def mark_words(train_segments):
     """The words beside the marks: (word, steps where a mark follows the word, steps where
     the word follows a mark), in the palette order of their letters, and the marks counted."""
@@ -941,22 +953,7 @@ def mark_words(train_segments):
     return rows, {"stops": stops, "commas": commas}
 
 
-def write_marks(rows, path):
-    out = bytearray()
-    out += MAGIC_MARKS
-    out += struct.pack("<HH", FORMAT_VERSION, S)
-    out += alphabet_bytes()
-    out += struct.pack("<fI", MARK_WORDS_STEP, len(rows))
-    for word, before_mark, after_mark in rows:
-        out += struct.pack("<B", len(word))
-        out += bytes(LETTER_INDEX[c] for c in word)
-        out += struct.pack("<bb", before_mark, after_mark)
-    out += struct.pack("<I", zlib.crc32(bytes(out)) & 0xFFFFFFFF)
-    with open(path, "wb") as f:
-        f.write(out)
-    return len(out)
-
-
+# --- Measuring --------------------------------------------------------------------------------
 def cross_entropy(model, stream):
     """Bits per predicted symbol of the quantised 4-gram and 5-gram models."""
     decode4, table4 = model["decode4"], model["table4"]
